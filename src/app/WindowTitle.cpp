@@ -1,0 +1,10 @@
+#include "app/WindowTitle.h"
+
+#include "store/StringTable.h"
+
+QString WindowTitle() { return LoadText(2).section(u'\n', 0, 0); }
+
+QString ApplicationTitle() {
+  const QString text = LoadText(2);
+  return text.contains(u'\n') ? text.section(u'\n', 1, 1) : text;
+}

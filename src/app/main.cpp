@@ -1,0 +1,28 @@
+#include "app/MainFrame.h"
+#include "app/MessageBoxPrompter.h"
+#include "app/WindowTitle.h"
+#include "store/QrDoc.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char *argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("quoril"));
+  QApplication::setApplicationDisplayName(ApplicationTitle());
+
+  // The data files live in the directory the program is started in.
+  const QString dataDirectory = QDir::currentPath();
+  MessageBoxPrompter prompter;
+  DocumentSetup setup;
+  setup.today = QDate::currentDate();
+  setup.dataDirectory = dataDirectory;
+  setup.settingsPath = QDir(dataDirectory).filePath(QStringLiteral("quoril.INI"));
+  setup.prompter = &prompter;
+  CQrDoc doc(setup);
+
+  CMainFrame frame(doc);
+  prompter.SetParent(&frame);
+  frame.show();
+  return app.exec();
+}

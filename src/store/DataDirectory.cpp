@@ -1,0 +1,90 @@
+#include "store/DataDirectory.h"
+
+#include "store/Prompter.h"
+#include "store/StringTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+DataDirectory::DataDirectory(const QString &directory, Prompter &prompter)
+    : directory(directory), prompter(prompter) {}
+
+QString DataDirectory::PathOf(const QString &fileName) const {
+  return QDir(directory).filePath(fileName);
+}
+
+QString DataDirectory::DataFilePath(int id) const { return PathOf(LoadText(id)); }
+
+std::uint32_t DataDirectory::FileLength(int id) const {
+  const QFileInfo info(DataFilePath(id));
+  if (!info.isFile() || !info.isReadable())
+    return 0;
+  return std::uint32_t(std::min<qint64>(info.size(), UINT32_MAX));
+}
+
+bool DataDirectory::Exists(int id) const { return QFileInfo(DataFilePath(id)).isFile(); }
+
+QByteArray DataDirectory::ReadRecords(int id, std::size_t recordSize,
+                                      std::size_t maxRecords) const {
+  QFile file(DataFilePath(id));
+  if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly))
+    return {};
+  const qint64 whole = file.size() / qint64(recordSize);
+  const qint64 records = std::min<qint64>(whole, qint64(maxRecords));
+  QByteArray bytes = file.read(records * qint64(recordSize));
+  bytes.truncate(bytes.size() - bytes.size() % qsizetype(recordSize));
+  return bytes;
+}
+
+// A file whose owner may not write it counts as read-only even for a user
+// who could override that; a directory that cannot hold the replacement
+// fails at open or commit.
+bool DataDirectory::IsWritable(const QString &path) const {
+  const QFileInfo info(path);
+  if (!info.exists())
+    return true;
+  return info.isFile() && info.isWritable() && (info.permissions() & QFileDevice::WriteOwner);
+}
+
+bool DataDirectory::SaveWhole(int id, const QByteArray &bytes) {
+  const QString name = LoadText(id);
+  const QString path = PathOf(name);
+  if (IsWritable(path)) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+      return true;
+  }
+  ReportWriteFailure(name);
+  return false;
+}
+
+bool DataDirectory::ReadRecord(int id, std::size_t recordSize, std::uint32_t n, void *out) const {
+  QFile file(DataFilePath(id));
+  if (!file.open(QIODevice::ReadOnly) || !file.seek(qint64(n) * qint64(recordSize)))
+    return false;
+  return file.read(static_cast<char *>(out), qint64(recordSize)) == qint64(recordSize);
+}
+
+bool DataDirectory::WriteRecord(int id, std::size_t recordSize, std::uint32_t n, const void *data) {
+  const QString name = LoadText(id);
+  const QString path = PathOf(name);
+  QFile file(path);
+  const bool written =
+      QFileInfo(path).isFile() && IsWritable(path) && file.open(QIODevice::ReadWrite) &&
+      file.seek(qint64(n) * qint64(recordSize)) &&
+      file.write(static_cast<const char *>(data), qint64(recordSize)) == qint64(recordSize) &&
+      file.flush();
+  if (!written)
+    ReportWriteFailure(name);
+  return written;
+}
+
+bool DataDirectory::CreateWithBlankRecord(int id, std::size_t recordSize) {
+  return SaveWhole(id, QByteArray(qsizetype(recordSize), '\0'));
+}
+
+void DataDirectory::ReportWriteFailure(const QString &fileName) {
+  prompter.ShowMessage(FormatText2(QDir::toNativeSeparators(PathOf(fileName)), 1231));
+}

@@ -1,0 +1,171 @@
+#include "store/QrDoc.h"
+
+#include "store/DataFiles.h"
+#include "store/FileMigrations.h"
+#include "store/Prompter.h"
+#include "store/StringTable.h"
+
+CQrDoc::CQrDoc(const DocumentSetup &setup)
+    : startDirectory(setup.dataDirectory), settingsPath(setup.settingsPath),
+      prompter(*setup.prompter), files(setup.dataDirectory, *setup.prompter) {
+  changed = 0;
+  windowFirst = 0;
+  const int yearsSince1900 = setup.today.year() - 1900;
+  if (yearsSince1900 > 109)
+    windowFirst = std::uint16_t(yearsSince1900 * 52 - 5668);
+  languageCode = LoadText(1198);
+  ReadSettings();
+  if (languageCode != u"ptg")
+    sortByFirstName = false;
+  SetToday(setup.today);
+  SelectCollation();
+  if (AllocateTables())
+    LoadTables(true);
+}
+
+CQrDoc::~CQrDoc() = default;
+
+void CQrDoc::SetToday(const QDate &today) {
+  todayYear = today.year();
+  todayMonth = today.month();
+  todayDay = today.day();
+  if (todayYear > 2000)
+    todayYear2 = std::uint8_t(todayYear - 2000);
+  todayDayByte = std::uint8_t(todayDay);
+  todayYearByte = std::uint8_t(todayYear - 1900);
+  todayWeek = consoleWeek = WeekCalendar::WeekOfDate(TodayDateText());
+}
+
+QString CQrDoc::CollationLocaleName(const QString &languageCode) {
+  static const std::pair<const char16_t *, const char *> locales[] = {
+      {u"esp", "es_ES"},     {u"rus", "ru_RU"}, {u"polish", "pl_PL"}, {u"hrvatski", "hr_HR"},
+      {u"turkish", "tr_TR"}, {u"cze", "cs_CZ"}, {u"greek", "el_GR"},  {u"rom", "ro_RO"},
+  };
+  for (const auto &[code, name] : locales)
+    if (languageCode == QStringView(code))
+      return QString::fromLatin1(name);
+  return QStringLiteral("C");
+}
+
+void CQrDoc::SelectCollation() {
+  collator = QCollator(QLocale(CollationLocaleName(languageCode)));
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+void CQrDoc::ReadSettings() { settings.programmeTitle = LoadText(1122); }
+
+bool CQrDoc::AllocateTables() {
+  const auto records = [this](int id, std::size_t size) {
+    return std::size_t(files.FileLength(id)) / size;
+  };
+  capacities = TableCapacities{};
+  capacities.circuits = records(DataFile::Circuits, RecordSize::Circuit) + 55;
+  capacities.congregations = records(DataFile::Congregations, RecordSize::Congregation) + 305;
+  capacities.speakers = records(DataFile::Speakers, RecordSize::Speaker) + 305;
+  capacities.topics = records(DataFile::Topics, RecordSize::Topic) + 105;
+  capacities.hosts = records(DataFile::Hosts, RecordSize::Host) + 55;
+  capacities.availability =
+      records(DataFile::Availability, RecordSize::Availability) + 2 * capacities.speakers + 405;
+  capacities.events = records(DataFile::Events, RecordSize::Event) + 105;
+  tablesAllocated = true;
+  return true;
+}
+
+void CQrDoc::FreeTables() { tablesAllocated = false; }
+
+void CQrDoc::LoadAll() { LoadTables(true); }
+
+void CQrDoc::LoadTables(bool startUp) {
+  if (languageCode == u"HT")
+    FileMigrations::MigrateHtFileNames(files);
+  if (startUp)
+    FileMigrations::UpgradeExtraFile(files);
+  LoadSpeakerFile();
+  LoadExtraFileBookkeeping();
+  LoadCongregationFile();
+  LoadCircuitFile();
+  LoadHostFile();
+  LoadTalkFile();
+  LoadTopicFile();
+  if (!startUp)
+    ReadSettings();
+  LoadLocalSpeakers();
+  LoadWeekFile();
+  LoadAvailabilityFile();
+  LoadWishListFile();
+  LoadEventFile();
+  changed = 0;
+}
+
+void CQrDoc::ReloadAll() {
+  FreeTables();
+  if (AllocateTables())
+    LoadTables(false);
+}
+
+void CQrDoc::ReloadSchedule() {
+  LoadWeekFile();
+  LoadEventFile();
+}
+
+void CQrDoc::LoadSpeakerFile() {
+  if (languageCode == u"italian")
+    FileMigrations::MigrateItalianSpeakers(files);
+  if (!files.Exists(DataFile::Speakers))
+    files.CreateWithBlankRecord(DataFile::Speakers, RecordSize::Speaker);
+}
+
+void CQrDoc::LoadExtraFileBookkeeping() {
+  if (!files.Exists(DataFile::Extras))
+    files.CreateWithBlankRecord(DataFile::Extras, RecordSize::Extra);
+}
+
+void CQrDoc::LoadCongregationFile() {
+  if (!files.Exists(DataFile::Congregations))
+    files.CreateWithBlankRecord(DataFile::Congregations, RecordSize::Congregation);
+}
+
+// The remaining tables load through their own classes as they are added.
+void CQrDoc::LoadCircuitFile() {}
+void CQrDoc::LoadHostFile() {}
+void CQrDoc::LoadTalkFile() {}
+void CQrDoc::LoadTopicFile() {}
+void CQrDoc::LoadLocalSpeakers() {}
+void CQrDoc::LoadWeekFile() {}
+void CQrDoc::LoadAvailabilityFile() {}
+void CQrDoc::LoadWishListFile() {}
+void CQrDoc::LoadEventFile() {}
+
+MeetingDays CQrDoc::meetingDays() const {
+  return {settings.serviceYear, ourMeetingDayOdd, ourMeetingDayEven};
+}
+
+DateStyle CQrDoc::dateStyle() const { return {languageCode, settings.altDateFormat, todayYear2}; }
+
+QString CQrDoc::TodayDateText() const {
+  return WeekCalendar::DateText(todayYear, todayMonth, todayDay);
+}
+
+bool CQrDoc::IsOddPeriod(int weekIndex) const {
+  return WeekCalendar::IsOddPeriod(weekIndex, settings.serviceYear);
+}
+
+void CQrDoc::ShiftToMeetingDay(QString &date, int code) const {
+  date = WeekCalendar::ShiftToMeetingDay(date, code, meetingDays());
+}
+
+QString CQrDoc::FormatDate(const QString &date, int flags, int a) const {
+  return WeekCalendar::FormatDate(date, flags, a, meetingDays(), dateStyle());
+}
+
+QString CQrDoc::FormatWeek(WeekNumber week, int flags, int a) const {
+  return WeekCalendar::FormatWeek(week, flags, a, meetingDays(), dateStyle());
+}
+
+int CQrDoc::MeetingYear(int weekIndex) const {
+  return WeekCalendar::MeetingYear(weekIndex, meetingDays());
+}
+
+QString CQrDoc::MeetingYearText(int weekIndex) const {
+  return WeekCalendar::MeetingYearText(weekIndex, meetingDays());
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "store/DataDirectory.h"
+#include "store/Settings.h"
+#include "store/WeekCalendar.h"
+
+#include <QCollator>
+#include <QDate>
+#include <QString>
+
+#include <cstdint>
+
+class Prompter;
+
+// What the document is given from outside: the clock, the paths and the
+// message boxes. Tests replace each of them.
+struct DocumentSetup {
+  QDate today;
+  QString dataDirectory;
+  QString settingsPath;
+  Prompter *prompter = nullptr;
+};
+
+// Room each table has for additions beyond what its file held at load.
+struct TableCapacities {
+  std::size_t circuits = 0;
+  std::size_t congregations = 0;
+  std::size_t talks = 258;
+  std::size_t speakers = 0;
+  std::size_t topics = 0;
+  std::size_t localSpeakers = 100;
+  std::size_t weeks = 1000;
+  std::size_t hosts = 0;
+  std::size_t availability = 0;
+  std::size_t events = 0;
+};
+
+// The one document of a run: owns every table, the settings, today's week
+// and the 1000-week window, and every file operation on the data directory.
+class CQrDoc {
+public:
+  // Runs the start-up load.
+  explicit CQrDoc(const DocumentSetup &setup);
+  ~CQrDoc();
+  CQrDoc(const CQrDoc &) = delete;
+  CQrDoc &operator=(const CQrDoc &) = delete;
+
+  // -- today and the window
+  int todayMonth = 0;
+  int todayDay = 0;
+  int todayYear = 0;
+  std::uint8_t todayYear2 = 0;
+  std::uint8_t todayDayByte = 0;
+  std::uint8_t todayYearByte = 0;
+  std::uint16_t windowFirst = 0; // first week of the window minus one
+  int todayWeek = 0;
+  int consoleWeek = 0;
+
+  // -- our congregation and options
+  std::uint8_t ourMeetingDayOdd = 0;
+  std::uint8_t ourMeetingDayEven = 0;
+  int ourCongregationKey = 0;
+  bool sortByFirstName = false;
+  QString startDirectory;
+  QString settingsPath;
+  QString languageCode;
+  Settings settings;
+  int changed = 0;
+  bool availabilityDirty = false;
+  TableCapacities capacities;
+
+  // -- data files
+  DataDirectory &Files() { return files; }
+  const DataDirectory &Files() const { return files; }
+  Prompter &Prompts() { return prompter; }
+  QString DataFilePath(int id) const { return files.DataFilePath(id); }
+  std::uint32_t FileLength(int id) const { return files.FileLength(id); }
+  void ReportWriteFailure(const QString &fileName) { files.ReportWriteFailure(fileName); }
+
+  bool AllocateTables();
+  void FreeTables();
+  void LoadAll();
+  // After a restore: free, allocate again and load everything but the
+  // extend.dat upgrade.
+  void ReloadAll();
+  // After a cancelled console: history.dat and special.dat again.
+  void ReloadSchedule();
+
+  // -- calendar with the document's options
+  MeetingDays meetingDays() const;
+  DateStyle dateStyle() const;
+  QString TodayDateText() const;
+  bool IsOddPeriod(int weekIndex) const;
+  void ShiftToMeetingDay(QString &date, int code) const;
+  QString FormatDate(const QString &date, int flags, int a) const;
+  QString FormatWeek(WeekNumber week, int flags, int a) const;
+  int MeetingYear(int weekIndex) const;
+  QString MeetingYearText(int weekIndex) const;
+
+  // -- names
+  const QCollator &Collator() const { return collator; }
+  // The locale name of the collation chosen by the language code.
+  static QString CollationLocaleName(const QString &languageCode);
+
+private:
+  void SetToday(const QDate &today);
+  void SelectCollation();
+  void ReadSettings();
+
+  // The start-up load sequence, one step per data file.
+  void LoadSpeakerFile();
+  void LoadExtraFileBookkeeping();
+  void LoadCongregationFile();
+  void LoadCircuitFile();
+  void LoadHostFile();
+  void LoadTalkFile();
+  void LoadTopicFile();
+  void LoadLocalSpeakers();
+  void LoadWeekFile();
+  void LoadAvailabilityFile();
+  void LoadWishListFile();
+  void LoadEventFile();
+  void LoadTables(bool startUp);
+
+  Prompter &prompter;
+  DataDirectory files;
+  QCollator collator;
+  bool tablesAllocated = false;
+};

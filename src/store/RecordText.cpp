@@ -1,0 +1,91 @@
+#include "store/RecordText.h"
+
+#include <QHash>
+#include <QStringDecoder>
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+// Built once from Qt's converter: a byte-to-character table and its
+// inverse, so that per-row conversions cost no converter set-up.
+struct CodePage {
+  std::array<char16_t, 256> toUnicode{};
+  QHash<char16_t, char> fromUnicode;
+
+  CodePage() {
+    QStringDecoder decoder("windows-1254");
+    for (int b = 0; b < 256; ++b) {
+      const char byte = char(b);
+      const QString c =
+          decoder.isValid() ? decoder.decode(QByteArrayView(&byte, 1)) : QString(QChar(b));
+      toUnicode[b] = c.size() == 1 ? char16_t(c[0].unicode()) : char16_t(0xFFFD);
+      decoder.resetState();
+    }
+    for (int b = 255; b >= 1; --b)
+      if (toUnicode[b] != 0xFFFD)
+        fromUnicode.insert(toUnicode[b], char(b));
+  }
+};
+
+const CodePage &Page() {
+  static const CodePage page;
+  return page;
+}
+
+} // namespace
+
+namespace RecordText {
+
+QString Read(const char *field, std::size_t width) {
+  const void *nul = std::memchr(field, 0, width);
+  const std::size_t length = nul ? std::size_t(static_cast<const char *>(nul) - field) : width;
+  return Decode(QByteArray::fromRawData(field, qsizetype(length)));
+}
+
+QString Decode(const QByteArray &bytes) {
+  const CodePage &page = Page();
+  QString out(bytes.size(), Qt::Uninitialized);
+  QChar *dst = out.data();
+  for (qsizetype i = 0; i < bytes.size(); ++i)
+    dst[i] = QChar(page.toUnicode[static_cast<unsigned char>(bytes[i])]);
+  return out;
+}
+
+QByteArray Encode(const QString &text, bool *ok) {
+  const CodePage &page = Page();
+  QByteArray out;
+  out.reserve(text.size());
+  bool allKnown = true;
+  for (QChar c : text) {
+    const auto it = page.fromUnicode.constFind(char16_t(c.unicode()));
+    if (it == page.fromUnicode.cend()) {
+      allKnown = false;
+      out.append('?');
+    } else {
+      out.append(*it);
+    }
+  }
+  if (ok)
+    *ok = allKnown;
+  return out;
+}
+
+bool Fits(const QString &text, std::size_t width) {
+  bool ok = false;
+  const QByteArray bytes = Encode(text, &ok);
+  return ok && std::size_t(bytes.size()) < width;
+}
+
+bool Write(char *field, std::size_t width, const QString &text) {
+  bool ok = false;
+  const QByteArray bytes = Encode(text, &ok);
+  if (!ok || std::size_t(bytes.size()) >= width)
+    return false;
+  std::memset(field, 0, width);
+  std::memcpy(field, bytes.constData(), std::size_t(bytes.size()));
+  return true;
+}
+
+} // namespace RecordText

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+
+// Texts inside records are single-byte code-page text (windows-1254, the
+// code page of the Turkish build), NUL-terminated and NUL-padded inside a
+// fixed-width field. These helpers are the only place where record bytes
+// become QString and back; a read never looks past the field's width.
+namespace RecordText {
+
+// The text up to the first NUL, or the whole field when it has none.
+QString Read(const char *field, std::size_t width);
+
+template <std::size_t N> QString Read(const char (&field)[N]) { return Read(field, N); }
+
+// True when every character has a byte in the code page and the text
+// leaves room for the terminating NUL in a field of this width.
+bool Fits(const QString &text, std::size_t width);
+
+// Clears the field and stores the text. Returns false, leaving the field
+// unchanged, when the text does not fit.
+bool Write(char *field, std::size_t width, const QString &text);
+
+template <std::size_t N> bool Write(char (&field)[N], const QString &text) {
+  return Write(field, N, text);
+}
+
+// The code-page bytes of a text; ok is false when a character has no byte.
+QByteArray Encode(const QString &text, bool *ok = nullptr);
+QString Decode(const QByteArray &bytes);
+
+} // namespace RecordText

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+
+using WeekNumber = std::uint16_t;
+
+// What the meeting-day rules read from the document at each call.
+struct MeetingDays {
+  bool serviceYear = false; // odd/even periods switch in September
+  int odd = 0;              // our meeting day in odd periods, days after Monday
+  int even = 0;             // the same for even periods
+};
+
+// What the date formats read from the document at each call.
+struct DateStyle {
+  QString languageCode;
+  bool alternative = false; // day before month
+  int todayYear2 = 0;       // two-digit year of the start-up date
+};
+
+// Week numbers count weeks from Monday 1999-12-27 (week 0). A date text is
+// "yymmdd" for 2000..2099. Every week number's Monday is computed once, by
+// the same seven-day step the rest of the program uses, so that the per-row
+// questions below are table look-ups.
+namespace WeekCalendar {
+
+enum FormatFlag {
+  WithYear = 0x02,
+  Abbreviated = 0x08,
+  NoShift = 0x20,
+};
+
+bool IsLeapYear(int yy);
+int DaysInMonth(int month, int yy);
+bool IsValidDateText(QStringView text);
+QString NextWeekDate(QStringView text);
+
+QString DateOfWeek(WeekNumber week);
+// Number of whole weeks from the epoch; dates the calendar cannot place give
+// the same answers as a walk over the first 1999 weeks.
+WeekNumber WeekOfDate(QStringView text);
+
+bool IsOddPeriod(int weekIndex, bool serviceYear);
+// code 0: our meeting day; 1 = Sunday, 2 = Monday .. 7 = Saturday.
+QString ShiftToMeetingDay(QStringView date, int code, const MeetingDays &days);
+// a = 0: the meeting day; a = 1..6: Monday..Saturday of the week.
+QString FormatDate(QStringView date, int flags, int a, const MeetingDays &days,
+                   const DateStyle &style);
+QString FormatWeek(WeekNumber week, int flags, int a, const MeetingDays &days,
+                   const DateStyle &style);
+int MeetingYear(int weekIndex, const MeetingDays &days);
+QString MeetingYearText(int weekIndex, const MeetingDays &days);
+
+// The start-up date as a date text.
+QString DateText(int year, int month, int day);
+
+} // namespace WeekCalendar

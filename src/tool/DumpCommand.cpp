@@ -1,0 +1,43 @@
+#include "tool/DumpCommand.h"
+
+#include "store/QrDoc.h"
+#include "tool/StderrPrompter.h"
+#include "tool/ToolOptions.h"
+
+#include <QDir>
+#include <QJsonDocument>
+
+#include <cstdio>
+
+QJsonObject DumpDocument(const CQrDoc &doc) {
+  QJsonObject out;
+  out[QStringLiteral("today")] =
+      QDate(doc.todayYear, doc.todayMonth, doc.todayDay).toString(Qt::ISODate);
+  out[QStringLiteral("windowFirst")] = doc.windowFirst;
+  out[QStringLiteral("todayWeek")] = doc.todayWeek;
+  out[QStringLiteral("consoleWeek")] = doc.consoleWeek;
+  out[QStringLiteral("languageCode")] = doc.languageCode;
+  return out;
+}
+
+int RunDump(const QStringList &arguments) {
+  const ToolOptions options =
+      ToolOptions::Parse(arguments, {QStringLiteral("dir"), QStringLiteral("today")});
+  QString error = options.error;
+  const QDate today = error.isEmpty() ? TodayOption(options, &error) : QDate();
+  const QString dir = error.isEmpty() ? DirectoryOption(options, &error) : QString();
+  if (!error.isEmpty()) {
+    std::fprintf(stderr, "quoril-tool dump: %s\n", qPrintable(error));
+    return 2;
+  }
+  StderrPrompter prompter;
+  DocumentSetup setup;
+  setup.today = today;
+  setup.dataDirectory = dir;
+  setup.settingsPath = QDir(dir).filePath(QStringLiteral("quoril.INI"));
+  setup.prompter = &prompter;
+  const CQrDoc doc(setup);
+  const QByteArray json = QJsonDocument(DumpDocument(doc)).toJson(QJsonDocument::Indented);
+  std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
+  return 0;
+}

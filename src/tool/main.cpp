@@ -1,0 +1,25 @@
+#include "tool/DumpCommand.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+const char usage[] = "usage: quoril-tool dump [--dir DIR] [--today YYYY-MM-DD]\n";
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+  QCoreApplication app(argc, argv);
+  QStringList arguments = QCoreApplication::arguments().mid(1);
+  if (arguments.isEmpty()) {
+    std::fputs(usage, stderr);
+    return 2;
+  }
+  const QString command = arguments.takeFirst();
+  if (command == u"dump")
+    return RunDump(arguments);
+  std::fprintf(stderr, "quoril-tool: unknown command \"%s\"\n%s", qPrintable(command), usage);
+  return 2;
+}

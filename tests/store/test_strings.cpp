@@ -1,0 +1,65 @@
+#include "store/RecordText.h"
+#include "store/StringTable.h"
+#include "store/Trim.h"
+
+#include <QTest>
+
+#include <cstring>
+
+class StringsTest : public QObject {
+  Q_OBJECT
+private slots:
+  void table() {
+    QCOMPARE(LoadText(1198), QStringLiteral("turkish"));
+    QCOMPARE(LoadText(2), QStringLiteral("Umumi Konuşma Programlama Sistemi - Quoril\nQuoril"));
+    QCOMPARE(LoadText(1252), QStringLiteral("Pazartesi"));
+    QCOMPARE(LoadText(99999), QString());
+    QCOMPARE(LoadText(-1), QString());
+  }
+
+  void parse() {
+    const auto texts = StringTable::Parse("# comment\n\n7\ta\\tb\\nc\\\\d  \n8\n9\t\r\nx\ty\n");
+    QCOMPARE(texts.value(7), QStringLiteral("a\tb\nc\\d  "));
+    QVERIFY(!texts.contains(8));
+    QCOMPARE(texts.value(9), QString());
+    QCOMPARE(texts.size(), 2);
+  }
+
+  void formatting() {
+    QCOMPARE(FormatText(1043, 0), LoadText(1043));
+    QCOMPARE(FormatText2(QString(), 1043), LoadText(1043));
+    QCOMPARE(FormatText2(QStringLiteral("Merkez"), 1043), QStringLiteral("Merkez Cemaati"));
+    // A placeholder inside an argument is not replaced again.
+    QCOMPARE(FormatText2(QStringLiteral("%2"), 1043, QStringLiteral("x")),
+             QStringLiteral("%2 Cemaati"));
+  }
+
+  void recordTexts() {
+    // A field without its NUL is read only to its width.
+    const char field[4] = {'\xde', '\xfe', '\xd0', '\xf0'};
+    QCOMPARE(RecordText::Read(field), QStringLiteral("ŞşĞğ"));
+
+    char target[6];
+    std::memset(target, 'x', sizeof target);
+    QVERIFY(RecordText::Write(target, QStringLiteral("İçöz")));
+    QCOMPARE(QByteArray(target, 6), QByteArray("\xdd\xe7\xf6z\0\0", 6));
+    // Too long (no room for the NUL) or outside the code page: refused and
+    // the field is unchanged.
+    QVERIFY(!RecordText::Write(target, QStringLiteral("abcdef")));
+    QVERIFY(!RecordText::Write(target, QStringLiteral("日本")));
+    QCOMPARE(QByteArray(target, 6), QByteArray("\xdd\xe7\xf6z\0\0", 6));
+    QVERIFY(RecordText::Fits(QStringLiteral("abcde"), 6));
+  }
+
+  void trimming() {
+    char field[8] = {' ', '\t', 'a', 'b', ' ', 'c', ' ', ' '};
+    TrimRight(field, sizeof field);
+    QCOMPARE(QByteArray(field, 8), QByteArray(" \tab c\0\0", 8));
+    TrimLeft(field, sizeof field);
+    QCOMPARE(QByteArray(field, 8), QByteArray("ab c\0\0\0\0", 8));
+    QCOMPARE(TrimBoth(QStringLiteral("\n a b \r")), QStringLiteral("a b"));
+  }
+};
+
+QTEST_GUILESS_MAIN(StringsTest)
+#include "test_strings.moc"

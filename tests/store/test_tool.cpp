@@ -1,0 +1,62 @@
+#include "TestFiles.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct ToolRun {
+  int exitCode = -1;
+  QByteArray out;
+  QByteArray err;
+};
+
+ToolRun RunTool(const QStringList &arguments) {
+  QProcess process;
+  process.start(QStringLiteral(QUORIL_TOOL_PATH), arguments);
+  process.waitForFinished(60000);
+  return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+} // namespace
+
+class ToolTest : public QObject {
+  Q_OBJECT
+private slots:
+  void dumpEmptyDirectory() {
+    QTemporaryDir dir;
+    const ToolRun run = RunTool({"dump", "--dir", dir.path(), "--today", "2024-06-12"});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    QCOMPARE(json.value("today").toString(), QStringLiteral("2024-06-12"));
+    QCOMPARE(json.value("windowFirst").toInt(), 780);
+    QCOMPARE(json.value("todayWeek").toInt(), 1276);
+    QCOMPARE(json.value("consoleWeek").toInt(), 1276);
+    QCOMPARE(json.value("languageCode").toString(), QStringLiteral("turkish"));
+    QCOMPARE(DirectoryListing(dir.path()),
+             QStringList({"cong.dat=256", "speakers.dat=256", "xtend.dat=128"}));
+  }
+
+  void badArguments_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no command") << QStringList{};
+    QTest::newRow("unknown command") << QStringList{"frobnicate"};
+    QTest::newRow("unknown option") << QStringList{"dump", "--colour", "red"};
+    QTest::newRow("missing value") << QStringList{"dump", "--today"};
+    QTest::newRow("bad date") << QStringList{"dump", "--today", "2024-13-01"};
+    QTest::newRow("no such directory") << QStringList{"dump", "--dir", "/nonexistent/quoril"};
+  }
+  void badArguments() {
+    QFETCH(QStringList, arguments);
+    const ToolRun run = RunTool(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY(!run.err.isEmpty());
+  }
+};
+
+QTEST_GUILESS_MAIN(ToolTest)
+#include "test_tool.moc"
