@@ -1,3 +1,4 @@
+#include "store/NameSort.h"
 #include "store/RecordText.h"
 #include "store/StringTable.h"
 #include "store/Trim.h"
@@ -58,6 +59,21 @@ private slots:
     TrimLeft(field, sizeof field);
     QCOMPARE(QByteArray(field, 8), QByteArray("ab c\0\0\0\0", 8));
     QCOMPARE(TrimBoth(QStringLiteral("\n a b \r")), QStringLiteral("a b"));
+  }
+
+  // Turkish order (ı before i, "ILKER" is "ılker"), case-insensitive,
+  // trimmed; "ilker" and "İlker" are equal and keep their order.
+  void nameSort() {
+    QCollator collator(QLocale(QStringLiteral("tr_TR")));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<std::pair<QString, int>> names = {{"zeki", 0},  {" Çetin", 1}, {"ilker", 2},
+                                                  {"Irmak", 3}, {"cem", 4},    {"İlker", 5},
+                                                  {"ılgaz", 6}, {"ILKER ", 7}, {"dursun", 8}};
+    SortByCollatedName(names, collator, [](const auto &e) { return e.first; });
+    QList<int> order;
+    for (const auto &e : names)
+      order << e.second;
+    QCOMPARE(order, QList<int>({4, 1, 8, 6, 7, 3, 2, 5, 0}));
   }
 };
 
