@@ -20,9 +20,13 @@ int main(int argc, char *argv[]) {
   setup.settingsPath = QDir(dataDirectory).filePath(QStringLiteral("quoril.INI"));
   setup.prompter = &prompter;
   CQrDoc doc(setup);
+  doc.ReadFonts(false);
 
   CMainFrame frame(doc);
   prompter.SetParent(&frame);
   frame.show();
-  return app.exec();
+  const int result = app.exec();
+  // The report fonts are the one thing written at exit.
+  doc.WriteFonts();
+  return result;
 }

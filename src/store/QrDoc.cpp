@@ -2,8 +2,12 @@
 
 #include "store/DataFiles.h"
 #include "store/FileMigrations.h"
+#include "store/FontSettings.h"
 #include "store/Prompter.h"
+#include "store/SettingsFile.h"
 #include "store/StringTable.h"
+
+#include <QDir>
 
 CQrDoc::CQrDoc(const DocumentSetup &setup)
     : startDirectory(setup.dataDirectory), settingsPath(setup.settingsPath),
@@ -52,7 +56,29 @@ void CQrDoc::SelectCollation() {
   collator.setCaseSensitivity(Qt::CaseInsensitive);
 }
 
-void CQrDoc::ReadSettings() { settings.programmeTitle = LoadText(1122); }
+void CQrDoc::ReadSettings() { SettingsFile(settingsPath).Read(settings, ourCongregationKey); }
+
+bool CQrDoc::WriteSettings() { return SettingsWritten(SettingsFile(settingsPath).Write(settings)); }
+
+bool CQrDoc::WriteOurCongregation(int key) {
+  ourCongregationKey = key;
+  const bool written = SettingsWritten(SettingsFile(settingsPath).WriteOurCongregation(key));
+  LoadLocalSpeakers();
+  return written;
+}
+
+void CQrDoc::ReadFonts(bool reset) { FontSettings(settingsPath, languageCode).Read(fonts, reset); }
+
+bool CQrDoc::WriteFonts() {
+  return SettingsWritten(FontSettings(settingsPath, languageCode).Write(fonts));
+}
+
+// A settings file that cannot be written is reported like a data file.
+bool CQrDoc::SettingsWritten(bool written) {
+  if (!written)
+    prompter.ShowMessage(FormatText2(QDir::toNativeSeparators(settingsPath), 1231));
+  return written;
+}
 
 bool CQrDoc::AllocateTables() {
   const auto records = [this](int id, std::size_t size) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/DataDirectory.h"
+#include "store/ReportFonts.h"
 #include "store/Settings.h"
 #include "store/WeekCalendar.h"
 
@@ -65,6 +66,7 @@ public:
   QString settingsPath;
   QString languageCode;
   Settings settings;
+  ReportFonts fonts;
   int changed = 0;
   bool availabilityDirty = false;
   TableCapacities capacities;
@@ -86,6 +88,17 @@ public:
   // After a cancelled console: history.dat and special.dat again.
   void ReloadSchedule();
 
+  // -- settings file
+  void ReadSettings();
+  // Every option but our congregation's key (the options dialog, on close).
+  bool WriteSettings();
+  // Stores our congregation's key and rebuilds the local-speaker list.
+  bool WriteOurCongregation(int key);
+  // With reset, every slot takes its defaults.
+  void ReadFonts(bool reset);
+  // At exit: only what differs from the file, unless defaults were applied.
+  bool WriteFonts();
+
   // -- calendar with the document's options
   MeetingDays meetingDays() const;
   DateStyle dateStyle() const;
@@ -105,7 +118,7 @@ public:
 private:
   void SetToday(const QDate &today);
   void SelectCollation();
-  void ReadSettings();
+  bool SettingsWritten(bool written);
 
   // The start-up load sequence, one step per data file.
   void LoadSpeakerFile();

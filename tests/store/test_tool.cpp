@@ -36,6 +36,11 @@ private slots:
     QCOMPARE(json.value("todayWeek").toInt(), 1276);
     QCOMPARE(json.value("consoleWeek").toInt(), 1276);
     QCOMPARE(json.value("languageCode").toString(), QStringLiteral("turkish"));
+    const QJsonObject settings = json.value("settings").toObject();
+    QCOMPARE(settings.value("leftMargin").toInt(), 20);
+    QCOMPARE(settings.value("programmeTitle").toString(), QStringLiteral("Umumi İbadet Programı"));
+    QCOMPARE(settings.value("fonts").toObject().size(), 7);
+    QCOMPARE(settings.value("fonts")["TitleFont"]["height"].toInt(), -27);
     QCOMPARE(DirectoryListing(dir.path()),
              QStringList({"cong.dat=256", "speakers.dat=256", "xtend.dat=128"}));
   }
