@@ -48,10 +48,18 @@ bool DataDirectory::IsWritable(const QString &path) const {
   return info.isFile() && info.isWritable() && (info.permissions() & QFileDevice::WriteOwner);
 }
 
+// The replacement is written beside the file, so the directory must take
+// new files; as with files, a directory its owner may not write counts as
+// read-only.
+bool DataDirectory::CanCreateFiles() const {
+  const QFileInfo info(directory);
+  return info.isDir() && info.isWritable() && (info.permissions() & QFileDevice::WriteOwner);
+}
+
 bool DataDirectory::SaveWhole(int id, const QByteArray &bytes) {
   const QString name = LoadText(id);
   const QString path = PathOf(name);
-  if (IsWritable(path)) {
+  if (CanCreateFiles() && IsWritable(path)) {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
       return true;

@@ -45,6 +45,7 @@ public:
 
 private:
   bool IsWritable(const QString &path) const;
+  bool CanCreateFiles() const;
 
   QString directory;
   Prompter &prompter;

@@ -157,10 +157,14 @@ void CQrDoc::LoadHostFile() {}
 void CQrDoc::LoadTalkFile() {}
 void CQrDoc::LoadTopicFile() {}
 void CQrDoc::LoadLocalSpeakers() {}
-void CQrDoc::LoadWeekFile() {}
-void CQrDoc::LoadAvailabilityFile() {}
 void CQrDoc::LoadWishListFile() {}
 void CQrDoc::LoadEventFile() {}
+
+void CQrDoc::LoadWeekFile() { weeks.LoadWeeks(files, windowFirst); }
+
+void CQrDoc::LoadAvailabilityFile() {
+  availability.LoadAvailability(files, todayWeek, capacities.availability);
+}
 
 MeetingDays CQrDoc::meetingDays() const {
   return {settings.serviceYear, ourMeetingDayOdd, ourMeetingDayEven};

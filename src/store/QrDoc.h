@@ -1,9 +1,11 @@
 #pragma once
 
+#include "store/AvailabilityTable.h"
 #include "store/DataDirectory.h"
 #include "store/ReportFonts.h"
 #include "store/Settings.h"
 #include "store/WeekCalendar.h"
+#include "store/WeekTable.h"
 
 #include <QCollator>
 #include <QDate>
@@ -110,6 +112,39 @@ public:
   int MeetingYear(int weekIndex) const;
   QString MeetingYearText(int weekIndex) const;
 
+  // -- the programme: the 1000-week window
+  CWeekTable &Weeks() { return weeks; }
+  const CWeekTable &Weeks() const { return weeks; }
+  WeekRecord GetWeek(int weekIndex) const { return weeks.GetWeek(weekIndex); }
+  bool StoreWeek(const WeekRecord &record, int weekIndex) {
+    return weeks.StoreWeek(record, weekIndex);
+  }
+  bool SaveWeeks() { return weeks.SaveWeeks(files); }
+  int AssignmentOf(std::uint16_t speakerKey, int weekIndex, int skip) const {
+    return weeks.AssignmentOf(speakerKey, weekIndex, skip);
+  }
+  // Weeks with a duty among the 55 week indices from todayWeek.
+  int CountDutiesAhead(std::uint16_t speakerKey) const {
+    return weeks.CountDutiesAhead(speakerKey, todayWeek);
+  }
+
+  // -- availability (blackout.dat)
+  CAvailabilityTable &Availability() { return availability; }
+  const CAvailabilityTable &Availability() const { return availability; }
+  bool IsAvailable(std::uint16_t speakerKey, WeekNumber week) const {
+    return availability.IsAvailable(speakerKey, week);
+  }
+  bool AddUnavailable(std::uint16_t speakerKey, WeekNumber week) {
+    return availability.AddUnavailable(speakerKey, week);
+  }
+  void RemoveUnavailable(std::uint16_t speakerKey, WeekNumber week) {
+    availability.RemoveUnavailable(speakerKey, week);
+  }
+  std::vector<WeekNumber> UnavailableWeeks(std::uint16_t speakerKey, int max = 0) const {
+    return availability.UnavailableWeeks(speakerKey, max);
+  }
+  bool SaveAvailability() { return availability.SaveAvailability(files); }
+
   // -- names
   const QCollator &Collator() const { return collator; }
   // The locale name of the collation chosen by the language code.
@@ -139,4 +174,6 @@ private:
   DataDirectory files;
   QCollator collator;
   bool tablesAllocated = false;
+  CWeekTable weeks;
+  CAvailabilityTable availability{availabilityDirty};
 };

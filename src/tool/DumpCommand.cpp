@@ -1,6 +1,7 @@
 #include "tool/DumpCommand.h"
 
 #include "store/QrDoc.h"
+#include "tool/DumpSchedule.h"
 #include "tool/DumpSettings.h"
 #include "tool/StderrPrompter.h"
 #include "tool/ToolOptions.h"
@@ -19,6 +20,7 @@ QJsonObject DumpDocument(const CQrDoc &doc) {
   out[QStringLiteral("consoleWeek")] = doc.consoleWeek;
   out[QStringLiteral("languageCode")] = doc.languageCode;
   out[QStringLiteral("settings")] = DumpSettings(doc);
+  DumpSchedule(doc, out);
   return out;
 }
 

@@ -1,5 +1,6 @@
 #include "TestFiles.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -43,6 +44,38 @@ private slots:
     QCOMPARE(settings.value("fonts")["TitleFont"]["height"].toInt(), -27);
     QCOMPARE(DirectoryListing(dir.path()),
              QStringList({"cong.dat=256", "speakers.dat=256", "xtend.dat=128"}));
+  }
+
+  // history.dat holds weeks 780, 781, 1276, 1275 and 1781 in that order:
+  // only 781 and 1276 fit the window and the order.
+  void dumpWeeks() {
+    QTemporaryDir dir;
+    QByteArray history;
+    for (const int week : {780, 781, 1276, 1275, 1781}) {
+      QByteArray r(64, '\0');
+      r[0] = char(week & 0xFF);
+      r[1] = char(week >> 8);
+      r[4] = 7;  // talk
+      r[20] = 1; // in use
+      history += r;
+    }
+    QVERIFY(WriteFile(QDir(dir.path()).filePath("history.dat"), history));
+    QVERIFY(WriteFile(QDir(dir.path()).filePath("blackout.dat"),
+                      QByteArray::fromHex("0000fc0400000000"
+                                          "0500fd0400000000")));
+    const ToolRun run = RunTool({"dump", "--dir", dir.path(), "--today", "2024-06-12"});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    const QJsonArray weeks = json.value("weeks").toArray();
+    QCOMPARE(weeks.size(), 2);
+    QCOMPARE(weeks[0].toObject().value("week").toInt(), 781);
+    QCOMPARE(weeks[1].toObject().value("week").toInt(), 1276);
+    QCOMPARE(weeks[1].toObject().value("talkNumber").toInt(), 7);
+    QCOMPARE(weeks[1].toObject().value("outSpeakerKeys").toArray().size(), 6);
+    const QJsonArray availability = json.value("availability").toArray();
+    QCOMPARE(availability.size(), 1);
+    QCOMPARE(availability[0].toObject().value("speakerKey").toInt(), 5);
+    QCOMPARE(availability[0].toObject().value("week").toInt(), 1277);
   }
 
   void badArguments_data() {

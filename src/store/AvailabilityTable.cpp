@@ -1,0 +1,119 @@
+#include "store/AvailabilityTable.h"
+
+#include "store/DataDirectory.h"
+#include "store/DataFiles.h"
+
+#include <algorithm>
+#include <cstring>
+
+void CAvailabilityTable::LoadAvailability(const DataDirectory &files, int today,
+                                          std::size_t capacity) {
+  todayWeek = today;
+  entries.clear();
+  unavailable.clear();
+  std::vector<BlackoutRecord> file;
+  LoadRecords(files, DataFile::Availability, file, capacity);
+  for (const BlackoutRecord &record : file)
+    if (record.speakerKey != 0 && record.week >= todayWeek)
+      Put(entries.size(), record);
+}
+
+bool CAvailabilityTable::SaveAvailability(DataDirectory &files) {
+  if (entries.empty() || !dirty)
+    return true;
+  std::vector<BlackoutRecord> kept;
+  std::ranges::copy_if(entries, std::back_inserter(kept),
+                       [](const BlackoutRecord &r) { return r.speakerKey != 0; });
+  if (!SaveRecords(files, DataFile::Availability, kept, kept.size()))
+    return false;
+  dirty = false;
+  return true;
+}
+
+void CAvailabilityTable::Put(std::size_t slot, const BlackoutRecord &record) {
+  if (slot == entries.size())
+    entries.push_back({});
+  else if (entries[slot].speakerKey != 0)
+    Clear(slot);
+  entries[slot] = record;
+  ++unavailable[Pair(record.speakerKey, record.week)];
+}
+
+void CAvailabilityTable::Clear(std::size_t slot) {
+  BlackoutRecord &record = entries[slot];
+  const auto it = unavailable.find(Pair(record.speakerKey, record.week));
+  if (it != unavailable.end() && --*it == 0)
+    unavailable.erase(it);
+  record = BlackoutRecord{};
+}
+
+bool CAvailabilityTable::Expired(const BlackoutRecord &record) const {
+  return record.week < todayWeek - 1;
+}
+
+bool CAvailabilityTable::AddUnavailable(std::uint16_t key, WeekNumber week) {
+  if (key == 0)
+    return false;
+  dirty = true;
+  std::size_t slot = 0;
+  for (; slot < entries.size(); ++slot) {
+    const BlackoutRecord &r = entries[slot];
+    if (r.speakerKey == key && r.week == week)
+      return true;
+    if (r.speakerKey == 0 || Expired(r))
+      break;
+  }
+  BlackoutRecord record;
+  record.speakerKey = key;
+  record.week = week;
+  Put(slot, record);
+  return true;
+}
+
+void CAvailabilityTable::RemoveUnavailable(std::uint16_t key, WeekNumber week) {
+  dirty = true;
+  if (!unavailable.contains(Pair(key, week)))
+    return;
+  for (std::size_t slot = 0; slot < entries.size(); ++slot)
+    if (entries[slot].speakerKey == key && entries[slot].week == week)
+      Clear(slot);
+}
+
+bool CAvailabilityTable::IsAvailable(std::uint16_t key, WeekNumber week) const {
+  return key == 0 || !unavailable.contains(Pair(key, week));
+}
+
+std::vector<WeekNumber> CAvailabilityTable::UnavailableWeeks(std::uint16_t key, int max) const {
+  const std::size_t limit = std::size_t(max > 0 ? max : DefaultWeeks);
+  std::vector<WeekNumber> weeks;
+  for (const BlackoutRecord &r : entries) {
+    if (weeks.size() >= limit)
+      break;
+    if (key != 0 && r.speakerKey == key)
+      weeks.push_back(r.week);
+  }
+  return weeks;
+}
+
+bool CAvailabilityTable::RemoveSpeaker(DataDirectory &files, std::uint16_t key) {
+  if (key == 0)
+    return true;
+  for (std::size_t slot = 0; slot < entries.size(); ++slot)
+    if (entries[slot].speakerKey == key)
+      Clear(slot);
+  // The file may still hold past weeks of his that memory never loaded.
+  std::vector<BlackoutRecord> file;
+  const std::size_t count =
+      LoadRecords(files, DataFile::Availability, file,
+                  files.FileLength(DataFile::Availability) / sizeof(BlackoutRecord));
+  bool found = false;
+  for (BlackoutRecord &record : file)
+    if (record.speakerKey == key) {
+      record = BlackoutRecord{};
+      found = true;
+    }
+  if (!found || SaveRecords(files, DataFile::Availability, file, count))
+    return true;
+  dirty = true; // memory no longer matches the file; the next save retries
+  return false;
+}

@@ -1,0 +1,56 @@
+#include "tool/DumpSchedule.h"
+
+#include "store/QrDoc.h"
+
+#include <QJsonArray>
+
+namespace {
+
+QJsonArray Numbers(const std::uint16_t (&values)[6]) {
+  QJsonArray out;
+  for (const std::uint16_t v : values)
+    out.append(v);
+  return out;
+}
+
+QJsonObject WeekJson(const WeekRecord &w) {
+  return {
+      {"week", w.week},
+      {"speakerKey", w.speakerKey},
+      {"talkNumber", w.talkNumber},
+      {"speakerCongregationKey", w.speakerCongregationKey},
+      {"requestedWeek", w.requestedWeek},
+      {"confirmedWeek", w.confirmedWeek},
+      {"reminderWeek", w.reminderWeek},
+      {"chairmanKey", w.chairmanKey},
+      {"readerKey", w.readerKey},
+      {"hostKey", w.hostKey},
+      {"flags", w.flags},
+      {"outSpeakerKeys", Numbers(w.outSpeakerKeys)},
+      {"outCongregationKeys", Numbers(w.outCongregationKeys)},
+      {"outTalkNumbers", Numbers(w.outTalkNumbers)},
+  };
+}
+
+QJsonArray Weeks(const CQrDoc &doc) {
+  QJsonArray out;
+  for (const WeekRecord &w : doc.Weeks().Slots())
+    if (!CWeekTable::IsBlank(w))
+      out.append(WeekJson(w));
+  return out;
+}
+
+QJsonArray Availability(const CQrDoc &doc) {
+  QJsonArray out;
+  for (const BlackoutRecord &r : doc.Availability().Slots())
+    if (r.speakerKey != 0)
+      out.append(QJsonObject{{"speakerKey", r.speakerKey}, {"week", r.week}});
+  return out;
+}
+
+} // namespace
+
+void DumpSchedule(const CQrDoc &doc, QJsonObject &out) {
+  out[QStringLiteral("weeks")] = Weeks(doc);
+  out[QStringLiteral("availability")] = Availability(doc);
+}
