@@ -141,10 +141,7 @@ void CQrDoc::LoadSpeakerFile() {
     files.CreateWithBlankRecord(DataFile::Speakers, RecordSize::Speaker);
 }
 
-void CQrDoc::LoadExtraFileBookkeeping() {
-  if (!files.Exists(DataFile::Extras))
-    files.CreateWithBlankRecord(DataFile::Extras, RecordSize::Extra);
-}
+void CQrDoc::LoadExtraFileBookkeeping() { extras.LoadBookkeeping(); }
 
 void CQrDoc::LoadCongregationFile() {
   if (!files.Exists(DataFile::Congregations))
@@ -157,14 +154,16 @@ void CQrDoc::LoadHostFile() {}
 void CQrDoc::LoadTalkFile() {}
 void CQrDoc::LoadTopicFile() {}
 void CQrDoc::LoadLocalSpeakers() {}
-void CQrDoc::LoadWishListFile() {}
-void CQrDoc::LoadEventFile() {}
 
 void CQrDoc::LoadWeekFile() { weeks.LoadWeeks(files, windowFirst); }
 
 void CQrDoc::LoadAvailabilityFile() {
   availability.LoadAvailability(files, todayWeek, capacities.availability);
 }
+
+void CQrDoc::LoadWishListFile() { wishes.LoadWishList(files); }
+
+void CQrDoc::LoadEventFile() { events.LoadEvents(files); }
 
 MeetingDays CQrDoc::meetingDays() const {
   return {settings.serviceYear, ourMeetingDayOdd, ourMeetingDayEven};

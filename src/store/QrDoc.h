@@ -2,10 +2,13 @@
 
 #include "store/AvailabilityTable.h"
 #include "store/DataDirectory.h"
+#include "store/EventTable.h"
+#include "store/ExtraFile.h"
 #include "store/ReportFonts.h"
 #include "store/Settings.h"
 #include "store/WeekCalendar.h"
 #include "store/WeekTable.h"
+#include "store/WishListTable.h"
 
 #include <QCollator>
 #include <QDate>
@@ -128,6 +131,21 @@ public:
     return weeks.CountDutiesAhead(speakerKey, todayWeek);
   }
 
+  // -- special events (special.dat), loaded and saved with the weeks
+  CEventTable &Events() { return events; }
+  const CEventTable &Events() const { return events; }
+  bool SaveEvents() { return events.SaveEvents(files); }
+  int FindEventOfWeek(int weekIndex) const { return events.FindEventOfWeek(weekIndex); }
+  bool PutEvent(const SpecialEventRecord &event) { return events.PutEvent(event, weeks); }
+  bool DeleteEvent(int position) { return events.DeleteEvent(position, weeks); }
+  void SortEvents() { events.SortEvents(); }
+  bool EventCancellations(int weekIndex, std::uint16_t &flags) const {
+    return weeks.EventCancellations(weekIndex, flags);
+  }
+  void ApplyCancellations(int weekIndex, std::uint16_t flags) {
+    weeks.ApplyCancellations(weekIndex, flags);
+  }
+
   // -- availability (blackout.dat)
   CAvailabilityTable &Availability() { return availability; }
   const CAvailabilityTable &Availability() const { return availability; }
@@ -144,6 +162,29 @@ public:
     return availability.UnavailableWeeks(speakerKey, max);
   }
   bool SaveAvailability() { return availability.SaveAvailability(files); }
+
+  // -- speaker extras (xtend.dat)
+  CExtraFile &Extras() { return extras; }
+  const CExtraFile &Extras() const { return extras; }
+  std::uint32_t AllocateExtraRecord(const SpeakerExtraRecord &extra) {
+    return extras.AllocateExtraRecord(extra);
+  }
+  std::uint32_t WriteExtraRecord(std::uint32_t n, const SpeakerExtraRecord &extra) {
+    return extras.WriteExtraRecord(n, extra);
+  }
+  bool ReadExtraRecord(std::uint32_t n, std::uint16_t speakerKey, SpeakerExtraRecord &out) const {
+    return extras.ReadExtraRecord(n, speakerKey, out);
+  }
+  bool FreeExtraRecord(std::uint32_t n, std::uint16_t speakerKey) {
+    return extras.FreeExtraRecord(n, speakerKey);
+  }
+
+  // -- wish list (wishlist.dat)
+  CWishListTable &Wishes() { return wishes; }
+  const CWishListTable &Wishes() const { return wishes; }
+  int WishPriority(int talkNumber) const { return wishes.WishPriority(talkNumber); }
+  void LoadWishList() { wishes.LoadWishList(files); }
+  bool SaveWishList() { return wishes.SaveWishList(files); }
 
   // -- names
   const QCollator &Collator() const { return collator; }
@@ -176,4 +217,7 @@ private:
   bool tablesAllocated = false;
   CWeekTable weeks;
   CAvailabilityTable availability{availabilityDirty};
+  CEventTable events;
+  CExtraFile extras{files};
+  CWishListTable wishes;
 };

@@ -1,6 +1,7 @@
 #include "tool/DumpSchedule.h"
 
 #include "store/QrDoc.h"
+#include "store/RecordText.h"
 
 #include <QJsonArray>
 
@@ -48,9 +49,33 @@ QJsonArray Availability(const CQrDoc &doc) {
   return out;
 }
 
+QJsonArray Events(const CQrDoc &doc) {
+  QJsonArray out;
+  for (const SpecialEventRecord &e : doc.Events().Events())
+    out.append(QJsonObject{{"week", e.week},
+                           {"flags", e.flags},
+                           {"name", RecordText::Read(e.name)},
+                           {"talkTitle", RecordText::Read(e.talkTitle)}});
+  return out;
+}
+
+QJsonArray Talks(const std::uint8_t (&set)[32]) {
+  QJsonArray out;
+  for (int n = 1; n <= 256; ++n)
+    if (CWishListTable::Contains(set, n))
+      out.append(n);
+  return out;
+}
+
+QJsonObject Wishes(const WishList &w) {
+  return {{"wanted", Talks(w.wanted)}, {"high", Talks(w.high)}, {"low", Talks(w.low)}};
+}
+
 } // namespace
 
 void DumpSchedule(const CQrDoc &doc, QJsonObject &out) {
   out[QStringLiteral("weeks")] = Weeks(doc);
+  out[QStringLiteral("events")] = Events(doc);
   out[QStringLiteral("availability")] = Availability(doc);
+  out[QStringLiteral("wishList")] = Wishes(doc.Wishes().wishList);
 }

@@ -48,7 +48,7 @@ private slots:
 
   // history.dat holds weeks 780, 781, 1276, 1275 and 1781 in that order:
   // only 781 and 1276 fit the window and the order.
-  void dumpWeeks() {
+  void dumpSchedule() {
     QTemporaryDir dir;
     QByteArray history;
     for (const int week : {780, 781, 1276, 1275, 1781}) {
@@ -63,9 +63,29 @@ private slots:
     QVERIFY(WriteFile(QDir(dir.path()).filePath("blackout.dat"),
                       QByteArray::fromHex("0000fc0400000000"
                                           "0500fd0400000000")));
+    QByteArray event(144, '\0');
+    event[0] = char(1100 & 0xFF);
+    event[1] = char(1100 >> 8);
+    event[2] = 4;
+    event[4] = char(0xC7); // Ç
+    QVERIFY(WriteFile(QDir(dir.path()).filePath("special.dat"), event));
+    QByteArray wishes(96, '\0');
+    wishes[1] = 0x03;             // talks 9 and 10 wanted
+    wishes[32] = 0x01;            // talk 1 high
+    wishes[64 + 31] = char(0x80); // talk 256 low
+    QVERIFY(WriteFile(QDir(dir.path()).filePath("wishlist.dat"), wishes));
     const ToolRun run = RunTool({"dump", "--dir", dir.path(), "--today", "2024-06-12"});
     QCOMPARE(run.exitCode, 0);
     const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    const QJsonArray events = json.value("events").toArray();
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(events[0].toObject().value("week").toInt(), 1100);
+    QCOMPARE(events[0].toObject().value("flags").toInt(), 4);
+    QCOMPARE(events[0].toObject().value("name").toString(), QStringLiteral("Ç"));
+    const QJsonObject wishList = json.value("wishList").toObject();
+    QCOMPARE(wishList.value("wanted").toArray(), QJsonArray({9, 10}));
+    QCOMPARE(wishList.value("high").toArray(), QJsonArray({1}));
+    QCOMPARE(wishList.value("low").toArray(), QJsonArray({256}));
     const QJsonArray weeks = json.value("weeks").toArray();
     QCOMPARE(weeks.size(), 2);
     QCOMPARE(weeks[0].toObject().value("week").toInt(), 781);

@@ -1,0 +1,69 @@
+#include "store/EventTable.h"
+
+#include "store/DataDirectory.h"
+#include "store/DataFiles.h"
+#include "store/WeekTable.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+// One event a week and 16-bit week indices: a longer file is not ours.
+constexpr std::size_t MaxEvents = 65536;
+
+} // namespace
+
+void CEventTable::LoadEvents(const DataDirectory &files) {
+  LoadRecords(files, DataFile::Events, events, MaxEvents);
+  SortEvents();
+  const auto duplicates =
+      std::ranges::unique(events, [](const auto &a, const auto &b) { return a.week == b.week; });
+  events.erase(duplicates.begin(), duplicates.end());
+  Reindex();
+}
+
+bool CEventTable::SaveEvents(DataDirectory &files) const {
+  return SaveRecords(files, DataFile::Events, events, events.size());
+}
+
+void CEventTable::Reindex() {
+  positionOfWeek.clear();
+  for (int p = int(events.size()) - 1; p >= 0; --p)
+    positionOfWeek.insert(events[p].week, p);
+}
+
+int CEventTable::FindEventOfWeek(int weekIndex) const {
+  const auto it = positionOfWeek.constFind(weekIndex);
+  return it == positionOfWeek.constEnd() ? 0 : *it + 1;
+}
+
+bool CEventTable::PutEvent(const SpecialEventRecord &event, CWeekTable &weeks) {
+  if (!weeks.InWindow(event.week) ||
+      std::popcount(unsigned(event.flags & WeekFlag::EventKindBits)) != 1)
+    return false;
+  SpecialEventRecord stored = event;
+  stored.flags &= WeekFlag::EventBits; // cancellation marks are never stored
+  if (const int found = FindEventOfWeek(event.week)) {
+    events[found - 1] = stored;
+  } else {
+    events.push_back(stored);
+    SortEvents();
+  }
+  weeks.MarkEvent(event.week, stored.flags);
+  return true;
+}
+
+bool CEventTable::DeleteEvent(int position, CWeekTable &weeks) {
+  if (position < 0 || position >= int(events.size()))
+    return false;
+  weeks.UnmarkEvent(events[position].week);
+  events.erase(events.begin() + position);
+  Reindex();
+  return true;
+}
+
+void CEventTable::SortEvents() {
+  std::ranges::stable_sort(events, {}, &SpecialEventRecord::week);
+  Reindex();
+}
