@@ -137,11 +137,21 @@ void CQrDoc::ReloadSchedule() {
 void CQrDoc::LoadSpeakerFile() {
   if (languageCode == u"italian")
     FileMigrations::MigrateItalianSpeakers(files);
-  if (!files.Exists(DataFile::Speakers))
-    files.CreateWithBlankRecord(DataFile::Speakers, RecordSize::Speaker);
+  speakers.LoadSpeakers(sortByFirstName);
 }
 
 void CQrDoc::LoadExtraFileBookkeeping() { extras.LoadBookkeeping(); }
+
+void CQrDoc::SortSpeakers() {
+  speakers.SortSpeakers(sortByFirstName);
+  localSpeakers.RefreshPositions(speakers);
+}
+
+void CQrDoc::BuildLocalSpeakers() {
+  localSpeakers.BuildLocalSpeakers(speakers, ourCongregationKey);
+}
+
+void CQrDoc::LoadLocalSpeakers() { BuildLocalSpeakers(); }
 
 void CQrDoc::LoadCongregationFile() {
   if (!files.Exists(DataFile::Congregations))
@@ -153,7 +163,6 @@ void CQrDoc::LoadCircuitFile() {}
 void CQrDoc::LoadHostFile() {}
 void CQrDoc::LoadTalkFile() {}
 void CQrDoc::LoadTopicFile() {}
-void CQrDoc::LoadLocalSpeakers() {}
 
 void CQrDoc::LoadWeekFile() { weeks.LoadWeeks(files, windowFirst); }
 

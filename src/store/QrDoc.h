@@ -4,8 +4,10 @@
 #include "store/DataDirectory.h"
 #include "store/EventTable.h"
 #include "store/ExtraFile.h"
+#include "store/LocalSpeakerList.h"
 #include "store/ReportFonts.h"
 #include "store/Settings.h"
+#include "store/SpeakerTable.h"
 #include "store/WeekCalendar.h"
 #include "store/WeekTable.h"
 #include "store/WishListTable.h"
@@ -186,6 +188,19 @@ public:
   void LoadWishList() { wishes.LoadWishList(files); }
   bool SaveWishList() { return wishes.SaveWishList(files); }
 
+  // -- brothers
+  CSpeakerTable &Speakers() { return speakers; }
+  const CSpeakerTable &Speakers() const { return speakers; }
+  CLocalSpeakerList &LocalSpeakers() { return localSpeakers; }
+  const CLocalSpeakerList &LocalSpeakers() const { return localSpeakers; }
+  // By the document's sort option; the local list follows the new order.
+  void SortSpeakers();
+  void BuildLocalSpeakers();
+  bool SaveLocalRoles() { return localSpeakers.SaveLocalRoles(speakers); }
+  bool IsLocalOutgoingSpeaker(int index) const {
+    return localSpeakers.IsLocalOutgoingSpeaker(speakers, index);
+  }
+
   // -- names
   const QCollator &Collator() const { return collator; }
   // The locale name of the collation chosen by the language code.
@@ -214,6 +229,8 @@ private:
   Prompter &prompter;
   DataDirectory files;
   QCollator collator;
+  CSpeakerTable speakers{files, collator};
+  CLocalSpeakerList localSpeakers;
   bool tablesAllocated = false;
   CWeekTable weeks;
   CAvailabilityTable availability{availabilityDirty};

@@ -3,6 +3,7 @@
 #include "store/QrDoc.h"
 #include "tool/DumpSchedule.h"
 #include "tool/DumpSettings.h"
+#include "tool/DumpSpeakers.h"
 #include "tool/StderrPrompter.h"
 #include "tool/ToolOptions.h"
 
@@ -21,6 +22,7 @@ QJsonObject DumpDocument(const CQrDoc &doc) {
   out[QStringLiteral("languageCode")] = doc.languageCode;
   out[QStringLiteral("settings")] = DumpSettings(doc);
   DumpSchedule(doc, out);
+  DumpSpeakers(doc, out);
   return out;
 }
 

@@ -1,3 +1,4 @@
+#include "SpeakerFiles.h"
 #include "TestFiles.h"
 
 #include <QJsonArray>
@@ -96,6 +97,43 @@ private slots:
     QCOMPARE(availability.size(), 1);
     QCOMPARE(availability[0].toObject().value("speakerKey").toInt(), 5);
     QCOMPARE(availability[0].toObject().value("week").toInt(), 1277);
+  }
+
+  void dumpSpeakers() {
+    QTemporaryDir dir;
+    SpeakerRecord kaya = Brother(3, QStringLiteral("Ali"), QStringLiteral("Kaya"), 0, 2);
+    kaya.talks.Set(12, true);
+    kaya.talks.Set(3, true);
+    kaya.localRoles = 0x04;
+    kaya.extraRecord = 2;
+    QVERIFY(
+        WriteFile(QDir(dir.path()).filePath("speakers.dat"),
+                  SpeakerFile({Brother(1, QStringLiteral("Zeki"), QStringLiteral("Çam"), 8), kaya,
+                               Brother(2, QStringLiteral("Can"), QStringLiteral("Ak"))})));
+    const ToolRun run = RunTool({"dump", "--dir", dir.path(), "--today", "2024-06-12"});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    const QJsonArray speakers = json.value("speakers").toArray();
+    QCOMPARE(speakers.size(), 3);
+    QStringList order;
+    for (const QJsonValue &s : speakers)
+      order << s.toObject().value("lastName").toString();
+    QCOMPARE(order, QStringList({"Ak", "Çam", "Kaya"}));
+    const QJsonObject k = speakers[2].toObject();
+    QCOMPARE(k.value("firstName").toString(), QStringLiteral("Ali"));
+    QCOMPARE(k.value("talks").toArray(), QJsonArray({3, 12}));
+    QCOMPARE(k.value("key").toInt(), 3);
+    QCOMPARE(k.value("recordNumber").toInt(), 3);
+    QCOMPARE(k.value("extraRecord").toInt(), 2);
+    QCOMPARE(k.value("flags").toInt(), 0x10);
+    QCOMPARE(speakers[1].toObject().value("congregationKey").toInt(), 8);
+    // No congregation chosen: the brothers without one are ours.
+    const QJsonArray locals = json.value("localSpeakers").toArray();
+    QCOMPARE(locals.size(), 2);
+    QCOMPARE(locals[0].toObject(),
+             QJsonObject({{"speakerKey", 2}, {"speakerIndex", 0}, {"roles", 0}}));
+    QCOMPARE(locals[1].toObject(),
+             QJsonObject({{"speakerKey", 3}, {"speakerIndex", 2}, {"roles", 4}}));
   }
 
   void badArguments_data() {

@@ -1,0 +1,251 @@
+#include "store/SpeakerTable.h"
+
+#include "store/DataDirectory.h"
+#include "store/NameSort.h"
+#include "store/Prompter.h"
+#include "store/StringTable.h"
+#include "store/Trim.h"
+
+#include <QCollator>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Keys are 16 bits and equal record numbers, so no record past this one
+// can ever hold a brother.
+constexpr std::uint32_t MaxRecords = 65536;
+
+// Copies a text field up to its NUL and pads the rest with NULs.
+template <std::size_t N> void CopyText(char (&to)[N], const char (&from)[N]) {
+  const void *nul = std::memchr(from, 0, N);
+  const std::size_t length = nul ? std::size_t(static_cast<const char *>(nul) - from) : N;
+  std::memcpy(to, from, length);
+  std::memset(to + length, 0, N - length);
+}
+
+QString AddressLine(const char *field, std::size_t width) {
+  return TrimBoth(RecordText::Read(field, width));
+}
+
+} // namespace
+
+CSpeakerTable::CSpeakerTable(DataDirectory &files, const QCollator &collator)
+    : files(files), collator(collator) {}
+
+void CSpeakerTable::LoadSpeakers(bool byFirstName) {
+  entries.clear();
+  lookup.SetLocale(collator.locale());
+  recordCount = 0;
+  if (!files.Exists(DataFile::Speakers)) {
+    if (files.CreateWithBlankRecord(DataFile::Speakers, RecordSize::Speaker))
+      recordCount = 1;
+    return;
+  }
+  const QByteArray bytes = ReadSpeakerFile();
+  recordCount = std::uint32_t(bytes.size()) / RecordSize::Speaker;
+  entries.reserve(recordCount);
+  SpeakerRecord rec;
+  for (std::uint32_t n = 1; n < recordCount; ++n) {
+    std::memcpy(&rec, bytes.constData() + n * RecordSize::Speaker, sizeof rec);
+    if (rec.key != 0)
+      SetSpeakerIndexEntry(Count(), std::uint16_t(n), rec);
+  }
+  if (Count() > 1)
+    SortSpeakers(byFirstName);
+}
+
+QByteArray CSpeakerTable::ReadSpeakerFile() const {
+  return files.ReadRecords(DataFile::Speakers, RecordSize::Speaker, MaxRecords);
+}
+
+bool CSpeakerTable::RecordOf(const QByteArray &file, const SpeakerIndexEntry &entry,
+                             SpeakerRecord &rec) {
+  rec = SpeakerRecord{};
+  const std::size_t offset = std::size_t(entry.recordNumber) * RecordSize::Speaker;
+  if (entry.recordNumber == 0 || offset + RecordSize::Speaker > std::size_t(file.size()))
+    return false;
+  std::memcpy(&rec, file.constData() + offset, sizeof rec);
+  if (rec.key == entry.key)
+    return true;
+  rec = SpeakerRecord{};
+  return false;
+}
+
+std::uint16_t CSpeakerTable::ReadSpeaker(int i, SpeakerRecord &rec) const {
+  rec = SpeakerRecord{};
+  if (!IsValidIndex(i))
+    return 0;
+  const SpeakerIndexEntry &entry = Entry(i);
+  if (entry.recordNumber == 0 ||
+      !files.ReadRecord(DataFile::Speakers, RecordSize::Speaker, entry.recordNumber, &rec) ||
+      rec.key != entry.key) {
+    rec = SpeakerRecord{};
+    return 0;
+  }
+  return entry.recordNumber;
+}
+
+// Record 0 is the file's blank header; a caller that asks to write it has
+// lost track of a brother whose record could not be read.
+bool CSpeakerTable::WriteSpeakerAt(std::uint32_t n, const SpeakerRecord &rec) {
+  if (n == 0) {
+    files.Prompts().ShowMessage(
+        QStringLiteral("Oh no!\n\nYou can't do that!\n\nPlease report this problem on the "
+                       "project's issue tracker and describe what you were doing."));
+    return false;
+  }
+  if (n >= MaxRecords)
+    return false;
+  return files.WriteRecord(DataFile::Speakers, RecordSize::Speaker, n, &rec);
+}
+
+void CSpeakerTable::SetSpeakerIndexEntry(int i, std::uint16_t n, const SpeakerRecord &rec) {
+  if (i < 0 || i > Count())
+    return;
+  const bool append = i == Count();
+  SpeakerIndexEntry entry = append ? SpeakerIndexEntry{} : Entry(i);
+  const SpeakerIndexEntry old = entry;
+  CopyText(entry.firstName, rec.firstName);
+  CopyText(entry.lastName, rec.lastName);
+  entry.talks = rec.talks;
+  entry.key = rec.key;
+  entry.congregationKey = rec.congregationKey;
+  entry.recordNumber = n;
+  entry.extraRecord = rec.extraRecord;
+  entry.flags = std::uint8_t((entry.flags & ~SpeakerFlags::FromStatus) | ((rec.status & 3) << 3) |
+                             (rec.status & SpeakerFlags::Suspended));
+  if (append) {
+    entries.push_back(entry);
+    lookup.Appended(i);
+  } else {
+    entries[std::size_t(i)] = entry;
+    lookup.Replaced(i, old);
+  }
+}
+
+std::uint16_t CSpeakerTable::NextFreeRecord() const {
+  std::vector<bool> used(std::max<std::uint32_t>(recordCount, 1), false);
+  for (const SpeakerIndexEntry &entry : entries)
+    if (entry.recordNumber < used.size())
+      used[entry.recordNumber] = true;
+  for (std::uint32_t n = 1; n < used.size(); ++n)
+    if (!used[n])
+      return std::uint16_t(n);
+  if (used.size() < MaxRecords)
+    return std::uint16_t(used.size());
+  files.Prompts().ShowMessage(
+      QStringLiteral("Yeni birader eklenemedi: speakers.dat en fazla 65.535 birader tutabilir. "
+                     "Yer açmak için kullanılmayan biraderleri silin."));
+  return 0;
+}
+
+bool CSpeakerTable::AppendSpeaker(std::uint16_t n, const SpeakerRecord &rec) {
+  if (n == 0 || rec.key != n || !WriteSpeakerAt(n, rec))
+    return false;
+  recordCount = std::max<std::uint32_t>(recordCount, std::uint32_t(n) + 1);
+  SetSpeakerIndexEntry(Count(), n, rec);
+  return true;
+}
+
+bool CSpeakerTable::RewriteSpeaker(int i, const SpeakerRecord &rec) {
+  if (!IsValidIndex(i))
+    return false;
+  const std::uint16_t n = Entry(i).recordNumber;
+  if (!WriteSpeakerAt(n, rec))
+    return false;
+  SetSpeakerIndexEntry(i, n, rec);
+  return true;
+}
+
+bool CSpeakerTable::FreeSpeaker(int i) {
+  if (!IsValidIndex(i) || !WriteSpeakerAt(Entry(i).recordNumber, SpeakerRecord{}))
+    return false;
+  entries.erase(entries.begin() + i);
+  lookup.Invalidate();
+  return true;
+}
+
+void CSpeakerTable::SetCongregationKey(int i, std::uint16_t congregationKey) {
+  if (IsValidIndex(i))
+    entries[std::size_t(i)].congregationKey = congregationKey;
+}
+
+void CSpeakerTable::SortSpeakers(bool byFirstName) {
+  const int style = byFirstName ? 0 : 1;
+  SortByCollatedName(entries, collator,
+                     [style](const SpeakerIndexEntry &e) { return SpeakerNameOf(e, style); });
+  lookup.Invalidate();
+}
+
+int CSpeakerTable::SpeakerIndexOfKey(int key) const {
+  const int pos = key == 0 ? -1 : lookup.FirstOfKey(key);
+  return pos < 0 ? NotFound : pos;
+}
+
+std::uint16_t CSpeakerTable::SpeakerKeyAt(int i) const {
+  return IsValidIndex(i) ? Entry(i).key : 0;
+}
+
+QString CSpeakerTable::SpeakerName(int i, int style) const {
+  return IsValidIndex(i) ? SpeakerNameOf(Entry(i), style) : QString();
+}
+
+QString CSpeakerTable::SpeakerNameByKey(int key, int style) const {
+  return SpeakerName(SpeakerIndexOfKey(key), style);
+}
+
+int CSpeakerTable::FindSpeakerByDisplayName(const QString &text) const {
+  return lookup.FirstByDisplayName(text);
+}
+
+// The quiet check skips nobody: its number is a marker, and in a large
+// index it is also a real position.
+int CSpeakerTable::FindSpeakerByName(const QString &name, bool ask, int skipIndex) const {
+  if (entries.empty())
+    return 0;
+  const bool quiet = skipIndex == QuietCheck;
+  const int pos = lookup.FirstByFoldedName(lookup.Fold(name), ask || quiet ? -1 : skipIndex);
+  if (pos < 0)
+    return 0;
+  if (quiet)
+    return pos + 1;
+  QString text = SpeakerName(pos, 0) + u' ' + LoadText(1006) + QStringLiteral("\n\n");
+  if (ask)
+    return files.Prompts().AskYesNo(text + LoadText(1007)) ? pos + 1 : -1;
+  files.Prompts().ShowMessage(text);
+  return -1;
+}
+
+QString CSpeakerTable::SpeakerPhone(int key) const {
+  SpeakerRecord rec;
+  return ReadSpeaker(SpeakerIndexOfKey(key), rec) ? RecordText::Read(rec.phone1) : QString();
+}
+
+QStringList CSpeakerTable::SpeakerAddress(int i) const {
+  SpeakerRecord rec;
+  QStringList lines;
+  if (!ReadSpeaker(i, rec))
+    return lines;
+  for (const QString &line : {AddressLine(rec.address1, sizeof rec.address1),
+                              AddressLine(rec.address2, sizeof rec.address2)})
+    if (line.size() >= 4)
+      lines << line;
+  return lines;
+}
+
+QStringList CSpeakerTable::SpeakerAddressOfKey(int key) const {
+  return SpeakerAddress(SpeakerIndexOfKey(key));
+}
+
+bool CSpeakerTable::SpeakerHasTalk(int i, int talk) const {
+  if (!IsValidIndex(i))
+    return false;
+  return talk == 0 ? Entry(i).talks.Any() : Entry(i).talks.Has(talk);
+}
+
+bool CSpeakerTable::IsSuspended(int key) const {
+  const int i = SpeakerIndexOfKey(key);
+  return IsValidIndex(i) && (Entry(i).flags & SpeakerFlags::Suspended);
+}

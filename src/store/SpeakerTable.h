@@ -1,0 +1,91 @@
+#pragma once
+
+#include "store/SpeakerLookup.h"
+#include "store/SpeakerRecords.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+class DataDirectory;
+class QCollator;
+
+// speakers.dat and the sorted in-memory index of every brother. Records
+// are read and written one at a time by record number; the index holds
+// what lists need. A position outside the index (-1, 65535) names nobody.
+class CSpeakerTable {
+public:
+  static constexpr int NotFound = 65535;
+  // Asked of FindSpeakerByName by callers that only want to know.
+  static constexpr int QuietCheck = 32211;
+
+  CSpeakerTable(DataDirectory &files, const QCollator &collator);
+
+  // Reads speakers.dat into the index (creating it with a blank record 0
+  // when missing); sorts it when byFirstName says how.
+  void LoadSpeakers(bool byFirstName);
+
+  int Count() const { return int(entries.size()); }
+  // Records in speakers.dat, record 0 included.
+  std::uint32_t RecordCount() const { return recordCount; }
+  bool IsValidIndex(int i) const { return i >= 0 && i < Count(); }
+  const std::vector<SpeakerIndexEntry> &Entries() const { return entries; }
+  // Only for a valid index.
+  const SpeakerIndexEntry &Entry(int i) const { return entries[std::size_t(i)]; }
+
+  // The record of entry i; its record number, or 0 (and a cleared record)
+  // when it cannot be read or no longer carries the entry's key.
+  std::uint16_t ReadSpeaker(int i, SpeakerRecord &rec) const;
+  bool WriteSpeakerAt(std::uint32_t n, const SpeakerRecord &rec);
+  // Fills entry i from a record; i = Count() appends.
+  void SetSpeakerIndexEntry(int i, std::uint16_t n, const SpeakerRecord &rec);
+
+  // The lowest free record number (the new brother's key), or the number
+  // that appends; 0, with a message, when every key is taken.
+  std::uint16_t NextFreeRecord() const;
+  // Writes rec (its key already n) at record n and appends its entry; the
+  // caller sorts afterwards. Nothing changes when the write fails.
+  bool AppendSpeaker(std::uint16_t n, const SpeakerRecord &rec);
+  // Writes rec at entry i's record and refreshes the entry.
+  bool RewriteSpeaker(int i, const SpeakerRecord &rec);
+  // Frees entry i's record in the file and removes the entry.
+  bool FreeSpeaker(int i);
+  void SetCongregationKey(int i, std::uint16_t congregationKey);
+
+  // Surname first, or first name first when byFirstName is set.
+  void SortSpeakers(bool byFirstName);
+
+  int SpeakerIndexOfKey(int key) const;
+  std::uint16_t SpeakerKeyAt(int i) const;
+  QString SpeakerName(int i, int style) const;
+  QString SpeakerNameByKey(int key, int style) const;
+  // Exact match with SpeakerName(i, 1); -1 when none.
+  int FindSpeakerByDisplayName(const QString &text) const;
+  // Duplicate check on "first last", ignoring case: 0 none; position + 1
+  // (quiet check, or the user chose to update the existing brother); -1
+  // when the caller is to abandon the change.
+  int FindSpeakerByName(const QString &name, bool ask, int skipIndex) const;
+
+  QString SpeakerPhone(int key) const;
+  // The address lines of at least 4 characters, trimmed.
+  QStringList SpeakerAddress(int i) const;
+  QStringList SpeakerAddressOfKey(int key) const;
+  // Talk 0: any talk at all.
+  bool SpeakerHasTalk(int i, int talk) const;
+  bool IsSuspended(int key) const;
+
+  // The whole records of speakers.dat in one read, for passes over many
+  // brothers; RecordOf checks that record n still carries the key.
+  QByteArray ReadSpeakerFile() const;
+  static bool RecordOf(const QByteArray &file, const SpeakerIndexEntry &entry, SpeakerRecord &rec);
+
+private:
+  DataDirectory &files;
+  const QCollator &collator;
+  std::vector<SpeakerIndexEntry> entries;
+  std::uint32_t recordCount = 0;
+  CSpeakerLookup lookup{entries};
+};
