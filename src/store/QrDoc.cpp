@@ -11,7 +11,9 @@
 
 CQrDoc::CQrDoc(const DocumentSetup &setup)
     : startDirectory(setup.dataDirectory), settingsPath(setup.settingsPath),
-      prompter(*setup.prompter), files(setup.dataDirectory, *setup.prompter) {
+      prompter(*setup.prompter), files(setup.dataDirectory, *setup.prompter),
+      congregations(files, collator,
+                    [this](const CongregationIndexEntry &e) { NoteCongregationEntry(e); }) {
   changed = 0;
   windowFirst = 0;
   const int yearsSince1900 = setup.today.year() - 1900;
@@ -148,14 +150,15 @@ void CQrDoc::SortSpeakers() {
 }
 
 void CQrDoc::BuildLocalSpeakers() {
+  SetOurMeetingDays();
   localSpeakers.BuildLocalSpeakers(speakers, ourCongregationKey);
 }
 
 void CQrDoc::LoadLocalSpeakers() { BuildLocalSpeakers(); }
 
 void CQrDoc::LoadCongregationFile() {
-  if (!files.Exists(DataFile::Congregations))
-    files.CreateWithBlankRecord(DataFile::Congregations, RecordSize::Congregation);
+  congregations.LoadCongregations();
+  SetOurMeetingDays();
 }
 
 // The remaining tables load through their own classes as they are added.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/AvailabilityTable.h"
+#include "store/CongregationTable.h"
 #include "store/DataDirectory.h"
 #include "store/EventTable.h"
 #include "store/ExtraFile.h"
@@ -203,6 +204,28 @@ public:
 
   // -- names
   const QCollator &Collator() const { return collator; }
+
+  // -- congregations (operations that reach into other tables are here)
+  CCongregationTable &Congregations() { return congregations; }
+  const CCongregationTable &Congregations() const { return congregations; }
+  // Detaches every reference to the congregation, frees its record and
+  // removes its entry; false (nothing removed) when the record could not be
+  // freed. The confirmation is the caller's.
+  bool DeleteCongregation(int pos);
+  // Our meeting days from our congregation's entry; Sunday when we have none.
+  void SetOurMeetingDays();
+  // Stored day byte of entry pos for the period of the week index.
+  std::uint8_t MeetingDayOfWeek(int pos, int weekIndex) const;
+  // out = the stored day byte of congregation key for the week (ours when
+  // the key is unknown); true when it differs from ours.
+  bool MeetingDayDiffers(int key, int weekIndex, std::uint8_t &out) const;
+  QString MeetingTimeOfWeek(int key, int weekIndex) const;
+  // Week of the latest local talk given by a speaker of the congregation,
+  // up to 25 weeks after the console week; 0 when none.
+  WeekNumber LastWeekFromCongregation(int key) const;
+  // The same for every key at once, indexed by key, for lists that show it
+  // on each row.
+  std::vector<WeekNumber> LastWeeksFromCongregations() const;
   // The locale name of the collation chosen by the language code.
   static QString CollationLocaleName(const QString &languageCode);
 
@@ -237,4 +260,8 @@ private:
   CEventTable events;
   CExtraFile extras{files};
   CWishListTable wishes;
+  CCongregationTable congregations;
+
+  void NoteCongregationEntry(const CongregationIndexEntry &entry);
+  int LastSlotForVisits() const;
 };

@@ -1,6 +1,7 @@
 #include "tool/DumpCommand.h"
 
 #include "store/QrDoc.h"
+#include "tool/DumpMasterData.h"
 #include "tool/DumpSchedule.h"
 #include "tool/DumpSettings.h"
 #include "tool/DumpSpeakers.h"
@@ -23,6 +24,7 @@ QJsonObject DumpDocument(const CQrDoc &doc) {
   out[QStringLiteral("settings")] = DumpSettings(doc);
   DumpSchedule(doc, out);
   DumpSpeakers(doc, out);
+  out[QStringLiteral("congregations")] = DumpCongregations(doc);
   return out;
 }
 

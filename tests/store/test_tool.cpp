@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
+
 namespace {
 
 struct ToolRun {
@@ -134,6 +136,32 @@ private slots:
              QJsonObject({{"speakerKey", 2}, {"speakerIndex", 0}, {"roles", 0}}));
     QCOMPARE(locals[1].toObject(),
              QJsonObject({{"speakerKey", 3}, {"speakerIndex", 2}, {"roles", 4}}));
+  }
+
+  void dumpListsCongregationsInTurkishOrder() {
+    QTemporaryDir dir;
+    QByteArray cong(256, '\0');
+    int key = 1;
+    // windows-1254: ç = E7, ı = FD, İ = DD
+    for (const char *name :
+         {"Zeytinlik", "\347aml\375k", "Cem", "\375l\375ca", "inci", "Ilgaz", "\335nce"}) {
+      QByteArray rec(256, '\0');
+      rec.replace(0, qsizetype(std::strlen(name)), name);
+      rec[174] = char(key++);
+      cong += rec;
+    }
+    QVERIFY(WriteFile(QDir(dir.path()).filePath("cong.dat"), cong));
+    const ToolRun run = RunTool({"dump", "--dir", dir.path(), "--today", "2024-06-12"});
+    QCOMPARE(run.exitCode, 0);
+    QStringList names;
+    QList<int> keys;
+    for (const QJsonValue &v :
+         QJsonDocument::fromJson(run.out).object().value("congregations").toArray()) {
+      names << v.toObject().value("name").toString();
+      keys << v.toObject().value("key").toInt();
+    }
+    QCOMPARE(names, QStringList({"Cem", "çamlık", "Ilgaz", "ılıca", "İnce", "inci", "Zeytinlik"}));
+    QCOMPARE(keys, QList<int>({3, 2, 6, 4, 7, 5, 1}));
   }
 
   void badArguments_data() {

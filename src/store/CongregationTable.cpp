@@ -1,0 +1,291 @@
+#include "store/CongregationTable.h"
+
+#include "store/DataDirectory.h"
+#include "store/DataFiles.h"
+#include "store/NameMatch.h"
+#include "store/NameSort.h"
+#include "store/Prompter.h"
+#include "store/RecordText.h"
+#include "store/StringTable.h"
+
+#include <QCollator>
+
+#include <cstring>
+
+namespace {
+
+// Copies a text up to its NUL, never past the field, and pads with NULs.
+template <std::size_t N> void CopyText(char (&to)[N], const char (&from)[N]) {
+  const void *nul = std::memchr(from, 0, N);
+  const std::size_t length = nul ? std::size_t(static_cast<const char *>(nul) - from) : N;
+  std::memset(to, 0, N);
+  std::memcpy(to, from, length);
+}
+
+// Files larger than this hold records no 16-bit key can name.
+constexpr std::size_t MaxRecords = std::size_t(CCongregationTable::MaxKey) + 1;
+
+} // namespace
+
+CCongregationTable::CCongregationTable(DataDirectory &files, const QCollator &collator,
+                                       EntrySetHandler onEntrySet)
+    : files(files), collator(collator), onEntrySet(std::move(onEntrySet)),
+      usedRecords(MaxRecords, false) {}
+
+const CongregationIndexEntry *CCongregationTable::EntryAt(int pos) const {
+  return pos >= 0 && std::size_t(pos) < entries.size() ? &entries[std::size_t(pos)] : nullptr;
+}
+
+std::uint8_t CCongregationTable::DaysAfterMonday(std::uint8_t storedDay) {
+  return storedDay >= 1 && storedDay <= 6 ? std::uint8_t(storedDay - 1) : std::uint8_t(6);
+}
+
+void CCongregationTable::LoadCongregations() {
+  entries.clear();
+  usedRecords.assign(MaxRecords, false);
+  freeHint = 1;
+  recordCount = 0;
+  if (!files.Exists(DataFile::Congregations)) {
+    if (files.CreateWithBlankRecord(DataFile::Congregations, sizeof(CongregationRecord)))
+      recordCount = 1;
+    RebuildKeys();
+    return;
+  }
+  const QByteArray bytes =
+      files.ReadRecords(DataFile::Congregations, sizeof(CongregationRecord), MaxRecords);
+  recordCount = std::uint32_t(std::size_t(bytes.size()) / sizeof(CongregationRecord));
+  RebuildKeys();
+  for (std::uint32_t n = 0; n < recordCount; ++n) {
+    CongregationRecord rec;
+    std::memcpy(&rec, bytes.constData() + std::size_t(n) * sizeof rec, sizeof rec);
+    if (rec.key == 0)
+      continue;
+    usedRecords[n] = true;
+    // A key met before belongs to that congregation; the later record
+    // stays on disk untouched but cannot be named.
+    if (!keys.Contains(rec.key))
+      AppendEntry(n, rec);
+  }
+  if (entries.size() > 1)
+    SortCongregations();
+}
+
+std::uint32_t CCongregationTable::ReadCongregation(int pos, CongregationRecord &rec) const {
+  std::memset(&rec, 0, sizeof rec);
+  const CongregationIndexEntry *entry = EntryAt(pos);
+  if (!entry)
+    return 0;
+  if (!files.ReadRecord(DataFile::Congregations, sizeof rec, entry->recordNumber, &rec) ||
+      rec.key != entry->key) {
+    std::memset(&rec, 0, sizeof rec);
+    return 0;
+  }
+  return entry->recordNumber;
+}
+
+std::uint16_t CCongregationTable::RecordKeyOnDisk(std::uint32_t n) const {
+  CongregationRecord rec;
+  if (!files.ReadRecord(DataFile::Congregations, sizeof rec, n, &rec))
+    return 0;
+  return rec.key;
+}
+
+bool CCongregationTable::WriteCongregationAt(std::uint32_t n, const CongregationRecord &rec) {
+  if (n >= MaxRecords)
+    return false;
+  const std::uint16_t onDisk = RecordKeyOnDisk(n);
+  if (onDisk != 0 && onDisk != rec.key)
+    return false;
+  if (!files.WriteRecord(DataFile::Congregations, sizeof rec, n, &rec))
+    return false;
+  recordCount = std::max(recordCount, n + 1);
+  MarkRecord(n, rec.key != 0);
+  return true;
+}
+
+bool CCongregationTable::UpdateCongregation(int pos, const CongregationRecord &rec) {
+  const CongregationIndexEntry *entry = EntryAt(pos);
+  if (!entry)
+    return false;
+  CongregationRecord copy = rec;
+  copy.key = entry->key;
+  const std::uint32_t n = entry->recordNumber;
+  return WriteCongregationAt(n, copy) && SetCongregationIndexEntry(pos, n, copy);
+}
+
+std::uint32_t CCongregationTable::LowestFreeRecord() {
+  while (freeHint <= MaxKey && (usedRecords[freeHint] || keys.Contains(std::uint16_t(freeHint))))
+    ++freeHint;
+  return freeHint;
+}
+
+std::uint16_t CCongregationTable::AddCongregation(CongregationRecord &rec) {
+  const std::uint32_t n = LowestFreeRecord();
+  if (n > MaxKey) {
+    files.Prompts().ShowMessage(
+        QStringLiteral(
+            "Yeni cemaat eklenemedi: dosyadaki %1 cemaat numarasının hepsi kullanılıyor.")
+            .arg(MaxKey));
+    return 0;
+  }
+  CongregationRecord copy = rec;
+  copy.key = std::uint16_t(n);
+  if (!WriteCongregationAt(n, copy))
+    return 0;
+  rec.key = copy.key;
+  AppendEntry(n, copy);
+  return copy.key;
+}
+
+bool CCongregationTable::FreeCongregation(int pos) {
+  const CongregationIndexEntry *entry = EntryAt(pos);
+  if (!entry)
+    return false;
+  const std::uint32_t n = entry->recordNumber;
+  const std::uint16_t key = entry->key;
+  // A record that carries another key is not ours to clear.
+  if (RecordKeyOnDisk(n) == key) {
+    const CongregationRecord blank{};
+    if (!files.WriteRecord(DataFile::Congregations, sizeof blank, n, &blank))
+      return false;
+    MarkRecord(n, false);
+  }
+  entries.erase(entries.begin() + pos);
+  RebuildKeys();
+  freeHint = std::min<std::uint32_t>(freeHint, key);
+  return true;
+}
+
+void CCongregationTable::MarkRecord(std::uint32_t n, bool used) {
+  usedRecords[n] = used;
+  if (!used)
+    freeHint = std::min(freeHint, std::max<std::uint32_t>(n, 1));
+}
+
+void CCongregationTable::FillEntry(CongregationIndexEntry &entry, std::uint32_t n,
+                                   const CongregationRecord &rec) {
+  entry = CongregationIndexEntry{};
+  CopyText(entry.name, rec.name);
+  entry.key = rec.key;
+  entry.circuitKey = rec.circuitKey;
+  entry.eldersCoordinatorKey = rec.eldersCoordinatorKey;
+  entry.talkCoordinatorKey = rec.talkCoordinatorKey;
+  entry.secretaryKey = rec.secretaryKey;
+  entry.recordNumber = std::uint16_t(n);
+  CopyText(entry.meetingTimeOdd, rec.meetingTimeOdd);
+  CopyText(entry.meetingTimeEven, rec.meetingTimeEven);
+  entry.meetingDayOdd = rec.meetingDayOdd;
+  entry.meetingDayEven = rec.meetingDayEven;
+  if (onEntrySet)
+    onEntrySet(entry);
+}
+
+void CCongregationTable::AppendEntry(std::uint32_t n, const CongregationRecord &rec) {
+  entries.emplace_back();
+  FillEntry(entries.back(), n, rec);
+  keys.Append(rec.key, entries.size() - 1);
+}
+
+bool CCongregationTable::SetCongregationIndexEntry(int pos, std::uint32_t n,
+                                                   const CongregationRecord &rec) {
+  if (pos < 0 || std::size_t(pos) > entries.size() || n >= MaxRecords)
+    return false;
+  if (std::size_t(pos) == entries.size()) {
+    AppendEntry(n, rec);
+    return true;
+  }
+  const std::uint16_t oldKey = entries[std::size_t(pos)].key;
+  FillEntry(entries[std::size_t(pos)], n, rec);
+  if (oldKey != rec.key)
+    RebuildKeys();
+  return true;
+}
+
+void CCongregationTable::RebuildKeys() {
+  keys.Rebuild(entries, [](const CongregationIndexEntry &e) { return e.key; });
+}
+
+void CCongregationTable::SortCongregations() {
+  SortByCollatedName(entries, collator,
+                     [](const CongregationIndexEntry &e) { return RecordText::Read(e.name); });
+  RebuildKeys();
+}
+
+int CCongregationTable::FindCongregationByKey(int key) const {
+  if (key <= 0 || key > int(MaxKey))
+    return 0;
+  return int(keys.Find(std::uint16_t(key)));
+}
+
+QString CCongregationTable::CongregationDisplayName(int pos, bool withPrefix) const {
+  const CongregationIndexEntry *entry = EntryAt(pos);
+  if (!entry)
+    return QString();
+  const QString name = RecordText::Read(entry->name);
+  return withPrefix ? LoadText(1057) + QStringLiteral(" - ") + name : name;
+}
+
+QString CCongregationTable::CongregationNameByKey(int key, bool withPrefix) const {
+  return CongregationDisplayName(FindCongregationByKey(key) - 1, withPrefix);
+}
+
+int CCongregationTable::FindCongregationByName(const QString &name, bool ask, int skipPos) const {
+  const QLocale locale = collator.locale();
+  const QString wanted = FoldedName(locale, name);
+  for (std::size_t pos = 0; pos < entries.size(); ++pos) {
+    if (!ask && int(pos) == skipPos)
+      continue;
+    const QString existing = RecordText::Read(entries[pos].name);
+    if (FoldedName(locale, existing) != wanted)
+      continue;
+    if (skipPos == QuietCheck)
+      return int(pos) + 1;
+    const QString message = existing + u' ' + LoadText(1006) + QStringLiteral("\n\n");
+    if (!ask) {
+      files.Prompts().ShowMessage(message);
+      return -1;
+    }
+    return files.Prompts().AskYesNo(message + LoadText(1007)) ? int(pos) + 1 : -1;
+  }
+  return 0;
+}
+
+std::uint8_t CCongregationTable::MeetingDayOfPeriod(int pos, bool oddPeriod) const {
+  const CongregationIndexEntry *entry = EntryAt(pos);
+  if (!entry)
+    return 0;
+  return oddPeriod ? entry->meetingDayOdd : entry->meetingDayEven;
+}
+
+QString CCongregationTable::MeetingTimeOfPeriod(int key, bool oddPeriod) const {
+  const CongregationIndexEntry *entry = EntryAt(FindCongregationByKey(key) - 1);
+  if (!entry)
+    return QString();
+  return RecordText::Read(oddPeriod ? entry->meetingTimeOdd : entry->meetingTimeEven);
+}
+
+QString CCongregationTable::MeetingTimeOfYear(int key, int year) const {
+  return MeetingTimeOfPeriod(key, year % 2 != 0);
+}
+
+std::uint16_t CCongregationTable::TalkCoordinatorOf(int key) const {
+  const CongregationIndexEntry *entry = EntryAt(FindCongregationByKey(key) - 1);
+  return entry ? entry->talkCoordinatorKey : 0;
+}
+
+std::vector<CongregationRecord> CCongregationTable::ReadAllCongregations() const {
+  const QByteArray bytes =
+      files.ReadRecords(DataFile::Congregations, sizeof(CongregationRecord), MaxRecords);
+  const std::size_t onDisk = std::size_t(bytes.size()) / sizeof(CongregationRecord);
+  std::vector<CongregationRecord> out(entries.size(), CongregationRecord{});
+  for (std::size_t pos = 0; pos < entries.size(); ++pos) {
+    const std::size_t n = entries[pos].recordNumber;
+    if (n >= onDisk)
+      continue;
+    std::memcpy(&out[pos], bytes.constData() + n * sizeof(CongregationRecord),
+                sizeof(CongregationRecord));
+    if (out[pos].key != entries[pos].key)
+      out[pos] = CongregationRecord{};
+  }
+  return out;
+}

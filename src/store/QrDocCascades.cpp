@@ -1,0 +1,79 @@
+// CQrDoc operations that read or change more than one table.
+#include "store/QrDoc.h"
+
+void CQrDoc::NoteCongregationEntry(const CongregationIndexEntry &entry) {
+  if (ourCongregationKey == 0 || entry.key != ourCongregationKey)
+    return;
+  ourMeetingDayOdd = CCongregationTable::DaysAfterMonday(entry.meetingDayOdd);
+  ourMeetingDayEven = CCongregationTable::DaysAfterMonday(entry.meetingDayEven);
+}
+
+void CQrDoc::SetOurMeetingDays() {
+  ourMeetingDayOdd = ourMeetingDayEven = 6;
+  if (const CongregationIndexEntry *ours =
+          congregations.EntryAt(congregations.FindCongregationByKey(ourCongregationKey) - 1))
+    NoteCongregationEntry(*ours);
+}
+
+// The record is freed first: when that fails nothing else has changed.
+// Its key is given out again, so no week may keep naming it.
+bool CQrDoc::DeleteCongregation(int pos) {
+  const CongregationIndexEntry *entry = congregations.EntryAt(pos);
+  if (!entry)
+    return false;
+  const std::uint16_t key = entry->key;
+  if (!congregations.FreeCongregation(pos))
+    return false;
+  if (weeks.ClearCongregationKey(key))
+    SaveWeeks();
+  return true;
+}
+
+std::uint8_t CQrDoc::MeetingDayOfWeek(int pos, int weekIndex) const {
+  return congregations.MeetingDayOfPeriod(pos, IsOddPeriod(weekIndex));
+}
+
+bool CQrDoc::MeetingDayDiffers(int key, int weekIndex, std::uint8_t &out) const {
+  const bool odd = IsOddPeriod(weekIndex);
+  const int ours = congregations.FindCongregationByKey(ourCongregationKey) - 1;
+  out = ours >= 0 ? congregations.MeetingDayOfPeriod(ours, odd) : 0;
+  const int theirs = congregations.FindCongregationByKey(key) - 1;
+  if (theirs < 0)
+    return false;
+  const std::uint8_t ourDay = out;
+  out = congregations.MeetingDayOfPeriod(theirs, odd);
+  // A stored 7 is an older spelling of Sunday, the same day as 0.
+  return CCongregationTable::DaysAfterMonday(out) != CCongregationTable::DaysAfterMonday(ourDay);
+}
+
+QString CQrDoc::MeetingTimeOfWeek(int key, int weekIndex) const {
+  return congregations.MeetingTimeOfPeriod(key, IsOddPeriod(weekIndex));
+}
+
+// Slots from 25 weeks after the console week down to the second slot of the
+// window; slot 0 is not looked at.
+int CQrDoc::LastSlotForVisits() const {
+  return std::min(consoleWeek - int(windowFirst) + 25, CWeekTable::WindowWeeks - 1);
+}
+
+WeekNumber CQrDoc::LastWeekFromCongregation(int key) const {
+  if (key <= 0)
+    return 0;
+  const std::vector<WeekRecord> &window = weeks.Slots();
+  for (int s = std::min(LastSlotForVisits(), int(window.size()) - 1); s >= 1; --s)
+    if (window[std::size_t(s)].speakerCongregationKey == key)
+      return window[std::size_t(s)].week;
+  return 0;
+}
+
+std::vector<WeekNumber> CQrDoc::LastWeeksFromCongregations() const {
+  std::vector<WeekNumber> last(65536, 0);
+  const std::vector<WeekRecord> &window = weeks.Slots();
+  const int top = std::min(LastSlotForVisits(), int(window.size()) - 1);
+  for (int s = 1; s <= top; ++s) {
+    const WeekRecord &week = window[std::size_t(s)];
+    if (week.speakerCongregationKey != 0)
+      last[week.speakerCongregationKey] = week.week;
+  }
+  return last;
+}
