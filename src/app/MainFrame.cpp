@@ -1,10 +1,231 @@
 #include "app/MainFrame.h"
 
+#include "app/AboutDlg.h"
+#include "app/CommandIds.h"
+#include "app/ConsoleStartPage.h"
+#include "app/HelpPages.h"
+#include "app/HelpWindow.h"
+#include "app/MainMenu.h"
+#include "app/MainPanel.h"
+#include "app/ToolIcons.h"
 #include "app/WindowTitle.h"
+#include "store/Prompter.h"
 #include "store/QrDoc.h"
 
-CMainFrame::CMainFrame(CQrDoc &doc, QWidget *parent) : QMainWindow(parent), doc(doc) {
+#include <QAction>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QWhatsThis>
+
+namespace {
+
+constexpr Qt::WindowFlags frameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                       Qt::WindowCloseButtonHint;
+
+} // namespace
+
+CMainFrame::CMainFrame(CQrDoc &doc, QWidget *parent) : QMainWindow(parent, frameFlags), doc(doc) {
   setObjectName(QStringLiteral("mainFrame"));
   setWindowTitle(WindowTitle());
-  resize(640, 480);
+  setWindowIcon(ProgramIcon());
+  BuildActions();
+  BuildBars();
+  BuildCentre();
+  InstallHandlers();
+  UpdateCommandStates();
+  FitToPanel();
+}
+
+void CMainFrame::BuildActions() {
+  for (const Command &command : commands.All()) {
+    auto *action = new QAction(command.text, this);
+    action->setObjectName(QStringLiteral("command%1").arg(command.id));
+    action->setShortcut(command.shortcut);
+    action->setWhatsThis(command.whatsThis);
+    action->setStatusTip(command.whatsThis);
+    action->setToolTip(CommandTable::PlainText(command.text));
+    action->setIcon(ToolIcon(command.id));
+    action->setIconVisibleInMenu(false);
+    connect(action, &QAction::triggered, this, [this, id = command.id] { RunCommand(id); });
+    // Shortcuts of commands that are in no menu work from the window.
+    addAction(action);
+    commandActions.insert(command.id, action);
+  }
+}
+
+void CMainFrame::BuildBars() {
+  const ActionOf actionOf = [this](int id) { return commandActions.value(id); };
+  for (QMenu *menu : BuildMenuBar(menuBar(), actionOf))
+    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+
+  auto *toolBar = addToolBar(QStringLiteral("Araç Çubuğu"));
+  toolBar->setObjectName(QStringLiteral("toolBar"));
+  toolBar->setMovable(false);
+  BuildToolBar(toolBar, actionOf);
+
+  datePane = new QLabel(this);
+  datePane->setObjectName(QStringLiteral("datePane"));
+  const QLocale locale(CQrDoc::CollationLocaleName(doc.languageCode));
+  datePane->setText(locale.toString(QDate(doc.todayYear, doc.todayMonth, doc.todayDay),
+                                    QStringLiteral("MMM dd, yyyy")));
+  statusBar()->addPermanentWidget(datePane);
+}
+
+void CMainFrame::BuildCentre() {
+  panel = new CMainPanel(commands, this);
+  connect(panel, &CMainPanel::buttonCommand, this, [this](int command, EnableRule rule) {
+    commands.Run(command, rule, State());
+    UpdateCommandStates();
+  });
+  connect(panel, &CMainPanel::menuCommand, this, &CMainFrame::RunCommand);
+  connect(panel, &CMainPanel::statesDue, this, &CMainFrame::UpdateCommandStates);
+
+  // The panel keeps its natural size in the middle of a larger window.
+  auto *panelPage = new QWidget(this);
+  auto *grid = new QGridLayout(panelPage);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->addWidget(panel, 0, 0, Qt::AlignCenter);
+
+  reportArea = new QWidget(this);
+  reportArea->setObjectName(QStringLiteral("reportArea"));
+  centre = new QStackedWidget(this);
+  centre->addWidget(panelPage);
+  centre->addWidget(reportArea);
+  setCentralWidget(centre);
+}
+
+void CMainFrame::InstallHandlers() {
+  SetHandler(Cmd::Exit, [this] { close(); });
+  SetHandler(Cmd::BackToPanel, [this] { SetReportShown(false); });
+  SetHandler(Cmd::NewDocument, [this] { doc.ReloadAll(); });
+  SetHandler(Cmd::HelpContents, [this] { Help()->ShowContents(); });
+  SetHandler(Cmd::HelpIndex, [this] { Help()->ShowIndex(); });
+  SetHandler(Cmd::Help, [this] {
+    if (reportShown)
+      Help()->ShowContents();
+    else
+      Help()->ShowContext(PanelHelpContext);
+  });
+  SetHandler(Cmd::WhatsThis, [] { QWhatsThis::enterWhatsThisMode(); });
+  SetHandler(Cmd::About, [this] { CAboutDlg(this).exec(); });
+}
+
+void CMainFrame::SetHandler(int command, std::function<void()> handler) {
+  commands.SetHandler(command, std::move(handler));
+  UpdateCommandStates();
+}
+
+bool CMainFrame::RunCommand(int command) {
+  const bool ran = commands.Run(command, State());
+  UpdateCommandStates();
+  return ran;
+}
+
+CHelpWindow *CMainFrame::Help() {
+  if (!help)
+    help = new CHelpWindow(commands, this);
+  return help;
+}
+
+void CMainFrame::SetConsoleOpener(std::function<void(int startPage)> opener) {
+  for (const int id : {Cmd::Summary, Cmd::LocalTalks, Cmd::Chairmen, Cmd::Hospitality, Cmd::Readers,
+                       Cmd::Outgoing})
+    SetHandler(id, opener ? std::function<void()>(
+                                [this, id, opener] { opener(ConsoleStartPage(id, doc.settings)); })
+                          : std::function<void()>());
+}
+
+void CMainFrame::SetReportShown(bool shown) {
+  if (shown == reportShown)
+    return;
+  reportShown = shown;
+  centre->setCurrentWidget(shown ? reportArea : centre->widget(0));
+  SetMaximizable(shown);
+  if (!shown)
+    FitToPanel();
+  UpdateCommandStates();
+}
+
+void CMainFrame::SetReportView(QWidget *view) {
+  const int index = centre->indexOf(reportArea);
+  centre->removeWidget(reportArea);
+  reportArea->deleteLater();
+  reportArea = view;
+  centre->insertWidget(index, view);
+  if (reportShown)
+    centre->setCurrentWidget(view);
+}
+
+// The panel mode has no maximise box; the report mode has one.
+void CMainFrame::SetMaximizable(bool on) {
+  const bool visible = isVisible();
+  setWindowFlag(Qt::WindowMaximizeButtonHint, on);
+  if (visible)
+    show();
+}
+
+void CMainFrame::FitToPanel() {
+  if (isMaximized())
+    showNormal();
+  resize(sizeHint().expandedTo(minimumSizeHint()));
+}
+
+CommandState CMainFrame::State() const {
+  return stateSource ? stateSource() : CommandState::Of(doc, reportShown);
+}
+
+void CMainFrame::SetStateSource(std::function<CommandState()> source) {
+  stateSource = std::move(source);
+  UpdateCommandStates();
+}
+
+void CMainFrame::UpdateCommandStates() {
+  const CommandState state = State();
+  for (auto it = commandActions.cbegin(); it != commandActions.cend(); ++it)
+    it.value()->setEnabled(commands.IsEnabled(it.key(), state));
+  panel->UpdateStates(commands, state);
+}
+
+void CMainFrame::ShowStatusText(int pane, const QString &text) {
+  if (pane == 1)
+    datePane->setText(text);
+  else
+    statusBar()->showMessage(text);
+}
+
+QString CMainFrame::StatusText(int pane) const {
+  return pane == 1 ? datePane->text() : statusBar()->currentMessage();
+}
+
+void CMainFrame::closeEvent(QCloseEvent *event) {
+  if (printing) {
+    doc.Prompts().ShowMessage(QStringLiteral("Use Close Button"));
+    event->ignore();
+    return;
+  }
+  if (reportShown) {
+    SetReportShown(false);
+    event->ignore();
+    return;
+  }
+  if (help)
+    help->close();
+  doc.FreeTables();
+  event->accept();
+}
+
+// Coming back from a dialog or another program: what it changed may change
+// what the toolbar allows.
+void CMainFrame::changeEvent(QEvent *event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    UpdateCommandStates();
 }

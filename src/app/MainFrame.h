@@ -1,15 +1,79 @@
 #pragma once
 
+#include "app/CommandTable.h"
+
+#include <QHash>
 #include <QMainWindow>
 
-class CQrDoc;
+#include <functional>
 
-// The program's main window.
+class CHelpWindow;
+class CMainPanel;
+class CQrDoc;
+class QAction;
+class QLabel;
+class QStackedWidget;
+
+// The program's main window: menu bar, toolbar and status bar around the
+// main panel or, while a report is shown, the report view. Every command
+// runs through the one command table.
 class CMainFrame : public QMainWindow {
   Q_OBJECT
 public:
   explicit CMainFrame(CQrDoc &doc, QWidget *parent = nullptr);
 
+  const CommandTable &Commands() const { return commands; }
+  // Connects a command to its feature; the states are refreshed.
+  void SetHandler(int command, std::function<void()> handler);
+  // Runs a command when its rule allows it; false otherwise.
+  bool RunCommand(int command);
+
+  QAction *Action(int command) const { return commandActions.value(command); }
+  CMainPanel *Panel() const { return panel; }
+  CHelpWindow *Help();
+
+  // The console commands open the console at the tab their options give.
+  void SetConsoleOpener(std::function<void(int startPage)> opener);
+
+  // -- report mode, driven by the report view
+  bool ReportShown() const { return reportShown; }
+  void SetReportShown(bool shown);
+  // The report view's widget takes the report area.
+  void SetReportView(QWidget *view);
+  // While a print job runs the window refuses to close.
+  void SetPrinting(bool on) { printing = on; }
+
+  // What the enabling rules read; tests may put a source of their own.
+  CommandState State() const;
+  void SetStateSource(std::function<CommandState()> source);
+  // Re-evaluates every menu item, toolbar button and panel button.
+  void UpdateCommandStates();
+
+  // Pane 0 shows messages, pane 1 the start-up date.
+  void ShowStatusText(int pane, const QString &text);
+  QString StatusText(int pane) const;
+
+protected:
+  void closeEvent(QCloseEvent *event) override;
+  void changeEvent(QEvent *event) override;
+
 private:
+  void BuildActions();
+  void BuildBars();
+  void BuildCentre();
+  void InstallHandlers();
+  void FitToPanel();
+  void SetMaximizable(bool on);
+
   CQrDoc &doc;
+  CommandTable commands;
+  QHash<int, QAction *> commandActions;
+  CMainPanel *panel = nullptr;
+  QStackedWidget *centre = nullptr;
+  QWidget *reportArea = nullptr;
+  QLabel *datePane = nullptr;
+  CHelpWindow *help = nullptr;
+  std::function<CommandState()> stateSource;
+  bool reportShown = false;
+  bool printing = false;
 };

@@ -1,0 +1,108 @@
+#include "app/MainMenu.h"
+
+#include "app/CommandIds.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include <vector>
+
+namespace {
+
+constexpr int Separator = 0;
+constexpr int BackupMenu = -1;
+constexpr int DutyListsMenu = -2;
+
+struct MenuSpec {
+  int id;            // the marker that places a sub-menu; 0 for a top-level menu
+  const char *title; // null: the single command is an item of the bar itself
+  std::vector<int> items;
+};
+
+const std::vector<MenuSpec> &SubMenus() {
+  static const std::vector<MenuSpec> menus = {
+      {BackupMenu, "Ye&dekle ve Geri Yükle", {Cmd::Backup, Cmd::Restore}},
+      {DutyListsMenu,
+       "Görev Listeleri",
+       {Cmd::OutgoingNotice, Cmd::IncomingLetter, Separator, Cmd::ExchangeList, Cmd::BrotherDuties,
+        Cmd::IncomingSpeakers, Cmd::OutgoingSpeakers}},
+  };
+  return menus;
+}
+
+const std::vector<MenuSpec> &TopMenus() {
+  static const std::vector<MenuSpec> menus = {
+      {0,
+       "&Dosya",
+       {Cmd::Print, Cmd::PrintPreview, Cmd::PrintSetup, Separator, Cmd::CreatePackage,
+        Cmd::ReceivePackage, Separator, BackupMenu, Separator, Cmd::BackToPanel, Separator,
+        Cmd::Exit}},
+      {0,
+       "Düz&enle",
+       {Cmd::Congregations, Cmd::Brothers, Cmd::OurCongregation, Cmd::WishList, Cmd::Circuits,
+        Cmd::Talks, Cmd::EditHistory, Cmd::Availability}},
+      {0,
+       "&Program",
+       {Cmd::Summary, Cmd::LocalTalks, Cmd::Chairmen, Cmd::Hospitality, Cmd::Readers,
+        Cmd::Outgoing}},
+      {0,
+       "&Görüntüle",
+       {Cmd::Programme, Cmd::SpeakerTalks, Cmd::TalkSpeakers, Separator, Cmd::SpeakerHistory,
+        Cmd::TalkHistory, Cmd::OutgoingHistory, Separator, Cmd::YearlyTalks, DutyListsMenu,
+        Cmd::ReadersList, Cmd::LocalTalkForm, Cmd::LocalSpeakers, Cmd::Coordinators}},
+      {0,
+       "Fo&ntlar",
+       {Cmd::TitleFont, Cmd::DateFont, Cmd::TalkFont, Cmd::CommentFont, Cmd::SpeakerFont,
+        Cmd::TextFont, Cmd::SmallTextFont, Separator, Cmd::ResetFonts}},
+      {0, nullptr, {Cmd::Options}},
+      {0, "&Yardım", {Cmd::HelpContents, Cmd::HelpIndex, Cmd::WhatsThis, Separator, Cmd::About}},
+  };
+  return menus;
+}
+
+void FillMenu(QMenu *menu, const std::vector<int> &items, const ActionOf &action,
+              QList<QMenu *> &made) {
+  made << menu;
+  for (const int item : items) {
+    if (item == Separator) {
+      menu->addSeparator();
+    } else if (item < 0) {
+      for (const MenuSpec &sub : SubMenus())
+        if (sub.id == item)
+          FillMenu(menu->addMenu(QString::fromUtf8(sub.title)), sub.items, action, made);
+    } else {
+      menu->addAction(action(item));
+    }
+  }
+}
+
+} // namespace
+
+QList<QMenu *> BuildMenuBar(QMenuBar *bar, const ActionOf &action) {
+  QList<QMenu *> made;
+  for (const MenuSpec &spec : TopMenus()) {
+    if (!spec.title) {
+      bar->addAction(action(spec.items.front()));
+      continue;
+    }
+    FillMenu(bar->addMenu(QString::fromUtf8(spec.title)), spec.items, action, made);
+  }
+  return made;
+}
+
+void BuildToolBar(QToolBar *bar, const ActionOf &action) {
+  static const int buttons[] = {
+      Cmd::BackToPanel,  Separator,      Cmd::Backup,          Separator,       Cmd::Print,
+      Cmd::PrintPreview, Separator,      Cmd::Summary,         Cmd::LocalTalks, Cmd::Chairmen,
+      Cmd::Hospitality,  Cmd::Readers,   Cmd::Outgoing,        Separator,       Cmd::Congregations,
+      Cmd::Brothers,     Cmd::Talks,     Cmd::OurCongregation, Cmd::WishList,   Separator,
+      Cmd::About,        Cmd::WhatsThis,
+  };
+  for (const int id : buttons) {
+    if (id == Separator)
+      bar->addSeparator();
+    else
+      bar->addAction(action(id));
+  }
+}

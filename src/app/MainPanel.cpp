@@ -1,0 +1,87 @@
+#include "app/MainPanel.h"
+
+#include "app/CommandTable.h"
+#include "app/PanelLayout.h"
+#include "store/StringTable.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CMainPanel::CMainPanel(const CommandTable &commands, QWidget *parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("mainPanel"));
+  auto *layout = new QHBoxLayout(this);
+  QList<QWidget *> boxes;
+  for (const PanelGroup &group : PanelGroups()) {
+    boxes << BuildGroup(group, commands);
+    layout->addWidget(boxes.back(), 0, Qt::AlignTop);
+  }
+  // Three columns of one width, as wide as the widest needs.
+  int width = 0;
+  for (const QWidget *box : std::as_const(boxes))
+    width = std::max(width, box->sizeHint().width());
+  for (QWidget *box : std::as_const(boxes))
+    box->setMinimumWidth(width);
+}
+
+QWidget *CMainPanel::BuildGroup(const PanelGroup &group, const CommandTable &commands) {
+  auto *box = new QGroupBox(group.title, this);
+  auto *column = new QVBoxLayout(box);
+  for (const PanelButton &spec : group.buttons)
+    column->addWidget(BuildButton(spec, commands));
+  return box;
+}
+
+QPushButton *CMainPanel::BuildButton(const PanelButton &spec, const CommandTable &commands) {
+  auto *button = new QPushButton(spec.text, this);
+  button->setObjectName(QStringLiteral("button%1").arg(spec.id));
+  // Tall enough to be an easy target, in step with the font.
+  button->setMinimumHeight(button->fontMetrics().height() * 2 + 4);
+  buttons.insert(spec.id, button);
+  if (!spec.menu.empty()) {
+    QMenu *menu = BuildPopup(spec, button);
+    QStringList items;
+    for (const QAction *action : menu->actions())
+      items << action->text();
+    button->setWhatsThis(items.join(QStringLiteral(", ")));
+    return button;
+  }
+  if (const Command *command = commands.Find(spec.command))
+    button->setWhatsThis(command->whatsThis);
+  connect(button, &QPushButton::clicked, this,
+          [this, command = spec.command, rule = spec.rule] { emit buttonCommand(command, rule); });
+  return button;
+}
+
+QMenu *CMainPanel::BuildPopup(const PanelButton &spec, QPushButton *button) {
+  auto *menu = new QMenu(button);
+  menu->setObjectName(QStringLiteral("popup%1").arg(spec.id));
+  for (const PanelMenuItem &item : spec.menu) {
+    QAction *action = menu->addAction(LoadText(item.textId));
+    action->setData(item.command);
+    connect(action, &QAction::triggered, this,
+            [this, command = item.command] { emit menuCommand(command); });
+  }
+  connect(menu, &QMenu::aboutToShow, this, &CMainPanel::statesDue);
+  button->setMenu(menu);
+  popups.insert(spec.id, menu);
+  return menu;
+}
+
+void CMainPanel::UpdateStates(const CommandTable &commands, const CommandState &state) {
+  for (const PanelGroup &group : PanelGroups())
+    for (const PanelButton &spec : group.buttons) {
+      if (spec.menu.empty())
+        buttons.value(spec.id)->setEnabled(commands.IsEnabled(spec.command, spec.rule, state));
+    }
+  for (QMenu *menu : std::as_const(popups))
+    for (QAction *action : menu->actions())
+      action->setEnabled(commands.IsEnabled(action->data().toInt(), state));
+}
+
+void CMainPanel::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  emit statesDue();
+}
