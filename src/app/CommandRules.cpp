@@ -4,7 +4,9 @@
 
 CommandState CommandState::Of(const CQrDoc &doc, bool reportShown) {
   CommandState state;
-  // Counts join here as their tables reach the document.
+  // The congregation count joins here when its table reaches the document.
+  state.speakerCount = std::size_t(doc.Speakers().Count());
+  state.localSpeakerCount = std::size_t(doc.LocalSpeakers().Count());
   state.ourCongregationKey = doc.ourCongregationKey;
   state.assignReaders = doc.settings.assignReaders;
   state.scheduleHosts = doc.settings.scheduleHosts;

@@ -1,3 +1,4 @@
+#include "SpeakerFiles.h"
 #include "TestDocument.h"
 #include "TestFiles.h"
 #include "app/AboutDlg.h"
@@ -118,6 +119,26 @@ private slots:
     // A disabled command does not run, whatever asks for it.
     frame.Action(command)->trigger();
     QCOMPARE(counted.runs.value(command), menuEnabled ? 1 : 0);
+  }
+
+  // The rules read the document's tables: choosing our congregation
+  // rebuilds its brothers' list, which gives the chairmen page its people.
+  void rulesReadTheDocument() {
+    TestDocument t;
+    WriteFile(t.Path("speakers.dat"),
+              SpeakerFile({Brother(1, QStringLiteral("Ali"), QStringLiteral("Kaya"), 3),
+                           Brother(2, QStringLiteral("Veli"), QStringLiteral("Demir"), 5)}));
+    CMainFrame frame(t.Open());
+    Counted counted;
+    counted.Connect(frame);
+    QCOMPARE(frame.State().speakerCount, 2u);
+    QVERIFY(!frame.Action(Cmd::Chairmen)->isEnabled());
+    QVERIFY(!frame.Action(Cmd::IncomingLetter)->isEnabled());
+    QVERIFY(t.doc->WriteOurCongregation(3));
+    frame.UpdateCommandStates();
+    QCOMPARE(frame.State().localSpeakerCount, 1u);
+    QVERIFY(frame.Action(Cmd::Chairmen)->isEnabled());
+    QVERIFY(frame.Action(Cmd::IncomingLetter)->isEnabled());
   }
 
   // A feature not built yet: its command is listed but cannot be chosen.
