@@ -4,7 +4,7 @@
 
 CommandState CommandState::Of(const CQrDoc &doc, bool reportShown) {
   CommandState state;
-  // The congregation count joins here when its table reaches the document.
+  state.congregationCount = doc.Congregations().Count();
   state.speakerCount = std::size_t(doc.Speakers().Count());
   state.localSpeakerCount = std::size_t(doc.LocalSpeakers().Count());
   state.ourCongregationKey = doc.ourCongregationKey;

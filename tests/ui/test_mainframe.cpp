@@ -7,6 +7,7 @@
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
 #include "app/MainPanel.h"
+#include "store/RecordText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QWhatsThis>
 
 namespace {
 
@@ -121,20 +123,34 @@ private slots:
     QCOMPARE(counted.runs.value(command), menuEnabled ? 1 : 0);
   }
 
-  // The rules read the document's tables: choosing our congregation
-  // rebuilds its brothers' list, which gives the chairmen page its people.
+  // The rules read the document's tables: the congregations, the brothers,
+  // and the list of our congregation's brothers that choosing it rebuilds.
   void rulesReadTheDocument() {
     TestDocument t;
     WriteFile(t.Path("speakers.dat"),
-              SpeakerFile({Brother(1, QStringLiteral("Ali"), QStringLiteral("Kaya"), 3),
-                           Brother(2, QStringLiteral("Veli"), QStringLiteral("Demir"), 5)}));
+              SpeakerFile({Brother(1, QStringLiteral("Ali"), QStringLiteral("Kaya"), 1),
+                           Brother(2, QStringLiteral("Veli"), QStringLiteral("Demir"), 2)}));
     CMainFrame frame(t.Open());
     Counted counted;
     counted.Connect(frame);
-    QCOMPARE(frame.State().speakerCount, 2u);
+    const auto addCongregation = [&t, &frame](const QString &name) {
+      CongregationRecord rec{};
+      RecordText::Write(rec.name, name);
+      QVERIFY(t.doc->Congregations().AddCongregation(rec) != 0);
+      frame.UpdateCommandStates();
+    };
+    addCongregation(QStringLiteral("Merkez"));
+    QVERIFY(!frame.Action(Cmd::OurCongregation)->isEnabled());
+    QVERIFY(!frame.Panel()->Button(121)->isEnabled());
+    QVERIFY(!frame.Action(Cmd::CreatePackage)->isEnabled());
+    addCongregation(QStringLiteral("Çamlık"));
+    QVERIFY(frame.Action(Cmd::OurCongregation)->isEnabled());
+    QVERIFY(frame.Panel()->Button(121)->isEnabled());
+    QVERIFY(frame.Action(Cmd::CreatePackage)->isEnabled());
+
     QVERIFY(!frame.Action(Cmd::Chairmen)->isEnabled());
     QVERIFY(!frame.Action(Cmd::IncomingLetter)->isEnabled());
-    QVERIFY(t.doc->WriteOurCongregation(3));
+    QVERIFY(t.doc->WriteOurCongregation(1));
     frame.UpdateCommandStates();
     QCOMPARE(frame.State().localSpeakerCount, 1u);
     QVERIFY(frame.Action(Cmd::Chairmen)->isEnabled());
@@ -370,6 +386,13 @@ private slots:
     QCOMPARE(help->browser->source().fileName(), QStringLiteral("panel.html"));
     help->ShowIndex();
     QVERIFY(help->browser->toPlainText().contains(QStringLiteral("Yıllık Konuşmalar Listesi")));
+
+    // Context help: the what's-this mode, and a text on every button.
+    frame.Action(Cmd::WhatsThis)->trigger();
+    QVERIFY(QWhatsThis::inWhatsThisMode());
+    QWhatsThis::leaveWhatsThisMode();
+    for (QPushButton *button : frame.Panel()->findChildren<QPushButton *>())
+      QVERIFY2(!button->whatsThis().isEmpty(), qPrintable(button->text()));
   }
 };
 
