@@ -117,10 +117,12 @@ private slots:
       });
       QVERIFY(item != items.end());
       QCOMPARE((*item)->isEnabled(), buttonEnabled);
+      // The pop-up sends its command to the frame.
+      (*item)->trigger();
     }
     // A disabled command does not run, whatever asks for it.
     frame.Action(command)->trigger();
-    QCOMPARE(counted.runs.value(command), menuEnabled ? 1 : 0);
+    QCOMPARE(counted.runs.value(command), (menuEnabled ? 1 : 0) * (button < 0 ? 2 : 1));
   }
 
   // The rules read the document's tables: the congregations, the brothers,
