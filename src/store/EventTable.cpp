@@ -17,9 +17,9 @@ constexpr std::size_t MaxEvents = 65536;
 void CEventTable::LoadEvents(const DataDirectory &files) {
   LoadRecords(files, DataFile::Events, events, MaxEvents);
   SortEvents();
-  const auto duplicates =
-      std::ranges::unique(events, [](const auto &a, const auto &b) { return a.week == b.week; });
-  events.erase(duplicates.begin(), duplicates.end());
+  events.erase(std::unique(events.begin(), events.end(),
+                           [](const auto &a, const auto &b) { return a.week == b.week; }),
+               events.end());
   Reindex();
 }
 
@@ -64,6 +64,7 @@ bool CEventTable::DeleteEvent(int position, CWeekTable &weeks) {
 }
 
 void CEventTable::SortEvents() {
-  std::ranges::stable_sort(events, {}, &SpecialEventRecord::week);
+  std::stable_sort(events.begin(), events.end(),
+                   [](const auto &a, const auto &b) { return a.week < b.week; });
   Reindex();
 }

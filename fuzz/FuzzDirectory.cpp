@@ -1,0 +1,65 @@
+#include "FuzzDirectory.h"
+
+#include "store/DataFiles.h"
+#include "store/StringTable.h"
+
+#include <QDir>
+#include <QFile>
+
+const QList<int> &FuzzDirectory::FileIds() {
+  static const QList<int> ids = {
+      DataFile::Congregations, DataFile::Speakers,     DataFile::Extras,   DataFile::Talks,
+      DataFile::Topics,        DataFile::Circuits,     DataFile::Hosts,    DataFile::Weeks,
+      DataFile::Events,        DataFile::Availability, DataFile::WishList,
+  };
+  return ids;
+}
+
+FuzzDirectory::FuzzDirectory() : path(dir.path()) {}
+
+void FuzzDirectory::Clear() const {
+  QDir d(path);
+  for (const QString &name : d.entryList(QDir::Files | QDir::Hidden))
+    d.remove(name);
+}
+
+void FuzzDirectory::WriteFile(const QString &name, const QByteArray &bytes) const {
+  QFile file(QDir(path).filePath(name));
+  if (file.open(QIODevice::WriteOnly))
+    file.write(bytes);
+}
+
+void FuzzDirectory::Fill(const std::uint8_t *data, std::size_t size) {
+  Clear();
+  const std::size_t count = std::size_t(FileIds().size());
+  const std::size_t header = 2 * count;
+  std::size_t at = header;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t length =
+        i * 2 + 1 < size ? std::size_t(data[2 * i] | (data[2 * i + 1] << 8)) : 0xFFFF;
+    if (length == 0xFFFF)
+      continue;
+    const std::size_t available = at < size ? size - at : 0;
+    const std::size_t take = std::min(length, available);
+    WriteFile(
+        LoadText(FileIds()[qsizetype(i)]),
+        QByteArray(reinterpret_cast<const char *>(data) + std::min(at, size), qsizetype(take)));
+    at += take;
+  }
+}
+
+QByteArray FuzzDirectory::Pack(const QString &directory) {
+  QByteArray lengths;
+  QByteArray bytes;
+  for (int id : FileIds()) {
+    QFile file(QDir(directory).filePath(LoadText(id)));
+    if (!file.open(QIODevice::ReadOnly)) {
+      lengths.append(char(0xFF)).append(char(0xFF));
+      continue;
+    }
+    const QByteArray content = file.read(0xFFFE);
+    lengths.append(char(content.size() & 0xFF)).append(char(content.size() >> 8));
+    bytes.append(content);
+  }
+  return lengths + bytes;
+}

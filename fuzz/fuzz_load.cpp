@@ -1,0 +1,28 @@
+// The whole start-up load over a data directory whose eleven files are cut
+// from one input, followed by everything the dump reads from the tables.
+#include "FuzzDirectory.h"
+#include "store/QrDoc.h"
+#include "tool/DumpCommand.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonDocument>
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
+  static QCoreApplication app(*argc, *argv);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  static FuzzDirectory dir;
+  static SilentPrompter prompter;
+  dir.Fill(data, size);
+  DocumentSetup setup;
+  setup.today = QDate(2024, 6, 12);
+  setup.dataDirectory = dir.Path();
+  setup.settingsPath = QDir(dir.Path()).filePath(QStringLiteral("quoril.INI"));
+  setup.prompter = &prompter;
+  CQrDoc doc(setup);
+  const QByteArray json = QJsonDocument(DumpDocument(doc)).toJson(QJsonDocument::Compact);
+  return json.isEmpty() ? -1 : 0;
+}
