@@ -1,12 +1,12 @@
 #include "store/DataDirectory.h"
 
+#include "store/AtomicFile.h"
 #include "store/Prompter.h"
 #include "store/StringTable.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 DataDirectory::DataDirectory(const QString &directory, Prompter &prompter)
     : directory(directory), prompter(prompter) {}
@@ -60,8 +60,7 @@ bool DataDirectory::SaveWhole(int id, const QByteArray &bytes) {
   const QString name = LoadText(id);
   const QString path = PathOf(name);
   if (CanCreateFiles() && IsWritable(path)) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    if (WriteFileAtomically(path, bytes))
       return true;
   }
   ReportWriteFailure(name);

@@ -1,12 +1,12 @@
 #include "store/FileMigrations.h"
 
+#include "store/AtomicFile.h"
 #include "store/DataDirectory.h"
 #include "store/DataFiles.h"
 #include "store/StringTable.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstring>
 #include <filesystem>
@@ -101,8 +101,7 @@ int UpgradeExtraFile(const DataDirectory &files) {
       std::memcpy(to + f.at, from + f.at, length);
     }
   }
-  QSaveFile out(target);
-  if (!out.open(QIODevice::WriteOnly) || out.write(converted) != converted.size() || !out.commit())
+  if (!WriteFileAtomically(target, converted))
     return 0;
   return int(n);
 }

@@ -1,8 +1,8 @@
 #include "store/IniFile.h"
 
+#include "store/AtomicFile.h"
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 // Texts are UTF-8 on both sides: SimpleIni passes the bytes through.
 #define SI_NO_CONVERSION
@@ -45,9 +45,7 @@ bool IniFile::Save() {
   std::string text;
   if (!replaceable || data->ini.Save(text) < 0)
     return false;
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) &&
-         file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit();
+  return WriteFileAtomically(path, QByteArray(text.data(), qsizetype(text.size())));
 }
 
 bool IniFile::Contains(const QString &section, const QString &key) const {
