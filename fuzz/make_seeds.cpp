@@ -1,1 +1,135 @@
-int main() { return 0; }
+// Writes the seed corpora of the fuzz targets: a small, valid data
+// directory made through the store's own operations, packed as each target
+// expects its input.
+//   quoril-fuzz-seeds OUTDIR   →   OUTDIR/<target>/seed-*
+#include "FuzzDirectory.h"
+#include "store/QrDoc.h"
+#include "store/RecordText.h"
+#include "store/StringTable.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+void AddCongregations(CQrDoc &doc) {
+  const char *names[] = {"Merkez", "Çınarlı", "Işıklar"};
+  for (int i = 0; i < 3; ++i) {
+    CongregationRecord rec{};
+    RecordText::Write(rec.name, QString::fromUtf8(names[i]));
+    RecordText::Write(rec.meetingTimeOdd, QStringLiteral("10:00"));
+    RecordText::Write(rec.meetingTimeEven, QStringLiteral("13:30"));
+    rec.meetingDayOdd = std::uint8_t(i);
+    rec.meetingDayEven = 6;
+    doc.Congregations().AddCongregation(rec);
+  }
+  doc.Congregations().SortCongregations();
+}
+
+void AddSpeakers(CQrDoc &doc) {
+  const char *names[][2] = {{"Ahmet", "Yılmaz"}, {"Mehmet", "Kaya"}, {"Ömer", "Şahin"}};
+  for (int i = 0; i < 3; ++i) {
+    SpeakerRecord rec{};
+    RecordText::Write(rec.firstName, QString::fromUtf8(names[i][0]));
+    RecordText::Write(rec.lastName, QString::fromUtf8(names[i][1]));
+    RecordText::Write(rec.phone1, QStringLiteral("0212 555 00 0%1").arg(i));
+    rec.talks.Set(i + 1, true);
+    rec.talks.Set(100 + i, true);
+    rec.status = std::uint8_t(i % 3);
+    rec.congregationKey = std::uint16_t(i + 1);
+    const std::uint16_t n = doc.Speakers().NextFreeRecord();
+    rec.key = n;
+    SpeakerExtraRecord extra{};
+    extra.speakerKey = n;
+    RecordText::Write(extra.email, QStringLiteral("kardes%1@example.org").arg(i));
+    RecordText::Write(extra.note, QStringLiteral("!not"));
+    rec.extraRecord = std::uint16_t(doc.AllocateExtraRecord(extra));
+    doc.Speakers().AppendSpeaker(n, rec);
+  }
+  doc.SortSpeakers();
+}
+
+void AddProgramme(CQrDoc &doc) {
+  const int first = doc.todayWeek - int(doc.windowFirst) - 3;
+  for (int i = 0; i < 4; ++i) {
+    const int index = doc.windowFirst + first + i;
+    WeekRecord week = doc.GetWeek(index);
+    week.speakerKey = std::uint16_t(i % 3 + 1);
+    week.speakerCongregationKey = std::uint16_t(i % 3 + 1);
+    week.talkNumber = std::uint16_t(10 + i);
+    week.chairmanKey = 2;
+    week.outSpeakerKeys[0] = 3;
+    week.outCongregationKeys[0] = 1;
+    week.outTalkNumbers[0] = 101;
+    doc.StoreWeek(week, index);
+  }
+  SpecialEventRecord event{};
+  event.week = std::uint16_t(doc.todayWeek + 1 - 1);
+  event.flags = 1 << 1;
+  RecordText::Write(event.name, LoadText(1117));
+  doc.PutEvent(event);
+  doc.SaveWeeks();
+  doc.SaveEvents();
+  doc.AddUnavailable(1, WeekNumber(doc.todayWeek + 2));
+  doc.AddUnavailable(2, WeekNumber(doc.todayWeek + 5));
+  doc.SaveAvailability();
+  doc.Wishes().Set(doc.Wishes().wishList.wanted, 12, true);
+  doc.Wishes().Set(doc.Wishes().wishList.high, 12, true);
+  doc.Wishes().Set(doc.Wishes().wishList.low, 40, true);
+  doc.SaveWishList();
+}
+
+bool WriteSeed(const QString &dir, const QString &target, const QByteArray &bytes) {
+  QDir().mkpath(QDir(dir).filePath(target));
+  QFile file(QDir(dir).filePath(target + QStringLiteral("/seed-valid")));
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray FileBytes(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+  QCoreApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: quoril-fuzz-seeds OUTDIR\n");
+    return 2;
+  }
+  const QString out = QString::fromLocal8Bit(argv[1]);
+  FuzzDirectory data;
+  SilentPrompter prompter;
+  DocumentSetup setup;
+  setup.today = QDate(2024, 6, 12);
+  setup.dataDirectory = data.Path();
+  setup.settingsPath = QDir(data.Path()).filePath(QStringLiteral("quoril.INI"));
+  setup.prompter = &prompter;
+  {
+    CQrDoc doc(setup);
+    AddCongregations(doc);
+    AddSpeakers(doc);
+    AddProgramme(doc);
+    doc.WriteOurCongregation(1);
+    doc.settings.assignReaders = true;
+    doc.WriteSettings();
+    doc.ReadFonts(true);
+    doc.WriteFonts();
+  }
+  const QDir d(data.Path());
+  bool ok = WriteSeed(out, QStringLiteral("load"), FuzzDirectory::Pack(data.Path()));
+  ok &= WriteSeed(out, QStringLiteral("settings"), FileBytes(setup.settingsPath));
+  ok &= WriteSeed(out, QStringLiteral("congregation_record"),
+                  FileBytes(d.filePath(LoadText(DataFile::Congregations))));
+  ok &= WriteSeed(out, QStringLiteral("speaker_record"),
+                  FileBytes(d.filePath(LoadText(DataFile::Speakers))));
+  ok &= WriteSeed(out, QStringLiteral("extra_record"),
+                  FileBytes(d.filePath(LoadText(DataFile::Extras))));
+  for (const QString &name : d.entryList(QDir::Files))
+    std::printf("%s %lld\n", qPrintable(name), QFileInfo(d.filePath(name)).size());
+  return ok ? 0 : 1;
+}
