@@ -17,6 +17,15 @@ const QList<int> &FuzzDirectory::FileIds() {
 
 FuzzDirectory::FuzzDirectory() : path(dir.path()) {}
 
+DocumentSetup FuzzDirectory::Setup(Prompter &prompter) const {
+  DocumentSetup setup;
+  setup.today = QDate(2024, 6, 12);
+  setup.dataDirectory = path;
+  setup.settingsPath = QDir(path).filePath(QStringLiteral("quoril.INI"));
+  setup.prompter = &prompter;
+  return setup;
+}
+
 void FuzzDirectory::Clear() const {
   QDir d(path);
   for (const QString &name : d.entryList(QDir::Files | QDir::Hidden))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/Prompter.h"
+#include "store/QrDoc.h"
 
 #include <QByteArray>
 #include <QList>
@@ -22,6 +23,9 @@ public:
 
   FuzzDirectory();
   const QString &Path() const { return path; }
+  // A document set-up over this directory on a fixed day, so that every run
+  // places the week window alike.
+  DocumentSetup Setup(Prompter &prompter) const;
 
   // Removes every file and writes the files cut from the input.
   void Fill(const std::uint8_t *data, std::size_t size);

@@ -17,11 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   static FuzzDirectory dir;
   static SilentPrompter prompter;
   dir.Fill(data, size);
-  DocumentSetup setup;
-  setup.today = QDate(2024, 6, 12);
-  setup.dataDirectory = dir.Path();
-  setup.settingsPath = QDir(dir.Path()).filePath(QStringLiteral("quoril.INI"));
-  setup.prompter = &prompter;
+  const DocumentSetup setup = dir.Setup(prompter);
   CQrDoc doc(setup);
   const QByteArray json = QJsonDocument(DumpDocument(doc)).toJson(QJsonDocument::Compact);
   return json.isEmpty() ? -1 : 0;

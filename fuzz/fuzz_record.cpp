@@ -76,11 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   dir.Clear();
   dir.WriteFile(LoadText(FileId),
                 QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
-  DocumentSetup setup;
-  setup.today = QDate(2024, 6, 12);
-  setup.dataDirectory = dir.Path();
-  setup.settingsPath = QDir(dir.Path()).filePath(QStringLiteral("quoril.INI"));
-  setup.prompter = &prompter;
+  const DocumentSetup setup = dir.Setup(prompter);
   const CQrDoc doc(setup);
   ReadEvery(doc);
   return 0;

@@ -104,11 +104,7 @@ int main(int argc, char *argv[]) {
   const QString out = QString::fromLocal8Bit(argv[1]);
   FuzzDirectory data;
   SilentPrompter prompter;
-  DocumentSetup setup;
-  setup.today = QDate(2024, 6, 12);
-  setup.dataDirectory = data.Path();
-  setup.settingsPath = QDir(data.Path()).filePath(QStringLiteral("quoril.INI"));
-  setup.prompter = &prompter;
+  const DocumentSetup setup = data.Setup(prompter);
   {
     CQrDoc doc(setup);
     AddCongregations(doc);
