@@ -8,6 +8,8 @@
 #include "store/LocalSpeakerList.h"
 #include "store/ReportFonts.h"
 #include "store/Settings.h"
+#include "store/SpeakerCascades.h"
+#include "store/SpeakerQueries.h"
 #include "store/SpeakerTable.h"
 #include "store/WeekCalendar.h"
 #include "store/WeekTable.h"
@@ -201,6 +203,30 @@ public:
   bool IsLocalOutgoingSpeaker(int index) const {
     return localSpeakers.IsLocalOutgoingSpeaker(speakers, index);
   }
+  std::uint16_t AddSpeaker(SpeakerRecord &rec, const SpeakerExtraRecord &extra) {
+    return speakerCascades.AddSpeaker(rec, extra);
+  }
+  bool UpdateSpeaker(int i, SpeakerRecord &rec, const SpeakerExtraRecord &extra) {
+    return speakerCascades.UpdateSpeaker(i, rec, extra);
+  }
+  bool MoveSpeaker(int i, std::uint16_t k, bool ask) {
+    return speakerCascades.MoveSpeaker(i, k, ask);
+  }
+  bool DetachSpeaker(int i, std::uint16_t k) { return speakerCascades.DetachSpeaker(i, k); }
+  bool DeleteSpeaker(int i) { return speakerCascades.DeleteSpeaker(i); }
+  int SpeakerPhones(int i, std::array<QString, 4> &out) const {
+    return speakerQueries.SpeakerPhones(i, out);
+  }
+  int SpeakerPhonesOfKey(int key, std::array<QString, 4> &out) const {
+    return speakerQueries.SpeakerPhonesOfKey(key, out);
+  }
+  QString SpeakerNote(int i) const { return speakerQueries.SpeakerNote(i); }
+  WeekNumber LastWeekOfSpeaker(int s, int last) const {
+    return speakerQueries.LastWeekOfSpeaker(s, last);
+  }
+  std::vector<WeekNumber> LastWeeksOfSpeakers(int last) const {
+    return speakerQueries.LastWeeksOfSpeakers(last);
+  }
 
   // -- names
   const QCollator &Collator() const { return collator; }
@@ -261,6 +287,8 @@ private:
   CExtraFile extras{files};
   CWishListTable wishes;
   CCongregationTable congregations;
+  CSpeakerCascades speakerCascades{*this};
+  CSpeakerQueries speakerQueries{*this};
 
   void NoteCongregationEntry(const CongregationIndexEntry &entry);
   int LastSlotForVisits() const;
