@@ -221,6 +221,7 @@ public:
     return speakerQueries.SpeakerPhonesOfKey(key, out);
   }
   QString SpeakerNote(int i) const { return speakerQueries.SpeakerNote(i); }
+  std::uint16_t CircuitOfSpeaker(int i) const { return speakerQueries.CircuitOfSpeaker(i); }
   WeekNumber LastWeekOfSpeaker(int s, int last) const {
     return speakerQueries.LastWeekOfSpeaker(s, last);
   }

@@ -15,18 +15,18 @@ void CQrDoc::SetOurMeetingDays() {
     NoteCongregationEntry(*ours);
 }
 
-// The record is freed first: when that fails nothing else has changed.
-// Its key is given out again, so no week may keep naming it.
+// Its key is given out again, so no brother and no week may keep naming
+// it. The brothers go first: when speakers.dat cannot be written nothing
+// has changed, and a congregation that stays never leaves a brother
+// pointing at a freed key.
 bool CQrDoc::DeleteCongregation(int pos) {
   const CongregationIndexEntry *entry = congregations.EntryAt(pos);
   if (!entry)
     return false;
   const std::uint16_t key = entry->key;
-  if (!congregations.FreeCongregation(pos))
+  if (!speakerCascades.DetachBrothersFrom(key) || !congregations.FreeCongregation(pos))
     return false;
-  if (weeks.ClearCongregationKey(key))
-    SaveWeeks();
-  return true;
+  return weeks.ClearCongregationKey(key) == 0 || SaveWeeks();
 }
 
 std::uint8_t CQrDoc::MeetingDayOfWeek(int pos, int weekIndex) const {

@@ -75,7 +75,7 @@ bool CSpeakerCascades::MoveSpeaker(int i, std::uint16_t k, bool ask) {
   if (ask && entry.congregationKey != 0 &&
       !doc.Prompts().AskYesNo(
           FormatText2(speakers.SpeakerName(i, 0), 1009,
-                      QString() /* congregation name: wired with the congregation table */)))
+                      doc.Congregations().CongregationNameByKey(entry.congregationKey, false))))
     return false;
   SpeakerRecord rec;
   if (!speakers.ReadSpeaker(i, rec))
@@ -131,9 +131,31 @@ bool CSpeakerCascades::DetachEverywhere(std::uint16_t speakerKey, std::uint16_t 
 }
 
 bool CSpeakerCascades::DetachRoles(std::uint16_t speakerKey, std::uint16_t k) {
-  (void)speakerKey;
-  (void)k;
+  const CCongregationTable &congregations = doc.Congregations();
+  if (k != 0)
+    return ClearRolesAt(congregations.FindCongregationByKey(k) - 1, speakerKey);
+  for (int pos = 0; pos < int(congregations.Count()); ++pos)
+    if (!ClearRolesAt(pos, speakerKey))
+      return false;
   return true;
+}
+
+// Coordinator, talk coordinator and secretary of the congregation at pos,
+// in its record and its index entry.
+bool CSpeakerCascades::ClearRolesAt(int pos, std::uint16_t speakerKey) {
+  CCongregationTable &congregations = doc.Congregations();
+  const CongregationIndexEntry *entry = congregations.EntryAt(pos);
+  if (!entry || (entry->eldersCoordinatorKey != speakerKey &&
+                 entry->talkCoordinatorKey != speakerKey && entry->secretaryKey != speakerKey))
+    return true;
+  CongregationRecord rec;
+  if (!congregations.ReadCongregation(pos, rec))
+    return true; // a damaged record is not written over
+  for (std::uint16_t *role :
+       {&rec.eldersCoordinatorKey, &rec.talkCoordinatorKey, &rec.secretaryKey})
+    if (*role == speakerKey)
+      *role = 0;
+  return congregations.UpdateCongregation(pos, rec);
 }
 
 bool CSpeakerCascades::DetachBrothersFrom(std::uint16_t k) {

@@ -45,6 +45,15 @@ QString CSpeakerQueries::SpeakerNote(int i) const {
   return RecordText::Read(extra.note);
 }
 
+std::uint16_t CSpeakerQueries::CircuitOfSpeaker(int i) const {
+  const CCongregationTable &congregations = doc.Congregations();
+  if (!doc.Speakers().IsValidIndex(i))
+    return 0;
+  const CongregationIndexEntry *congregation = congregations.EntryAt(
+      congregations.FindCongregationByKey(doc.Speakers().Entry(i).congregationKey) - 1);
+  return congregation ? congregation->circuitKey : 0;
+}
+
 // Slot of the week index to start from; the window's first slot is never
 // looked at.
 int CSpeakerQueries::TopSlot(int last) const {

@@ -23,6 +23,8 @@ public:
   int SpeakerPhonesOfKey(int key, std::array<QString, 4> &out) const;
   // The note of his extra record, "" when he has none.
   QString SpeakerNote(int i) const;
+  // The circuit of his congregation, 0 when it has none or is unknown.
+  std::uint16_t CircuitOfSpeaker(int i) const;
 
   // The latest week of the window, from week index last (0: consoleWeek +
   // 20) down to the window's second week, in which brother s gave the local

@@ -59,14 +59,45 @@ QByteArray Extra(int key, const QString &phone2, const QString &phone3, const QS
   return QByteArray(reinterpret_cast<const char *>(&x), sizeof x);
 }
 
+// cong.dat with congregation key at record key: name and (elders
+// coordinator, secretary, talk coordinator) at offsets 182, 184, 186.
+struct Congregation {
+  int key;
+  QByteArray name;
+  int elders, secretary, talk;
+  int circuit = 0;
+};
+
+QByteArray CongregationFile(const QList<Congregation> &congregations) {
+  QByteArray bytes(256, '\0');
+  for (const Congregation &c : congregations) {
+    if (bytes.size() < (c.key + 1) * 256)
+      bytes.resize((c.key + 1) * 256, '\0');
+    char *r = bytes.data() + c.key * 256;
+    std::memcpy(r, c.name.constData(), std::size_t(c.name.size()));
+    for (const auto &[offset, value] : {std::pair{174, c.key},
+                                        {178, c.circuit},
+                                        {182, c.elders},
+                                        {184, c.secretary},
+                                        {186, c.talk}}) {
+      r[offset] = char(value);
+      r[offset + 1] = char(value >> 8);
+    }
+  }
+  return bytes;
+}
+
 SpeakerExtraRecord ExtraWithNote(const QString &note) {
   SpeakerExtraRecord x;
   RecordText::Write(x.note, note);
   return x;
 }
 
-// Four brothers: 1 Zafer Zor and 2 Bekir Bal of congregation 5 (ours), 3
-// Cem Can and 4 Deniz Dal of congregation 7. Bekir has extra record 1.
+// Four brothers: 1 Zafer Zor and 2 Bekir Bal of congregation 5 "Merkez"
+// (ours), 3 Cem Can and 4 Deniz Dal of congregation 7 "Sahil". Bekir has
+// extra record 1, is talk coordinator of Merkez and elders' coordinator of
+// Sahil; Cem is secretary and talk coordinator of Sahil and (oddly) elders'
+// coordinator of Merkez.
 struct Fixture {
   TestDocument t;
 
@@ -79,12 +110,30 @@ struct Fixture {
     WriteFile(t.Path("xtend.dat"), Extra(2, "0532 111 22", "", "", "Not"));
     WriteFile(t.Path("blackout.dat"), Blackout({{2, 1277}, {4, 1278}, {2, 1280}, {2, 1270}}));
     WriteFile(t.Path("history.dat"), history);
+    // Congregations 1-4 and 6 fill the records between, so that a new
+    // congregation takes a freed key.
+    QList<Congregation> congregations = {{5, "Merkez", 3, 0, 2, 30001}, {7, "Sahil", 2, 3, 3}};
+    for (int key : {1, 2, 3, 4, 6})
+      congregations.append({key, "Dolgu " + QByteArray::number(key), 0, 0, 0});
+    WriteFile(t.Path("cong.dat"), CongregationFile(congregations));
     CQrDoc &doc = t.Open(QDate(2024, 6, 12));
     doc.ourCongregationKey = 5;
     doc.BuildLocalSpeakers();
     return doc;
   }
   int IndexOf(int key) { return t.doc->Speakers().SpeakerIndexOfKey(key); }
+  // (elders coordinator, secretary, talk coordinator) of a congregation, in
+  // cong.dat and in the index; they must agree.
+  Keys Roles(int key) {
+    const QByteArray file = ReadFile(t.Path("cong.dat"));
+    const Keys stored = {U16(file, key * 256 + 182), U16(file, key * 256 + 184),
+                         U16(file, key * 256 + 186)};
+    const CCongregationTable &table = t.doc->Congregations();
+    const CongregationIndexEntry *e = table.EntryAt(table.FindCongregationByKey(key) - 1);
+    if (!e || stored != Keys{e->eldersCoordinatorKey, e->secretaryKey, e->talkCoordinatorKey})
+      return {-1};
+    return stored;
+  }
 };
 
 Keys LocalKeys(const CQrDoc &doc) {
@@ -142,6 +191,8 @@ private slots:
     QVERIFY(!doc.IsAvailable(4, 1278));
     QCOMPARE(LocalKeys(doc), Keys({1}));
     QCOMPARE(doc.Speakers().SpeakerIndexOfKey(2), CSpeakerTable::NotFound);
+    QCOMPARE(f.Roles(5), Keys({3, 0, 0}));
+    QCOMPARE(f.Roles(7), Keys({0, 3, 3}));
 
     // The next brother gets key 2 and inherits nothing.
     SpeakerRecord rec = Brother(0, "Yeni", "Birader");
@@ -166,6 +217,7 @@ private slots:
     QVERIFY(f.t.prompter.AllAnswered());
     QCOMPARE(doc.Speakers().Count(), 4);
     QCOMPARE(LocalKeys(doc), Keys({2, 1}));
+    QCOMPARE(f.Roles(5), Keys({3, 0, 2}));
     QVERIFY(!doc.IsAvailable(2, 1277));
     QCOMPARE(doc.AssignmentOf(2, 783, 0), 3);
     QCOMPARE(ReadFile(f.t.Path("history.dat")), history);
@@ -180,7 +232,8 @@ private slots:
     QTest::addColumn<bool>("answer");
     QTest::addColumn<int>("congregation"); // his congregation afterwards
     QTest::addColumn<Keys>("locals");
-    QTest::newRow("asked, yes") << 3 << 5 << true << "Cem Can, " << true << 5 << Keys{2, 1};
+    QTest::newRow("asked, yes") << 3 << 5 << true << "Cem Can, Sahil cemaatinde hizmet ediyor."
+                                << true << 5 << Keys{2, 1};
     QTest::newRow("asked, no") << 3 << 5 << true << "Cem Can, " << false << 7 << Keys{2, 1};
     QTest::newRow("not asked") << 3 << 9 << false << "" << false << 9 << Keys{2, 1};
     QTest::newRow("one of ours leaves") << 1 << 7 << false << "" << false << 7 << Keys{2};
@@ -209,6 +262,68 @@ private slots:
       QCOMPARE(U16(StoredWeek(f.t.Path("history.dat"), FirstWeek + slot), 6), congregation);
     QCOMPARE(U16(StoredWeek(f.t.Path("history.dat"), FirstWeek + 11), 6), 7);
     QCOMPARE(LocalKeys(doc), locals);
+    // Only the roles he held in the congregation he left.
+    QCOMPARE(f.Roles(5), Keys({3, 0, 2}));
+    if (key == 3)
+      QCOMPARE(f.Roles(7), congregation == 7 ? Keys({2, 3, 3}) : Keys({2, 0, 0}));
+  }
+
+  void deleteCongregation_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<Fields>("before");
+    QTest::addColumn<Fields>("after");
+    QTest::newRow("visiting congregation in the window's first week")
+        << 0 << Fields{{2, 3}, {4, 12}, {6, 7}} << Fields{{2, 3}, {4, 12}, {6, 0}};
+    QTest::newRow("outgoing congregations")
+        << 5 << Fields{{28, 1}, {30, 2}, {40, 7}, {42, 9}, {52, 1}, {54, 2}}
+        << Fields{{28, 1}, {30, 2}, {40, 0}, {42, 9}, {52, 1}, {54, 2}};
+    QTest::newRow("visiting congregation in the last week")
+        << 999 << Fields{{6, 7}, {14, 4}} << Fields{{6, 0}, {14, 4}};
+  }
+  void deleteCongregation() {
+    QFETCH(int, slot);
+    QFETCH(Fields, before);
+    QFETCH(Fields, after);
+    Fixture f;
+    CQrDoc &doc = f.Open(WeekBytes(slot, before));
+    QVERIFY(doc.DeleteCongregation(doc.Congregations().FindCongregationByKey(7) - 1));
+    const QByteArray week = StoredWeek(f.t.Path("history.dat"), FirstWeek + slot);
+    QCOMPARE(week.size(), 64);
+    for (const auto &[offset, value] : after)
+      QCOMPARE(U16(week, offset), value);
+    const QByteArray speakers = ReadFile(f.t.Path("speakers.dat"));
+    for (int key : {1, 2, 3, 4}) {
+      const int expected = key <= 2 ? 5 : 0;
+      QCOMPARE(U16(speakers, key * 256 + 202), expected);
+      QCOMPARE(int(doc.Speakers().Entry(f.IndexOf(key)).congregationKey), expected);
+    }
+    QCOMPARE(ReadFile(f.t.Path("cong.dat")).mid(7 * 256), QByteArray(256, '\0'));
+    // A congregation that gets key 7 again starts without brothers or weeks.
+    CongregationRecord rec{};
+    std::memcpy(rec.name, "Yeni", 5);
+    QCOMPARE(doc.Congregations().AddCongregation(rec), std::uint16_t(7));
+    for (const SpeakerIndexEntry &e : doc.Speakers().Entries())
+      QVERIFY(e.congregationKey != 7);
+    QCOMPARE(doc.LastWeekFromCongregation(7), WeekNumber(0));
+    QVERIFY(f.t.prompter.AllAnswered());
+  }
+
+  // The brothers are detached first: a speakers.dat that cannot be written
+  // stops the deletion before anything changed.
+  void failedCongregationDeletionChangesNothing() {
+    Fixture f;
+    CQrDoc &doc = f.Open(WeekBytes(0, {{2, 3}, {6, 7}}));
+    const QByteArray cong = ReadFile(f.t.Path("cong.dat"));
+    const QByteArray history = ReadFile(f.t.Path("history.dat"));
+    QFile::setPermissions(f.t.Path("speakers.dat"), QFileDevice::ReadOwner);
+    f.t.prompter.Expect(QStringLiteral("speakers.dat isimli dosya güncellenemedi"));
+    QVERIFY(!doc.DeleteCongregation(doc.Congregations().FindCongregationByKey(7) - 1));
+    QVERIFY(f.t.prompter.AllAnswered());
+    QCOMPARE(ReadFile(f.t.Path("cong.dat")), cong);
+    QCOMPARE(ReadFile(f.t.Path("history.dat")), history);
+    QCOMPARE(doc.Congregations().FindCongregationByKey(7) > 0, true);
+    QCOMPARE(int(doc.Speakers().Entry(f.IndexOf(3)).congregationKey), 7);
+    QCOMPARE(int(doc.GetWeek(780).speakerCongregationKey), 7);
   }
 
   // Extra records: linked when a text is given, written in place, unlinked
@@ -262,42 +377,60 @@ private slots:
   void speakerPhones_data() {
     QTest::addColumn<QString>("phone1");
     QTest::addColumn<int>("owner");         // key in his extra record
+    QTest::addColumn<int>("link");          // his extra record number
     QTest::addColumn<QStringList>("extra"); // phone2, phone3, email
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<int>("count");
-    QTest::newRow("all four") << "0212 555 11" << 3
+    QTest::newRow("all four") << "0212 555 11" << 3 << 1
                               << QStringList{"0532 111 22", "0533 222 33", "ali@kaya.tr"}
                               << QStringList{"0212 555 11", "0532 111 22", "0533 222 33",
                                              "ali@kaya.tr"}
                               << 4;
     QTest::newRow("short texts left out, the next moves up")
-        << "12345" << 3 << QStringList{"12345", " 0533 2 ", "a@b.tr"}
+        << "12345" << 3 << 1 << QStringList{"12345", " 0533 2 ", "a@b.tr"}
         << QStringList{"0533 2", "", "", ""} << 1;
-    QTest::newRow("e-mail always fourth") << "" << 3 << QStringList{"", "", "veli@can.tr"}
+    QTest::newRow("e-mail always fourth") << "" << 3 << 1 << QStringList{"", "", "veli@can.tr"}
                                           << QStringList{"", "", "", "veli@can.tr"} << 1;
     QTest::newRow("extra record of another brother")
-        << "  0212 5 " << 4 << QStringList{"0532 111 22", "", "veli@can.tr"}
+        << "  0212 5 " << 4 << 1 << QStringList{"0532 111 22", "", "veli@can.tr"}
+        << QStringList{"0212 5", "", "", ""} << 1;
+    QTest::newRow("extra record past the end of xtend.dat")
+        << "0212 5" << 3 << 4000 << QStringList{"0532 111 22", "", "veli@can.tr"}
         << QStringList{"0212 5", "", "", ""} << 1;
   }
   void speakerPhones() {
     QFETCH(QString, phone1);
     QFETCH(int, owner);
+    QFETCH(int, link);
     QFETCH(QStringList, extra);
     QFETCH(QStringList, texts);
     QFETCH(int, count);
     TestDocument t;
     SpeakerRecord rec = Brother(3, "Cem", "Can");
     RecordText::Write(rec.phone1, phone1);
-    rec.extraRecord = 1;
+    rec.extraRecord = std::uint16_t(link);
     QVERIFY(WriteFile(t.Path("speakers.dat"), SpeakerFile({rec})));
-    QVERIFY(WriteFile(t.Path("xtend.dat"), Extra(owner, extra[0], extra[1], extra[2], "")));
+    QVERIFY(WriteFile(t.Path("xtend.dat"), Extra(owner, extra[0], extra[1], extra[2], "not")));
     const CQrDoc &doc = t.Open();
     std::array<QString, 4> out;
     QCOMPARE(doc.SpeakerPhonesOfKey(3, out), count);
     QCOMPARE(QStringList(out.begin(), out.end()), texts);
     QCOMPARE(doc.Speakers().SpeakerPhone(3), phone1);
+    QCOMPARE(doc.SpeakerNote(0), owner == 3 && link == 1 ? QStringLiteral("not") : QString());
     QCOMPARE(doc.SpeakerPhones(-1, out), 0);
     QCOMPARE(QStringList(out.begin(), out.end()), QStringList({"", "", "", ""}));
+  }
+
+  void circuitOfSpeaker() {
+    Fixture f;
+    CQrDoc &doc = f.Open({});
+    QCOMPARE(doc.CircuitOfSpeaker(f.IndexOf(1)), std::uint16_t(30001));
+    QCOMPARE(doc.CircuitOfSpeaker(f.IndexOf(3)), std::uint16_t(0));
+    QCOMPARE(doc.CircuitOfSpeaker(-1), std::uint16_t(0));
+    // A congregation key that points nowhere.
+    SpeakerRecord rec = Brother(0, "Emre", "Ekin", 99);
+    QVERIFY(doc.AddSpeaker(rec, SpeakerExtraRecord{}));
+    QCOMPARE(doc.CircuitOfSpeaker(f.IndexOf(rec.key)), std::uint16_t(0));
   }
 
   // The answer for every key at once equals the week-by-week rule.
