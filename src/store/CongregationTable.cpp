@@ -211,6 +211,21 @@ void CCongregationTable::SortCongregations() {
   RebuildKeys();
 }
 
+bool CCongregationTable::SetCircuitKey(int pos, std::uint16_t circuitKey) {
+  if (!EntryAt(pos))
+    return false;
+  CongregationRecord rec;
+  const std::uint32_t n = ReadCongregation(pos, rec);
+  if (n == 0) {
+    // Its record is gone or holds another congregation: only the entry
+    // names the circuit.
+    entries[std::size_t(pos)].circuitKey = circuitKey;
+    return true;
+  }
+  rec.circuitKey = circuitKey;
+  return WriteCongregationAt(n, rec) && SetCongregationIndexEntry(pos, n, rec);
+}
+
 int CCongregationTable::FindCongregationByKey(int key) const {
   if (key <= 0 || key > int(MaxKey))
     return 0;

@@ -56,6 +56,9 @@ public:
   // Fills entry pos (pos = Count() appends) from rec stored at record n.
   bool SetCongregationIndexEntry(int pos, std::uint32_t n, const CongregationRecord &rec);
   void SortCongregations();
+  // Entry pos and its record get another circuit; false when the record
+  // could not be written.
+  bool SetCircuitKey(int pos, std::uint16_t circuitKey);
 
   int FindCongregationByKey(int key) const;
   QString CongregationDisplayName(int pos, bool withPrefix) const;

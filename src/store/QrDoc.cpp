@@ -161,11 +161,10 @@ void CQrDoc::LoadCongregationFile() {
   SetOurMeetingDays();
 }
 
-// The remaining tables load through their own classes as they are added.
-void CQrDoc::LoadCircuitFile() {}
-void CQrDoc::LoadHostFile() {}
-void CQrDoc::LoadTalkFile() {}
-void CQrDoc::LoadTopicFile() {}
+void CQrDoc::LoadCircuitFile() { circuits.LoadCircuits(); }
+void CQrDoc::LoadHostFile() { hosts.LoadHosts(); }
+void CQrDoc::LoadTalkFile() { talks.LoadTalks(); }
+void CQrDoc::LoadTopicFile() { topics.LoadTopics(); }
 
 void CQrDoc::LoadWeekFile() { weeks.LoadWeeks(files, windowFirst); }
 

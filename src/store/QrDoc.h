@@ -1,16 +1,20 @@
 #pragma once
 
 #include "store/AvailabilityTable.h"
+#include "store/CircuitTable.h"
 #include "store/CongregationTable.h"
 #include "store/DataDirectory.h"
 #include "store/EventTable.h"
 #include "store/ExtraFile.h"
+#include "store/HostTable.h"
 #include "store/LocalSpeakerList.h"
 #include "store/ReportFonts.h"
 #include "store/Settings.h"
 #include "store/SpeakerCascades.h"
 #include "store/SpeakerQueries.h"
 #include "store/SpeakerTable.h"
+#include "store/TalkTable.h"
+#include "store/TopicTable.h"
 #include "store/WeekCalendar.h"
 #include "store/WeekTable.h"
 #include "store/WishListTable.h"
@@ -44,6 +48,12 @@ struct TableCapacities {
   std::size_t hosts = 0;
   std::size_t availability = 0;
   std::size_t events = 0;
+};
+
+// A week in a list: its text and its week index.
+struct WeekListItem {
+  QString text;
+  int weekIndex = 0;
 };
 
 // The one document of a run: owns every table, the settings, today's week
@@ -253,6 +263,31 @@ public:
   // The same for every key at once, indexed by key, for lists that show it
   // on each row.
   std::vector<WeekNumber> LastWeeksFromCongregations() const;
+
+  // -- talks, topics, circuits and hosts
+  CTalkTable &Talks() { return talks; }
+  const CTalkTable &Talks() const { return talks; }
+  CTopicTable &Topics() { return topics; }
+  const CTopicTable &Topics() const { return topics; }
+  CCircuitTable &Circuits() { return circuits; }
+  const CCircuitTable &Circuits() const { return circuits; }
+  CHostTable &Hosts() { return hosts; }
+  const CHostTable &Hosts() const { return hosts; }
+  QString TalkDisplayName(int number, int flags) const {
+    return talks.TalkDisplayName(number, flags);
+  }
+  std::uint16_t TalkSlotOfNumber(int number) const { return talks.TalkSlotOfNumber(number); }
+  // One of the talk's topics is the topic at topicPos.
+  bool TalkHasTopic(int slot, int topicPos) const;
+  // The weeks from the console week down to the window's second week in
+  // which the talk was given here, latest first.
+  std::vector<WeekListItem> ListWeeksOfTalk(int number) const;
+  // These take the record's key off every table that names it and save
+  // what changed there; the caller saves the table itself. False when a
+  // write failed (reported); the circuit then stays.
+  bool DeleteCircuit(int pos);
+  bool DeleteTopic(int pos);
+  bool DeleteHost(int pos);
   // The locale name of the collation chosen by the language code.
   static QString CollationLocaleName(const QString &languageCode);
 
@@ -288,6 +323,10 @@ private:
   CExtraFile extras{files};
   CWishListTable wishes;
   CCongregationTable congregations;
+  CTalkTable talks{files};
+  CTopicTable topics{files, collator};
+  CCircuitTable circuits{files, collator};
+  CHostTable hosts{files, collator};
   CSpeakerCascades speakerCascades{*this};
   CSpeakerQueries speakerQueries{*this};
 

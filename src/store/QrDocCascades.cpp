@@ -77,3 +77,54 @@ std::vector<WeekNumber> CQrDoc::LastWeeksFromCongregations() const {
   }
   return last;
 }
+
+bool CQrDoc::TalkHasTopic(int slot, int topicPos) const {
+  const TopicRecord *topic = topics.At(topicPos);
+  return topic && talks.TalkHasTopicKey(slot, topic->key);
+}
+
+std::vector<WeekListItem> CQrDoc::ListWeeksOfTalk(int number) const {
+  std::vector<WeekListItem> out;
+  const int top = std::min(consoleWeek, int(windowFirst) + CWeekTable::WindowWeeks - 1);
+  for (int index = top; index > int(windowFirst); --index) {
+    const WeekRecord week = weeks.GetWeek(index);
+    if (week.talkNumber == number && number != 0)
+      out.push_back({FormatWeek(week.week, 26, 0), index});
+  }
+  return out;
+}
+
+// Stops at the first congregation that cannot be written, so that one
+// read-only file gives one message; the circuit stays while any
+// congregation still names it.
+bool CQrDoc::DeleteCircuit(int pos) {
+  const CircuitRecord *circuit = circuits.At(pos);
+  if (!circuit)
+    return false;
+  const std::uint16_t key = circuit->key;
+  for (int c = 0; key != 0 && c < int(congregations.Count()); ++c)
+    if (congregations.Entries()[std::size_t(c)].circuitKey == key &&
+        !congregations.SetCircuitKey(c, 0))
+      return false;
+  return circuits.RemoveCircuit(pos);
+}
+
+// Topic keys are given out again, so talk.dat is saved at once.
+bool CQrDoc::DeleteTopic(int pos) {
+  const TopicRecord *topic = topics.At(pos);
+  if (!topic)
+    return false;
+  const bool saved = talks.RemoveTopicKey(topic->key) == 0 || talks.SaveTalks();
+  topics.RemoveTopic(pos);
+  return saved;
+}
+
+// Host keys are given out again, so no week may keep naming this one.
+bool CQrDoc::DeleteHost(int pos) {
+  const HostRecord *host = hosts.At(pos);
+  if (!host)
+    return false;
+  const std::uint16_t key = host->key;
+  hosts.RemoveHost(pos);
+  return weeks.ClearHostKey(key) == 0 || SaveWeeks();
+}

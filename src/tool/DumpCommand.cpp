@@ -25,6 +25,10 @@ QJsonObject DumpDocument(const CQrDoc &doc) {
   DumpSchedule(doc, out);
   DumpSpeakers(doc, out);
   out[QStringLiteral("congregations")] = DumpCongregations(doc);
+  out[QStringLiteral("talks")] = DumpTalks(doc);
+  out[QStringLiteral("topics")] = DumpTopics(doc);
+  out[QStringLiteral("circuits")] = DumpCircuits(doc);
+  out[QStringLiteral("hosts")] = DumpHosts(doc);
   return out;
 }
 

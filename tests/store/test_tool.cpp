@@ -164,6 +164,31 @@ private slots:
     QCOMPARE(keys, QList<int>({3, 2, 6, 4, 7, 5, 1}));
   }
 
+  void dumpTalksTopicsCircuitsHosts() {
+    QTemporaryDir dir;
+    QByteArray host(32, '\0');
+    host.replace(0, 6, "~Ahmet");
+    host[30] = char(0x31); // 30001
+    host[31] = char(0x75);
+    QVERIFY(WriteFile(QDir(dir.path()).filePath("hospital.dat"), host));
+    const ToolRun run = RunTool({"dump", "--dir", dir.path(), "--today", "2024-06-12"});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    const QJsonArray talks = json.value("talks").toArray();
+    QCOMPARE(talks.size(), 256);
+    QCOMPARE(talks[30].toObject(), QJsonObject({{"title", "(başlık girilmedi)"},
+                                                {"numberText", "31"},
+                                                {"number", 31},
+                                                {"topicKeys", QJsonArray({4})}}));
+    QCOMPARE(talks[230].toObject().value("numberText").toString(), QStringLiteral("S-31"));
+    const QJsonArray topics = json.value("topics").toArray();
+    QCOMPARE(topics.size(), 10);
+    QCOMPARE(topics[0].toObject(), QJsonObject({{"name", "Aile / Gençlik"}, {"key", 5}}));
+    QCOMPARE(json.value("circuits").toArray(), QJsonArray());
+    QCOMPARE(json.value("hosts").toArray(),
+             QJsonArray({QJsonObject({{"name", "~Ahmet"}, {"key", 30001}})}));
+  }
+
   void badArguments_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("no command") << QStringList{};
