@@ -248,7 +248,9 @@ int CCongregationTable::FindCongregationByName(const QString &name, bool ask, in
   const QLocale locale = collator.locale();
   const QString wanted = FoldedName(locale, name);
   for (std::size_t pos = 0; pos < entries.size(); ++pos) {
-    if (!ask && int(pos) == skipPos)
+    // The quiet check's number is a marker, not a position to skip: with
+    // that many congregations it is also a real one.
+    if (!ask && int(pos) == skipPos && skipPos != QuietCheck)
       continue;
     const QString existing = RecordText::Read(entries[pos].name);
     if (FoldedName(locale, existing) != wanted)

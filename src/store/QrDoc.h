@@ -263,6 +263,15 @@ public:
   // The same for every key at once, indexed by key, for lists that show it
   // on each row.
   std::vector<WeekNumber> LastWeeksFromCongregations() const;
+  // Brothers whose congregation is key (key 0: those without one).
+  int CountSpeakersOfCongregation(int key) const;
+  // The same for every key at once, indexed by key.
+  std::vector<int> CountSpeakersOfCongregations() const;
+  // Brothers of the congregation at pos who can give the talk.
+  int CountCongregationSpeakersWithTalk(int pos, int talk) const;
+  // Speaker index + 1 of the talk coordinator of the congregation at pos;
+  // 0 when it has none or he is not in the index.
+  int TalkCoordinatorIndex(int pos) const;
 
   // -- talks, topics, circuits and hosts
   CTalkTable &Talks() { return talks; }

@@ -128,3 +128,35 @@ bool CQrDoc::DeleteHost(int pos) {
   hosts.RemoveHost(pos);
   return weeks.ClearHostKey(key) == 0 || SaveWeeks();
 }
+
+int CQrDoc::CountSpeakersOfCongregation(int key) const {
+  int count = 0;
+  for (const SpeakerIndexEntry &speaker : speakers.Entries())
+    count += speaker.congregationKey == key;
+  return count;
+}
+
+std::vector<int> CQrDoc::CountSpeakersOfCongregations() const {
+  std::vector<int> counts(65536, 0);
+  for (const SpeakerIndexEntry &speaker : speakers.Entries())
+    ++counts[speaker.congregationKey];
+  return counts;
+}
+
+int CQrDoc::CountCongregationSpeakersWithTalk(int pos, int talk) const {
+  const CongregationIndexEntry *entry = congregations.EntryAt(pos);
+  if (!entry)
+    return 0;
+  int count = 0;
+  for (const SpeakerIndexEntry &speaker : speakers.Entries())
+    count += speaker.congregationKey == entry->key && speaker.talks.Has(talk);
+  return count;
+}
+
+int CQrDoc::TalkCoordinatorIndex(int pos) const {
+  const CongregationIndexEntry *entry = congregations.EntryAt(pos);
+  if (!entry || entry->talkCoordinatorKey == 0)
+    return 0;
+  const int i = speakers.SpeakerIndexOfKey(entry->talkCoordinatorKey);
+  return speakers.IsValidIndex(i) ? i + 1 : 0;
+}

@@ -1,3 +1,4 @@
+#include "SpeakerFiles.h"
 #include "TestDocument.h"
 #include "TestFiles.h"
 #include "store/RecordText.h"
@@ -419,6 +420,52 @@ private slots:
       t.prompter.Expect(prompt, answer);
     QCOMPARE(doc.Congregations().FindCongregationByName(name, ask, skipPos), result);
     QVERIFY(t.prompter.AllAnswered());
+  }
+
+  // The quiet check's marker is also a real position in a large index.
+  void quietCheckSkipsNobody() {
+    TestDocument t;
+    QList<QByteArray> records;
+    for (int i = 0; i <= 32211; ++i)
+      records << RawRecord(QByteArray::number(100000 + i), i + 1);
+    QVERIFY(WriteFile(t.Path("cong.dat"), CongFile(records)));
+    CQrDoc &doc = t.Open();
+    QCOMPARE(doc.Congregations().FindCongregationByName(QStringLiteral("132211"), false,
+                                                        CCongregationTable::QuietCheck),
+             32212);
+  }
+
+  void brothersOfCongregations() {
+    TestDocument t;
+    QByteArray first = RawRecord("Bir", 1);
+    first[186] = 3; // talk coordinator
+    QByteArray second = RawRecord("Iki", 2);
+    second[186] = 9; // no such brother
+    QVERIFY(WriteFile(t.Path("cong.dat"), CongFile({first, second, RawRecord("Uc", 3)})));
+    SpeakerRecord ali = Brother(1, QStringLiteral("Ali"), QStringLiteral("Ak"), 1);
+    ali.talks.Set(12, true);
+    SpeakerRecord can = Brother(2, QStringLiteral("Can"), QStringLiteral("Ay"), 1);
+    can.talks.Set(12, true);
+    can.talks.Set(5, true);
+    QVERIFY(
+        WriteFile(t.Path("speakers.dat"),
+                  SpeakerFile({ali, can, Brother(3, QStringLiteral("Cem"), QStringLiteral("Öz"), 2),
+                               Brother(4, QStringLiteral("Dağ"), QStringLiteral("Er"))})));
+    CQrDoc &doc = t.Open();
+    const std::vector<int> counts = doc.CountSpeakersOfCongregations();
+    for (int key : {0, 1, 2, 3, 7})
+      QCOMPARE(counts[std::size_t(key)], doc.CountSpeakersOfCongregation(key));
+    QCOMPARE(doc.CountSpeakersOfCongregation(1), 2);
+    QCOMPARE(doc.CountSpeakersOfCongregation(0), 1);
+    const int bir = doc.Congregations().FindCongregationByKey(1) - 1;
+    const int iki = doc.Congregations().FindCongregationByKey(2) - 1;
+    QCOMPARE(doc.CountCongregationSpeakersWithTalk(bir, 12), 2);
+    QCOMPARE(doc.CountCongregationSpeakersWithTalk(bir, 5), 1);
+    QCOMPARE(doc.CountCongregationSpeakersWithTalk(bir, 0), 0);
+    QCOMPARE(doc.CountCongregationSpeakersWithTalk(-1, 12), 0);
+    QCOMPARE(doc.TalkCoordinatorIndex(bir), doc.Speakers().SpeakerIndexOfKey(3) + 1);
+    QCOMPARE(doc.TalkCoordinatorIndex(iki), 0);
+    QCOMPARE(doc.TalkCoordinatorIndex(-1), 0);
   }
 
   void turkishOrderIgnoringCase() {
