@@ -502,7 +502,9 @@ private slots:
     CQrDoc &doc = t.Open();
     QCOMPARE(int(doc.ourMeetingDayOdd), 6); // no congregation of ours: Sunday
     QCOMPARE(int(doc.ourMeetingDayEven), 6);
-    doc.ourCongregationKey = 1;
+    QVERIFY(doc.WriteOurCongregation(1));
+    QCOMPARE(int(doc.ourMeetingDayOdd), odd);
+    QCOMPARE(int(doc.ourMeetingDayEven), even);
     doc.Congregations().LoadCongregations();
     QCOMPARE(int(doc.ourMeetingDayOdd), odd);
     QCOMPARE(int(doc.ourMeetingDayEven), even);
@@ -512,6 +514,8 @@ private slots:
     QVERIFY(doc.Congregations().ReadCongregation(pos, other));
     QVERIFY(doc.Congregations().SetCongregationIndexEntry(pos, 2, other));
     QCOMPARE(int(doc.ourMeetingDayOdd), odd);
+    QVERIFY(doc.WriteOurCongregation(0));
+    QCOMPARE(int(doc.ourMeetingDayOdd), 6);
   }
 
   void meetingDayDiffers() {
