@@ -82,6 +82,21 @@ void AddProgramme(CQrDoc &doc) {
   doc.SaveWishList();
 }
 
+void AddMasterData(CQrDoc &doc) {
+  for (const char *name : {"Kuzey-1", "Güney-2"}) {
+    CircuitRecord circuit{};
+    RecordText::Write(circuit.name, QString::fromUtf8(name));
+    doc.Circuits().AddCircuit(circuit);
+  }
+  HostRecord host{};
+  RecordText::Write(host.name, QString::fromUtf8("Işık ailesi"));
+  doc.Hosts().AddHost(host);
+  doc.Circuits().SaveCircuits();
+  doc.Hosts().SaveHosts();
+  doc.Talks().SaveTalks();
+  doc.Topics().SaveTopics();
+}
+
 bool WriteSeed(const QString &dir, const QString &target, const QByteArray &bytes) {
   QDir().mkpath(QDir(dir).filePath(target));
   QFile file(QDir(dir).filePath(target + QStringLiteral("/seed-valid")));
@@ -107,6 +122,7 @@ int main(int argc, char *argv[]) {
   const DocumentSetup setup = data.Setup(prompter);
   {
     CQrDoc doc(setup);
+    AddMasterData(doc);
     AddCongregations(doc);
     AddSpeakers(doc);
     AddProgramme(doc);
