@@ -23,6 +23,9 @@ public:
   static constexpr int QuietCheck = 32211;
 
   CSpeakerTable(DataDirectory &files, const QCollator &collator);
+  // The look-ups watch this table's own index.
+  CSpeakerTable(const CSpeakerTable &) = delete;
+  CSpeakerTable &operator=(const CSpeakerTable &) = delete;
 
   // Reads speakers.dat into the index (creating it with a blank record 0
   // when missing); sorts it when byFirstName says how.
