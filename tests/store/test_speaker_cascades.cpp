@@ -205,6 +205,25 @@ private slots:
     QVERIFY(f.t.prompter.AllAnswered());
   }
 
+  // Every record of his goes, however far into the file it stands.
+  void deletionReachesTheWholeBlackoutFile() {
+    Fixture f;
+    CQrDoc &doc = f.Open({});
+    QList<QPair<int, int>> pairs;
+    for (int n = 0; n < 1100; ++n)
+      pairs.append({4, 1277 + n % 400});
+    pairs.append({2, 1300});
+    QVERIFY(WriteFile(f.t.Path("blackout.dat"), Blackout(pairs)));
+    doc.Availability().LoadAvailability(doc.Files(), doc.todayWeek, 5000);
+    QVERIFY(!doc.IsAvailable(2, 1300));
+    QVERIFY(doc.DeleteSpeaker(f.IndexOf(2)));
+    QVERIFY(doc.IsAvailable(2, 1300));
+    const QByteArray blackout = ReadFile(f.t.Path("blackout.dat"));
+    QCOMPARE(blackout.size(), 1101 * 8);
+    QCOMPARE(blackout.mid(1100 * 8), QByteArray(8, '\0'));
+    QCOMPARE(blackout.left(1100 * 8), Blackout(pairs).left(1100 * 8));
+  }
+
   // Freeing the record comes first: when it cannot be written, nothing
   // else changes.
   void failedDeletionChangesNothing() {

@@ -60,6 +60,7 @@ private slots:
     SpeakerRecord rec = Brother(0, QStringLiteral("Ali"), QStringLiteral("Şahin"), 0x0304, 0x22);
     RecordText::Write(rec.phone1, QStringLiteral("0212 555"));
     std::memset(rec.address1, 'A', 40); // full width, no NUL
+    RecordText::Write(rec.address2, QStringLiteral(" abc "));
     rec.talks.Set(1, true);
     rec.talks.Set(10, true);
     rec.talks.Set(256, true);
@@ -86,7 +87,13 @@ private slots:
     const SpeakerIndexEntry &e = speakers.Entry(0);
     QCOMPARE(int(e.flags), 0x30);
     QCOMPARE(e.talks.Numbers(), std::vector<int>({1, 10, 256}));
-    QCOMPARE(speakers.SpeakerAddress(0), QStringList({QString(40, u'A')}));
+    QCOMPARE(speakers.SpeakerAddress(0), QStringList({QString(40, u'A')})); // "abc" is too short
+    QVERIFY(speakers.SpeakerHasTalk(0, 0));
+    QVERIFY(speakers.SpeakerHasTalk(0, 10));
+    QVERIFY(!speakers.SpeakerHasTalk(0, 11));
+    QVERIFY(!speakers.SpeakerHasTalk(0, 257));
+    QCOMPARE(Add(speakers, Brother(0, "Veli", "Can")), std::uint16_t(2));
+    QVERIFY(!speakers.SpeakerHasTalk(1, 0)); // no talks at all
   }
 
   void loadKeepsOnlyWhatCanBeRead() {
