@@ -125,11 +125,15 @@ void CSpeakerTable::SetSpeakerIndexEntry(int i, std::uint16_t n, const SpeakerRe
   }
 }
 
+// A damaged file may hold a brother whose key is not his record number; a
+// free record whose number is such a key is not given out, so that no two
+// brothers share a key.
 std::uint16_t CSpeakerTable::NextFreeRecord() const {
   std::vector<bool> used(std::max<std::uint32_t>(recordCount, 1), false);
   for (const SpeakerIndexEntry &entry : entries)
-    if (entry.recordNumber < used.size())
-      used[entry.recordNumber] = true;
+    for (std::uint32_t n : {std::uint32_t(entry.recordNumber), std::uint32_t(entry.key)})
+      if (n < used.size())
+        used[n] = true;
   for (std::uint32_t n = 1; n < used.size(); ++n)
     if (!used[n])
       return std::uint16_t(n);

@@ -248,6 +248,18 @@ private slots:
       QCOMPARE(speakers.SpeakerNameByKey(newKey, 0), QStringLiteral("Yeni Birader"));
   }
 
+  // Record 4 of a damaged file holds key 3: free record 3 is not given out.
+  void keyClaimedByAnotherRecord() {
+    TestDocument t;
+    QByteArray file = SpeakerFile({Brother(1, "Ali", "Kaya"), Brother(2, "Veli", "Can")});
+    const SpeakerRecord odd = Brother(3, "Tek", "Kayit");
+    file += QByteArray(256, '\0') + QByteArray(reinterpret_cast<const char *>(&odd), 256);
+    QVERIFY(WriteFile(t.Path("speakers.dat"), file));
+    CSpeakerTable &speakers = t.Open().Speakers();
+    QCOMPARE(speakers.Entry(speakers.SpeakerIndexOfKey(3)).recordNumber, std::uint16_t(4));
+    QCOMPARE(Add(speakers, Brother(0, "Yeni", "Birader")), std::uint16_t(5));
+  }
+
   void failedWritesChangeNothing() {
     TestDocument t;
     QVERIFY(WriteFile(t.Path("speakers.dat"), SpeakerFile({Brother(1, "Ali", "Kaya")})));
