@@ -1,4 +1,19 @@
-// One entry point for every benchmark file of this folder.
+// One entry point for every benchmark file of this folder; after the runs
+// a summary table per sample size.
+#include "BenchSummary.h"
+
 #include <benchmark/benchmark.h>
 
-BENCHMARK_MAIN();
+#include <QCoreApplication>
+
+int main(int argc, char **argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  BenchSummary summary;
+  benchmark::RunSpecifiedBenchmarks(&summary);
+  summary.PrintTables();
+  benchmark::Shutdown();
+  return 0;
+}

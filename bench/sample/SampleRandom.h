@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 // A small deterministic generator (splitmix64): the same seed gives the same
 // numbers on every machine and library, which std's distributions do not

@@ -11,6 +11,7 @@ void CAvailabilityTable::LoadAvailability(const DataDirectory &files, int today,
   todayWeek = today;
   entries.clear();
   unavailable.clear();
+  reusable.clear();
   std::vector<BlackoutRecord> file;
   LoadRecords(files, DataFile::Availability, file, capacity);
   for (const BlackoutRecord &record : file)
@@ -37,6 +38,10 @@ void CAvailabilityTable::Put(std::size_t slot, const BlackoutRecord &record) {
     Clear(slot);
   entries[slot] = record;
   ++unavailable[Pair(record.speakerKey, record.week)];
+  if (Expired(record))
+    reusable.insert(slot);
+  else
+    reusable.erase(slot);
 }
 
 void CAvailabilityTable::Clear(std::size_t slot) {
@@ -45,6 +50,7 @@ void CAvailabilityTable::Clear(std::size_t slot) {
   if (it != unavailable.end() && --*it == 0)
     unavailable.erase(it);
   record = BlackoutRecord{};
+  reusable.insert(slot);
 }
 
 bool CAvailabilityTable::Expired(const BlackoutRecord &record) const {
@@ -55,14 +61,13 @@ bool CAvailabilityTable::AddUnavailable(std::uint16_t key, WeekNumber week) {
   if (key == 0)
     return false;
   dirty = true;
-  std::size_t slot = 0;
-  for (; slot < entries.size(); ++slot) {
-    const BlackoutRecord &r = entries[slot];
-    if (r.speakerKey == key && r.week == week)
-      return true;
-    if (r.speakerKey == 0 || Expired(r))
-      break;
-  }
+  // The first slot that is empty or expired, unless the pair stands
+  // before it (or in it).
+  const std::size_t slot = reusable.empty() ? entries.size() : *reusable.begin();
+  if (unavailable.contains(Pair(key, week)))
+    for (std::size_t s = 0; s <= slot && s < entries.size(); ++s)
+      if (entries[s].speakerKey == key && entries[s].week == week)
+        return true;
   BlackoutRecord record;
   record.speakerKey = key;
   record.week = week;

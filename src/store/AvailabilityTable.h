@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <vector>
 
 class DataDirectory;
@@ -63,6 +64,9 @@ private:
 
   std::vector<BlackoutRecord> entries;
   QHash<std::uint32_t, int> unavailable; // pair → number of slots holding it
+  // Slots an addition may take (empty or expired), so that adding does
+  // not walk the whole table each time.
+  std::set<std::size_t> reusable;
   int todayWeek = 0;
   bool &dirty;
 };

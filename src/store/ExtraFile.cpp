@@ -9,6 +9,7 @@
 
 void CExtraFile::LoadBookkeeping() {
   recordCount = 0;
+  freeRecordsKnown = false;
   if (files.Exists(DataFile::Extras))
     recordCount = files.FileLength(DataFile::Extras) / sizeof(SpeakerExtraRecord);
   else
@@ -17,10 +18,27 @@ void CExtraFile::LoadBookkeeping() {
 
 // Number of the first whole record with key 0, 0 when none.
 std::uint32_t CExtraFile::FirstFreeRecord() const {
-  std::vector<SpeakerExtraRecord> records;
-  LoadRecords(files, DataFile::Extras, records, std::min(recordCount, MaxRecords));
-  const auto free = std::ranges::find(records, 0, &SpeakerExtraRecord::speakerKey);
-  return free == records.end() ? 0 : std::uint32_t(free - records.begin()) + 1;
+  if (!freeRecordsKnown) {
+    std::vector<SpeakerExtraRecord> records;
+    LoadRecords(files, DataFile::Extras, records, std::min(recordCount, MaxRecords));
+    freeRecords.clear();
+    for (std::size_t i = 0; i < records.size(); ++i)
+      if (records[i].speakerKey == 0)
+        freeRecords.insert(std::uint32_t(i) + 1);
+    freeRecordsKnown = true;
+  }
+  return freeRecords.empty() ? 0 : *freeRecords.begin();
+}
+
+// A write that failed may have left anything in the record: the file is
+// read again before the next allocation.
+void CExtraFile::Track(std::uint32_t n, bool written, bool free) {
+  if (!written)
+    freeRecordsKnown = false;
+  else if (free)
+    freeRecords.insert(n);
+  else
+    freeRecords.erase(n);
 }
 
 std::uint32_t CExtraFile::AllocateExtraRecord(const SpeakerExtraRecord &extra) {
@@ -43,7 +61,9 @@ std::uint32_t CExtraFile::AllocateExtraRecord(const SpeakerExtraRecord &extra) {
 std::uint32_t CExtraFile::WriteExtraRecord(std::uint32_t n, const SpeakerExtraRecord &extra) {
   if (n == 0 || n > recordCount || extra.speakerKey == 0)
     return 0;
-  return files.WriteRecord(DataFile::Extras, sizeof extra, n - 1, &extra) ? n : 0;
+  const bool written = files.WriteRecord(DataFile::Extras, sizeof extra, n - 1, &extra);
+  Track(n, written, false);
+  return written ? n : 0;
 }
 
 bool CExtraFile::ReadExtraRecord(std::uint32_t n, std::uint16_t key,
@@ -62,5 +82,7 @@ bool CExtraFile::FreeExtraRecord(std::uint32_t n, std::uint16_t key) {
   if (!ReadExtraRecord(n, key, current))
     return true;
   const SpeakerExtraRecord blank;
-  return files.WriteRecord(DataFile::Extras, sizeof blank, n - 1, &blank);
+  const bool written = files.WriteRecord(DataFile::Extras, sizeof blank, n - 1, &blank);
+  Track(n, written, true);
+  return written;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 
 class DataDirectory;
 
@@ -50,7 +51,13 @@ public:
 
 private:
   std::uint32_t FirstFreeRecord() const;
+  void Track(std::uint32_t n, bool written, bool free);
 
   DataDirectory &files;
   std::uint32_t recordCount = 0;
+  // The free records of the file, read once when an allocation first needs
+  // them and kept current by every write, so that adding many brothers
+  // does not read the whole file for each one.
+  mutable std::set<std::uint32_t> freeRecords;
+  mutable bool freeRecordsKnown = false;
 };

@@ -32,10 +32,12 @@ QString AddressLine(const char *field, std::size_t width) {
 } // namespace
 
 CSpeakerTable::CSpeakerTable(DataDirectory &files, const QCollator &collator)
-    : files(files), collator(collator) {}
+    : files(files), collator(collator), recordUse(MaxRecords, 0) {}
 
 void CSpeakerTable::LoadSpeakers(bool byFirstName) {
   entries.clear();
+  std::fill(recordUse.begin(), recordUse.end(), 0);
+  freeHint = 1;
   lookup.SetLocale(collator.locale());
   recordCount = 0;
   if (!files.Exists(DataFile::Speakers)) {
@@ -116,29 +118,41 @@ void CSpeakerTable::SetSpeakerIndexEntry(int i, std::uint16_t n, const SpeakerRe
   entry.extraRecord = rec.extraRecord;
   entry.flags = std::uint8_t((entry.flags & ~SpeakerFlags::FromStatus) | ((rec.status & 3) << 3) |
                              (rec.status & SpeakerFlags::Suspended));
+  UseRecord(entry);
   if (append) {
     entries.push_back(entry);
     lookup.Appended(i);
   } else {
+    ReleaseRecord(old);
     entries[std::size_t(i)] = entry;
     lookup.Replaced(i, old);
   }
 }
 
-// A damaged file may hold a brother whose key is not his record number; a
-// free record whose number is such a key is not given out, so that no two
-// brothers share a key.
+void CSpeakerTable::UseRecord(const SpeakerIndexEntry &entry) {
+  ++recordUse[entry.recordNumber];
+  ++recordUse[entry.key];
+}
+
+void CSpeakerTable::ReleaseRecord(const SpeakerIndexEntry &entry) {
+  for (std::uint16_t n : {entry.recordNumber, entry.key})
+    if (recordUse[n] > 0 && --recordUse[n] == 0)
+      freeHint = std::min<std::uint32_t>(freeHint, std::max<std::uint32_t>(n, 1));
+}
+
+// The lowest record number below recordCount that no entry holds as its
+// record number or key, else the number that appends. A damaged file may
+// hold a brother whose key is not his record number; a free record whose
+// number is such a key is not given out, so that no two brothers share a
+// key.
 std::uint16_t CSpeakerTable::NextFreeRecord() const {
-  std::vector<bool> used(std::max<std::uint32_t>(recordCount, 1), false);
-  for (const SpeakerIndexEntry &entry : entries)
-    for (std::uint32_t n : {std::uint32_t(entry.recordNumber), std::uint32_t(entry.key)})
-      if (n < used.size())
-        used[n] = true;
-  for (std::uint32_t n = 1; n < used.size(); ++n)
-    if (!used[n])
-      return std::uint16_t(n);
-  if (used.size() < MaxRecords)
-    return std::uint16_t(used.size());
+  const std::uint32_t end = std::max<std::uint32_t>(recordCount, 1);
+  while (freeHint < end && recordUse[freeHint] > 0)
+    ++freeHint;
+  if (freeHint < end)
+    return std::uint16_t(freeHint);
+  if (end < MaxRecords)
+    return std::uint16_t(end);
   files.Prompts().ShowMessage(
       QStringLiteral("Yeni birader eklenemedi: speakers.dat en fazla 65.535 birader tutabilir. "
                      "Yer açmak için kullanılmayan biraderleri silin."));
@@ -166,6 +180,7 @@ bool CSpeakerTable::RewriteSpeaker(int i, const SpeakerRecord &rec) {
 bool CSpeakerTable::FreeSpeaker(int i) {
   if (!IsValidIndex(i) || !WriteSpeakerAt(Entry(i).recordNumber, SpeakerRecord{}))
     return false;
+  ReleaseRecord(Entry(i));
   entries.erase(entries.begin() + i);
   lookup.Invalidate();
   return true;

@@ -86,9 +86,18 @@ public:
   static bool RecordOf(const QByteArray &file, const SpeakerIndexEntry &entry, SpeakerRecord &rec);
 
 private:
+  void UseRecord(const SpeakerIndexEntry &entry);
+  void ReleaseRecord(const SpeakerIndexEntry &entry);
+
   DataDirectory &files;
   const QCollator &collator;
   std::vector<SpeakerIndexEntry> entries;
   std::uint32_t recordCount = 0;
+  // Index entries naming each record number (as record number or key), so
+  // that the lowest free record is found without a pass over the index for
+  // every addition.
+  std::vector<std::uint32_t> recordUse;
+  // No record number from 1 up to here is free.
+  mutable std::uint32_t freeHint = 1;
   CSpeakerLookup lookup{entries};
 };

@@ -1,4 +1,5 @@
 #include "tool/DumpCommand.h"
+#include "tool/SampleCommand.h"
 
 #include <QCoreApplication>
 
@@ -6,7 +7,10 @@
 
 namespace {
 
-const char usage[] = "usage: quoril-tool dump [--dir DIR] [--today YYYY-MM-DD]\n";
+const char usage[] =
+    "usage: quoril-tool dump [--dir DIR] [--today YYYY-MM-DD]\n"
+    "       quoril-tool sample --size demo|large|limit --dir DIR [--today YYYY-MM-DD] "
+    "[--seed N]\n";
 
 } // namespace
 
@@ -20,6 +24,8 @@ int main(int argc, char *argv[]) {
   const QString command = arguments.takeFirst();
   if (command == u"dump")
     return RunDump(arguments);
+  if (command == u"sample")
+    return RunSample(arguments);
   std::fprintf(stderr, "quoril-tool: unknown command \"%s\"\n%s", qPrintable(command), usage);
   return 2;
 }

@@ -1,0 +1,119 @@
+// The start-up load of each sample size beside the raw read of the same
+// files, and the questions lists ask per row, on the loaded document.
+#include "SampleRandom.h"
+#include "SampleSets.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+void StartupLoad(benchmark::State &state, int size) {
+  const DocumentSetup setup = SampleSets::Setup(SampleSets::Get(size));
+  for (auto _ : state) {
+    CQrDoc doc(setup);
+    benchmark::DoNotOptimize(doc.Speakers().Count());
+  }
+}
+
+void RawRead(benchmark::State &state, int size) {
+  const QDir dir(SampleSets::Get(size).dir.path());
+  const QStringList names = dir.entryList(QDir::Files, QDir::Name);
+  for (auto _ : state) {
+    qsizetype total = 0;
+    for (const QString &name : names) {
+      QFile file(dir.filePath(name));
+      if (file.open(QIODevice::ReadOnly))
+        total += file.readAll().size();
+    }
+    benchmark::DoNotOptimize(total);
+  }
+}
+
+// Questions drawn at random from the loaded set, the same every run.
+struct Inputs {
+  static constexpr std::size_t Mask = 4095;
+  std::vector<std::uint16_t> speakers;
+  std::vector<std::uint16_t> congregations;
+  std::vector<int> weekIndices; // the window
+  std::vector<QString> names;   // "first last" of existing brothers
+};
+
+Inputs MakeInputs(const CQrDoc &doc) {
+  Inputs in;
+  SampleRandom random(99);
+  const auto &brothers = doc.Speakers().Entries();
+  const auto &congregations = doc.Congregations().Entries();
+  for (std::size_t i = 0; i <= Inputs::Mask; ++i) {
+    const SpeakerIndexEntry &b = brothers[std::size_t(random.Below(int(brothers.size())))];
+    in.speakers.push_back(b.key);
+    in.names.push_back(SpeakerNameOf(b, 0));
+    in.congregations.push_back(
+        congregations[std::size_t(random.Below(int(congregations.size())))].key);
+    in.weekIndices.push_back(doc.windowFirst + random.Below(CWeekTable::WindowWeeks));
+  }
+  return in;
+}
+
+using Query = std::function<long(const CQrDoc &, const Inputs &, std::size_t)>;
+
+void RunQuery(benchmark::State &state, int size, const Query &query) {
+  const CQrDoc &doc = *SampleSets::Get(size).doc;
+  const Inputs in = MakeInputs(doc);
+  std::size_t i = 0;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(query(doc, in, i++ & Inputs::Mask));
+}
+
+const std::pair<const char *, Query> queries[] = {
+    {"IsAvailable",
+     [](const CQrDoc &d, const Inputs &in, std::size_t i) {
+       return long(d.IsAvailable(in.speakers[i], WeekNumber(in.weekIndices[i] + 1)));
+     }},
+    {"AssignmentOf",
+     [](const CQrDoc &d, const Inputs &in, std::size_t i) {
+       return long(d.AssignmentOf(in.speakers[i], in.weekIndices[i], 0));
+     }},
+    {"SpeakerIndexOfKey",
+     [](const CQrDoc &d, const Inputs &in, std::size_t i) {
+       return long(d.Speakers().SpeakerIndexOfKey(in.speakers[i]));
+     }},
+    {"LastWeekFromCongregation",
+     [](const CQrDoc &d, const Inputs &in, std::size_t i) {
+       return long(d.LastWeekFromCongregation(in.congregations[i]));
+     }},
+    {"SpeakerNameByKey",
+     [](const CQrDoc &d, const Inputs &in, std::size_t i) {
+       return long(d.Speakers().SpeakerNameByKey(in.speakers[i], 1).size());
+     }},
+    {"CongregationNameByKey",
+     [](const CQrDoc &d, const Inputs &in, std::size_t i) {
+       return long(d.Congregations().CongregationNameByKey(in.congregations[i], false).size());
+     }},
+    {"FindSpeakerByName",
+     [](const CQrDoc &d, const Inputs &in, std::size_t i) {
+       return long(d.Speakers().FindSpeakerByName(in.names[i], false, CSpeakerTable::QuietCheck));
+     }},
+};
+
+// Sizes first, so that each set is written once and its figures stand
+// together.
+const bool registered = [] {
+  for (int size = 0; size < SampleSets::Count; ++size) {
+    const std::string suffix = std::string("/") + SampleSets::Name(size);
+    benchmark::RegisterBenchmark(("load" + suffix).c_str(), StartupLoad, size)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("rawRead" + suffix).c_str(), RawRead, size)
+        ->Unit(benchmark::kMillisecond);
+    for (const auto &[name, query] : queries)
+      benchmark::RegisterBenchmark((name + suffix).c_str(), RunQuery, size, query);
+  }
+  return true;
+}();
+
+} // namespace
