@@ -21,7 +21,7 @@ void BenchSummary::ReportRuns(const std::vector<Run> &runs) {
     if (std::ranges::find(sizes, size) == sizes.end())
       sizes.push_back(size);
     seconds[size][what] =
-        run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
   }
 }
 

@@ -83,6 +83,10 @@ const std::pair<const char *, Query> queries[] = {
      [](const CQrDoc &d, const Inputs &in, std::size_t i) {
        return long(d.Speakers().SpeakerIndexOfKey(in.speakers[i]));
      }},
+    {"LastWeekOfSpeaker",
+     [](const CQrDoc &d, const Inputs &in, std::size_t i) {
+       return long(d.LastWeekOfSpeaker(in.speakers[i], 0));
+     }},
     {"LastWeekFromCongregation",
      [](const CQrDoc &d, const Inputs &in, std::size_t i) {
        return long(d.LastWeekFromCongregation(in.congregations[i]));

@@ -4,21 +4,13 @@
 
 #include "store/QrDoc.h"
 #include "store/RecordText.h"
-#include "store/Trim.h"
 
 namespace {
-
-// Talks 1..188 are the numbered talks that have titles.
-constexpr int TitledTalks = 188;
 
 // 2 elder, 1 ministerial servant, 0 neither.
 std::uint8_t Status(SampleRandom &random) {
   const int roll = random.Below(100);
   return roll < 60 ? 2 : roll < 90 ? 1 : 0;
-}
-
-template <std::size_t N> bool HasText(const char (&field)[N]) {
-  return !TrimBoth(RecordText::Read(field)).isEmpty();
 }
 
 } // namespace
@@ -34,7 +26,7 @@ void CSampleBrothers::Fill(SpeakerRecord &rec, SampleBrother &brother) {
   if (rec.status != 0) {
     const int count = random.Between(3, 12);
     for (int t = 0; t < count; ++t)
-      rec.talks.Set(random.Between(1, TitledTalks), true);
+      rec.talks.Set(random.Between(1, SampleTalks), true);
   }
   rec.congregationKey = brother.congregationKey;
   brother.status = rec.status;
@@ -51,26 +43,6 @@ void CSampleBrothers::FillExtra(SpeakerExtraRecord &extra, const SpeakerRecord &
     RecordText::Write(extra.note, names.Note());
 }
 
-// What adding a brother in his editor does: the lowest free record, an
-// extra record when he has any further text, the record, the index entry.
-std::uint16_t CSampleBrothers::Store(SpeakerRecord &rec, const SpeakerExtraRecord &extra) {
-  CSpeakerTable &speakers = doc.Speakers();
-  const std::uint16_t n = speakers.NextFreeRecord();
-  if (n == 0)
-    return 0;
-  rec.key = n;
-  rec.extraRecord = 0;
-  if (HasText(extra.phone2) || HasText(extra.phone3) || HasText(extra.email) ||
-      HasText(extra.note)) {
-    SpeakerExtraRecord own = extra;
-    own.speakerKey = n;
-    rec.extraRecord = std::uint16_t(doc.AllocateExtraRecord(own));
-    if (rec.extraRecord == 0)
-      return 0;
-  }
-  return speakers.AppendSpeaker(n, rec) ? n : 0;
-}
-
 bool CSampleBrothers::AddBrother(std::uint16_t congregationKey, int extraPercent) {
   SampleBrother brother;
   brother.congregationKey = congregationKey;
@@ -79,7 +51,7 @@ bool CSampleBrothers::AddBrother(std::uint16_t congregationKey, int extraPercent
   SpeakerExtraRecord extra{};
   if (random.Chance(extraPercent))
     FillExtra(extra, rec);
-  brother.key = Store(rec, extra);
+  brother.key = doc.AddSpeaker(rec, extra);
   if (brother.key == 0)
     return false;
   if (congregationKey != world.OurCongregation() && !brother.talks.empty())

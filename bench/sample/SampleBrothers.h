@@ -27,7 +27,6 @@ private:
   bool AddBrother(std::uint16_t congregationKey, int extraPercent);
   void Fill(SpeakerRecord &rec, SampleBrother &brother);
   void FillExtra(SpeakerExtraRecord &extra, const SpeakerRecord &rec);
-  std::uint16_t Store(SpeakerRecord &rec, const SpeakerExtraRecord &extra);
 
   CQrDoc &doc;
   SampleWorld &world;

@@ -12,8 +12,12 @@
 
 namespace {
 
-constexpr int TitledTalks = 188; // talks 1..188 have titles
 constexpr int WeeksAYear = 52;
+
+const char *const visitTitles[] = {
+    "İmanımızı sağlam tutalım", "Umutla ileriye bakalım", "Birbirimizi teşvik edelim",
+    "Barışın yolunu arayalım",  "Sabırla koşalım",        "Sevgiyle hizmet edelim",
+};
 
 std::uint16_t Flags(std::initializer_list<int> bits) {
   std::uint16_t flags = 0;
@@ -61,7 +65,7 @@ void CSampleProgramme::PutEvents() {
       event.flags = Flags({WeekFlag::OverseerVisit, WeekFlag::KeepChairman});
       const auto [firstName, lastName] = names.BrotherName();
       RecordText::Write(event.name, firstName + u' ' + lastName);
-      RecordText::Write(event.talkTitle, LoadText(400 + random.Between(1, TitledTalks)));
+      RecordText::Write(event.talkTitle, QString::fromUtf8(random.Pick(visitTitles)));
     } else if (i % WeeksAYear == other) {
       event.flags = Flags({WeekFlag::OtherEvent, WeekFlag::KeepChairman, WeekFlag::KeepReader});
       RecordText::Write(event.name, LoadText(1014));
@@ -181,7 +185,7 @@ void CSampleProgramme::Outgoing(WeekRecord &week, const SampleParameters &parame
 bool CSampleProgramme::WriteWishList(int talks) {
   CWishListTable &wishes = doc.Wishes();
   for (int n = 0; n < talks; ++n) {
-    const int talk = random.Between(1, TitledTalks);
+    const int talk = random.Between(1, SampleTalks);
     wishes.Set(wishes.wishList.wanted, talk, true);
     const int roll = random.Below(100);
     if (roll < 30)

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+// Talks 1..188 are the numbered talks in use; the rest of the 256 slots
+// are blank or special talks.
+constexpr int SampleTalks = 188;
+
 // One brother of the sample set as the programme needs to know him.
 struct SampleBrother {
   std::uint16_t key = 0;

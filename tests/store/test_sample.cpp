@@ -78,13 +78,15 @@ void CheckMasterData(const CQrDoc &doc) {
     if (brother.extraRecord)
       QVERIFY(doc.ReadExtraRecord(brother.extraRecord, brother.key, extra));
   }
-  for (const CongregationIndexEntry &cong : doc.Congregations().Entries())
+  for (const CongregationIndexEntry &cong : doc.Congregations().Entries()) {
+    QVERIFY(doc.Circuits().CircuitPositionOfKey(cong.circuitKey) > 0);
     for (int key : {cong.eldersCoordinatorKey, cong.secretaryKey, cong.talkCoordinatorKey})
       if (key) {
         QVERIFY(IsSpeaker(doc, key));
         QCOMPARE(doc.Speakers().Entry(doc.Speakers().SpeakerIndexOfKey(key)).congregationKey,
                  cong.key);
       }
+  }
 }
 
 // Every key a week holds names an existing record that fits its duty.
@@ -101,6 +103,8 @@ void CheckWeek(const CQrDoc &doc, const WeekRecord &week) {
     QVERIFY(IsLocal(doc, week.chairmanKey, LocalRole::Chairman));
   if (week.readerKey)
     QVERIFY(IsLocal(doc, week.readerKey, LocalRole::Reader));
+  if (week.hostKey)
+    QVERIFY(doc.Hosts().HostPositionOfKey(week.hostKey) > 0);
   for (int slot = 0; slot < 6; ++slot) {
     const int key = week.outSpeakerKeys[slot];
     if (!key)
@@ -126,6 +130,9 @@ private slots:
     QCOMPARE(doc->Speakers().Count(), 400);
     QVERIFY(IsCongregation(*doc, doc->ourCongregationKey));
     QCOMPARE(doc->LocalSpeakers().Count(), 24);
+    QCOMPARE(doc->Circuits().Count(), 4);
+    QCOMPARE(doc->Hosts().Count(), 12);
+    QCOMPARE(doc->Topics().Count(), 10);
     for (int role : {LocalRole::Outgoing, LocalRole::Chairman, LocalRole::Reader})
       QVERIFY(doc->LocalSpeakers().CountLocalSpeakersWithRole(role) > 0);
     CheckMasterData(*doc);
@@ -158,7 +165,7 @@ private slots:
     QCOMPARE(Sample(second.path()).exitCode, 0);
     QCOMPARE(Sample(other.path(), QStringLiteral("8")).exitCode, 0);
     const auto files = Contents(first.path());
-    QVERIFY(files.size() >= 8);
+    QCOMPARE(files.size(), 12);
     QCOMPARE(Contents(second.path()), files);
     QVERIFY(Contents(other.path()) != files);
   }
