@@ -55,7 +55,8 @@ Set &Get(int size) {
   QElapsedTimer timer;
   timer.start();
   QString error;
-  if (!WriteSampleData(ParametersOf(size), set.dir.path(), Today, 1, &error)) {
+  if (WriteSampleData(ParametersOf(size), set.dir.path(), Today, 1, &error) !=
+      SampleResult::Written) {
     std::fprintf(stderr, "sample %s: %s\n", Name(size), qPrintable(error));
     std::exit(1);
   }

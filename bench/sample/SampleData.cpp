@@ -28,10 +28,10 @@ QStringList DataFileNames() {
   return names;
 }
 
-bool Fail(QString *error, const QString &text) {
+SampleResult Fail(SampleResult result, QString *error, const QString &text) {
   if (error)
     *error = text;
-  return false;
+  return result;
 }
 
 // Every step in the order the program's own editors would take them.
@@ -65,19 +65,21 @@ QStringList DataFilesIn(const QString &dir) {
   return found;
 }
 
-bool WriteSampleData(const SampleParameters &parameters, const QString &dir, QDate today,
-                     std::uint64_t seed, QString *error) {
+SampleResult WriteSampleData(const SampleParameters &parameters, const QString &dir, QDate today,
+                             std::uint64_t seed, QString *error) {
   if (parameters.congregations < 1 || parameters.congregations > 65535 ||
       parameters.brothers > 65535 || parameters.ourBrothers > parameters.brothers ||
       parameters.maxOutgoing < 0 || parameters.maxOutgoing > 6)
-    return Fail(error, QStringLiteral("the sample parameters are out of range"));
+    return Fail(SampleResult::Refused, error,
+                QStringLiteral("the sample parameters are out of range"));
   if (!today.isValid())
-    return Fail(error, QStringLiteral("no valid date was given"));
+    return Fail(SampleResult::Refused, error, QStringLiteral("no valid date was given"));
   if (!QDir().mkpath(dir))
-    return Fail(error, QStringLiteral("the directory %1 cannot be created").arg(dir));
+    return Fail(SampleResult::Refused, error,
+                QStringLiteral("the directory %1 cannot be created").arg(dir));
   const QStringList existing = DataFilesIn(dir);
   if (!existing.isEmpty())
-    return Fail(error,
+    return Fail(SampleResult::Refused, error,
                 QStringLiteral("%1 already holds data files (%2); nothing was written. "
                                "Choose an empty directory.")
                     .arg(QDir::toNativeSeparators(dir), existing.join(QStringLiteral(", "))));
@@ -90,7 +92,8 @@ bool WriteSampleData(const SampleParameters &parameters, const QString &dir, QDa
   CQrDoc doc(setup);
   const bool done = Generate(doc, parameters, seed);
   if (done && prompter.Messages().isEmpty())
-    return true;
-  return Fail(error, prompter.Messages().isEmpty() ? QStringLiteral("the store refused a record")
-                                                   : prompter.Messages().join(u'\n'));
+    return SampleResult::Written;
+  return Fail(SampleResult::Failed, error,
+              prompter.Messages().isEmpty() ? QStringLiteral("the store refused a record")
+                                            : prompter.Messages().join(u'\n'));
 }

@@ -3,7 +3,6 @@
 #include "SampleData.h"
 #include "tool/ToolOptions.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -38,13 +37,14 @@ int RunSample(const QStringList &arguments) {
     return Refuse(QStringLiteral("--seed wants a whole number, not \"%1\"").arg(seedText));
   if (QFileInfo(dir).exists() && !QFileInfo(dir).isDir())
     return Refuse(QStringLiteral("%1 is not a directory").arg(dir));
-  const QStringList existing = DataFilesIn(dir);
-  if (!existing.isEmpty())
-    return Refuse(QStringLiteral("%1 already holds data files (%2); nothing was written. "
-                                 "Choose an empty directory.")
-                      .arg(QDir::toNativeSeparators(dir), existing.join(QStringLiteral(", "))));
-  if (WriteSampleData(parameters, dir, today, seed, &error))
+  switch (WriteSampleData(parameters, dir, today, seed, &error)) {
+  case SampleResult::Written:
     return 0;
+  case SampleResult::Refused:
+    return Refuse(error);
+  case SampleResult::Failed:
+    break;
+  }
   std::fprintf(stderr, "quoril-tool sample: %s\n", qPrintable(error));
   return 1;
 }

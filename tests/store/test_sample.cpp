@@ -1,6 +1,7 @@
 #include "SampleData.h"
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
+#include "ToolRun.h"
 
 #include "store/BitHelpers.h"
 #include "store/QrDoc.h"
@@ -8,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,19 +17,6 @@
 namespace {
 
 const QDate Today(2024, 6, 12);
-
-struct ToolRun {
-  int exitCode = -1;
-  QByteArray out;
-  QByteArray err;
-};
-
-ToolRun RunTool(const QStringList &arguments) {
-  QProcess process;
-  process.start(QStringLiteral(QUORIL_TOOL_PATH), arguments);
-  process.waitForFinished(120000);
-  return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 ToolRun Sample(const QString &dir, const QString &seed = QStringLiteral("7")) {
   return RunTool(
@@ -185,7 +172,8 @@ private slots:
   void tinySetFillsEveryFile() {
     QTemporaryDir dir;
     QString error;
-    QVERIFY2(WriteSampleData(SampleParameters::Tiny(), dir.path(), Today, 3, &error),
+    QVERIFY2(WriteSampleData(SampleParameters::Tiny(), dir.path(), Today, 3, &error) ==
+                 SampleResult::Written,
              qPrintable(error));
     const auto files = Contents(dir.path());
     for (const char *name : {"cong.dat", "speakers.dat", "xtend.dat", "history.dat", "special.dat",

@@ -1,31 +1,14 @@
 #include "SpeakerFiles.h"
 #include "TestFiles.h"
+#include "ToolRun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
-
-namespace {
-
-struct ToolRun {
-  int exitCode = -1;
-  QByteArray out;
-  QByteArray err;
-};
-
-ToolRun RunTool(const QStringList &arguments) {
-  QProcess process;
-  process.start(QStringLiteral(QUORIL_TOOL_PATH), arguments);
-  process.waitForFinished(60000);
-  return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-} // namespace
 
 class ToolTest : public QObject {
   Q_OBJECT
