@@ -81,12 +81,12 @@ void FillMenu(QMenu *menu, const std::vector<int> &items, const ActionOf &action
 
 QList<QMenu *> BuildMenuBar(QMenuBar *bar, const ActionOf &action) {
   QList<QMenu *> made;
-  for (const MenuSpec &spec : TopMenus()) {
-    if (!spec.title) {
-      bar->addAction(action(spec.items.front()));
+  for (const MenuSpec &menu : TopMenus()) {
+    if (!menu.title) {
+      bar->addAction(action(menu.items.front()));
       continue;
     }
-    FillMenu(bar->addMenu(QString::fromUtf8(spec.title)), spec.items, action, made);
+    FillMenu(bar->addMenu(QString::fromUtf8(menu.title)), menu.items, action, made);
   }
   return made;
 }

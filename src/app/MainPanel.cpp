@@ -29,36 +29,37 @@ CMainPanel::CMainPanel(const CommandTable &commands, QWidget *parent) : QWidget(
 QWidget *CMainPanel::BuildGroup(const PanelGroup &group, const CommandTable &commands) {
   auto *box = new QGroupBox(group.title, this);
   auto *column = new QVBoxLayout(box);
-  for (const PanelButton &spec : group.buttons)
-    column->addWidget(BuildButton(spec, commands));
+  for (const PanelButton &entry : group.buttons)
+    column->addWidget(BuildButton(entry, commands));
   return box;
 }
 
-QPushButton *CMainPanel::BuildButton(const PanelButton &spec, const CommandTable &commands) {
-  auto *button = new QPushButton(spec.text, this);
-  button->setObjectName(QStringLiteral("button%1").arg(spec.id));
+QPushButton *CMainPanel::BuildButton(const PanelButton &entry, const CommandTable &commands) {
+  auto *button = new QPushButton(entry.text, this);
+  button->setObjectName(QStringLiteral("button%1").arg(entry.id));
   // Tall enough to be an easy target, in step with the font.
   button->setMinimumHeight(button->fontMetrics().height() * 2 + 4);
-  buttons.insert(spec.id, button);
-  if (!spec.menu.empty()) {
-    QMenu *menu = BuildPopup(spec, button);
+  buttons.insert(entry.id, button);
+  if (!entry.menu.empty()) {
+    QMenu *menu = BuildPopup(entry, button);
     QStringList items;
     for (const QAction *action : menu->actions())
       items << action->text();
     button->setWhatsThis(items.join(QStringLiteral(", ")));
     return button;
   }
-  if (const Command *command = commands.Find(spec.command))
+  if (const Command *command = commands.Find(entry.command))
     button->setWhatsThis(command->whatsThis);
-  connect(button, &QPushButton::clicked, this,
-          [this, command = spec.command, rule = spec.rule] { emit buttonCommand(command, rule); });
+  connect(button, &QPushButton::clicked, this, [this, command = entry.command, rule = entry.rule] {
+    emit buttonCommand(command, rule);
+  });
   return button;
 }
 
-QMenu *CMainPanel::BuildPopup(const PanelButton &spec, QPushButton *button) {
+QMenu *CMainPanel::BuildPopup(const PanelButton &entry, QPushButton *button) {
   auto *menu = new QMenu(button);
-  menu->setObjectName(QStringLiteral("popup%1").arg(spec.id));
-  for (const PanelMenuItem &item : spec.menu) {
+  menu->setObjectName(QStringLiteral("popup%1").arg(entry.id));
+  for (const PanelMenuItem &item : entry.menu) {
     QAction *action = menu->addAction(LoadText(item.textId));
     action->setData(item.command);
     connect(action, &QAction::triggered, this,
@@ -66,15 +67,15 @@ QMenu *CMainPanel::BuildPopup(const PanelButton &spec, QPushButton *button) {
   }
   connect(menu, &QMenu::aboutToShow, this, &CMainPanel::statesDue);
   button->setMenu(menu);
-  popups.insert(spec.id, menu);
+  popups.insert(entry.id, menu);
   return menu;
 }
 
 void CMainPanel::UpdateStates(const CommandTable &commands, const CommandState &state) {
   for (const PanelGroup &group : PanelGroups())
-    for (const PanelButton &spec : group.buttons) {
-      if (spec.menu.empty())
-        buttons.value(spec.id)->setEnabled(commands.IsEnabled(spec.command, spec.rule, state));
+    for (const PanelButton &entry : group.buttons) {
+      if (entry.menu.empty())
+        buttons.value(entry.id)->setEnabled(commands.IsEnabled(entry.command, entry.rule, state));
     }
   for (QMenu *menu : std::as_const(popups))
     for (QAction *action : menu->actions())

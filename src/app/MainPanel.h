@@ -38,8 +38,8 @@ protected:
 
 private:
   QWidget *BuildGroup(const struct PanelGroup &group, const CommandTable &commands);
-  QPushButton *BuildButton(const struct PanelButton &spec, const CommandTable &commands);
-  QMenu *BuildPopup(const struct PanelButton &spec, QPushButton *button);
+  QPushButton *BuildButton(const struct PanelButton &entry, const CommandTable &commands);
+  QMenu *BuildPopup(const struct PanelButton &entry, QPushButton *button);
 
   QHash<int, QPushButton *> buttons;
   QHash<int, QMenu *> popups;
