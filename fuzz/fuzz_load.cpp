@@ -4,14 +4,8 @@
 #include "store/QrDoc.h"
 #include "tool/DumpCommand.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QJsonDocument>
-
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
-  static QCoreApplication app(*argc, *argv);
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   static FuzzDirectory dir;

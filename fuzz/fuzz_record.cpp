@@ -6,7 +6,6 @@
 #include "store/RecordText.h"
 #include "store/StringTable.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -64,11 +63,6 @@ void ReadEvery(const CQrDoc &doc) {
 #endif
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
-  static QCoreApplication app(*argc, *argv);
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   static FuzzDirectory dir;

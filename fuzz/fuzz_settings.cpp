@@ -4,15 +4,9 @@
 #include "store/Settings.h"
 #include "store/SettingsFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
-  static QCoreApplication app(*argc, *argv);
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   static QTemporaryDir dir;
