@@ -104,6 +104,7 @@ void CQrDoc::FreeTables() { tablesAllocated = false; }
 void CQrDoc::LoadAll() { LoadTables(true); }
 
 void CQrDoc::LoadTables(bool startUp) {
+  files.CheckReadable();
   if (languageCode == u"HT")
     FileMigrations::MigrateHtFileNames(files);
   if (startUp)
