@@ -41,7 +41,9 @@ struct Inputs {
   std::vector<std::uint16_t> speakers;
   std::vector<std::uint16_t> congregations;
   std::vector<int> weekIndices; // the window
-  std::vector<QString> names;   // "first last" of existing brothers
+  std::vector<int> talks;       // 1..256
+  std::vector<int> congregationPositions;
+  std::vector<QString> names; // "first last" of existing brothers
 };
 
 Inputs MakeInputs(const CQrDoc &doc) {
@@ -56,6 +58,8 @@ Inputs MakeInputs(const CQrDoc &doc) {
     in.congregations.push_back(
         congregations[std::size_t(random.Below(int(congregations.size())))].key);
     in.weekIndices.push_back(doc.windowFirst + random.Below(CWeekTable::WindowWeeks));
+    in.talks.push_back(1 + random.Below(256));
+    in.congregationPositions.push_back(random.Below(int(congregations.size())));
   }
   return in;
 }
@@ -90,6 +94,32 @@ const std::pair<const char *, Query> queries[] = {
     {"LastWeekFromCongregation",
      [](const CQrDoc &d, const Inputs &in, std::size_t i) {
        return long(d.LastWeekFromCongregation(in.congregations[i]));
+     }},
+    {"LastWeekOfTalk",
+     [](const CQrDoc &d, const Inputs &in, std::size_t i) {
+       return long(d.LastWeekOfTalk(in.talks[i], in.weekIndices[i]));
+     }},
+    {"TalkUsedNearStartWeek",
+     [](const CQrDoc &d, const Inputs &in, std::size_t i) {
+       return long(d.TalkUsedNearStartWeek(in.talks[i]));
+     }},
+    {"TalkUsedSince",
+     [](const CQrDoc &d, const Inputs &in, std::size_t i) {
+       return long(d.TalkUsedSince(in.talks[i], int(i & 511)));
+     }},
+    {"LastOutgoingWeek", [](const CQrDoc &d, const Inputs &in,
+                            std::size_t i) { return long(d.LastOutgoingWeek(in.speakers[i], 0)); }},
+    {"CountWeeksOfSpeaker",
+     [](const CQrDoc &d, const Inputs &in, std::size_t i) {
+       return long(d.CountWeeksOfSpeaker(in.speakers[i]));
+     }},
+    {"CountCongregationSpeakersWithTalk",
+     [](const CQrDoc &d, const Inputs &in, std::size_t i) {
+       return long(d.CountCongregationSpeakersWithTalk(in.congregationPositions[i], in.talks[i]));
+     }},
+    {"WeekDateText",
+     [](const CQrDoc &d, const Inputs &in, std::size_t i) {
+       return long(d.WeekDateText(WeekNumber(in.weekIndices[i] + 1), 26).size());
      }},
     {"SpeakerNameByKey",
      [](const CQrDoc &d, const Inputs &in, std::size_t i) {
