@@ -35,6 +35,27 @@ void RawRead(benchmark::State &state, int size) {
   }
 }
 
+// What the indexes add to the start-up load and to the first question
+// after a change: the week index built over the loaded window, the talk
+// sets of every congregation gathered from the speaker index.
+void WeekIndexBuild(benchmark::State &state, int size) {
+  const CQrDoc &doc = *SampleSets::Get(size).doc;
+  CWeekIndex index;
+  for (auto _ : state) {
+    index.Rebuild(doc.Weeks().Slots());
+    benchmark::DoNotOptimize(index.Talks().SlotsOf(1).size());
+  }
+}
+
+void CongregationTalksBuild(benchmark::State &state, int size) {
+  const CQrDoc &doc = *SampleSets::Get(size).doc;
+  const std::uint16_t key = doc.Congregations().Entries().front().key;
+  for (auto _ : state) {
+    const CCongregationTalks talks(doc.Speakers());
+    benchmark::DoNotOptimize(talks.Count(key, 0));
+  }
+}
+
 // Questions drawn at random from the loaded set, the same every run.
 struct Inputs {
   static constexpr std::size_t Mask = 4095;
@@ -146,6 +167,11 @@ const bool registered = [] {
         ->Unit(benchmark::kMillisecond);
     for (const auto &[name, query] : queries)
       benchmark::RegisterBenchmark((name + suffix).c_str(), RunQuery, size, query);
+    benchmark::RegisterBenchmark(("weekIndexBuild" + suffix).c_str(), WeekIndexBuild, size)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("congregationTalksBuild" + suffix).c_str(),
+                                 CongregationTalksBuild, size)
+        ->Unit(benchmark::kMicrosecond);
   }
   return true;
 }();
