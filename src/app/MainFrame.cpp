@@ -218,7 +218,6 @@ void CMainFrame::closeEvent(QCloseEvent *event) {
   }
   if (help)
     help->close();
-  doc.FreeTables();
   event->accept();
 }
 
