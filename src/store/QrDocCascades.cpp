@@ -1,6 +1,9 @@
 // CQrDoc operations that read or change more than one table.
 #include "store/QrDoc.h"
 
+#include "store/DataFiles.h"
+#include "store/Prompter.h"
+
 void CQrDoc::NoteCongregationEntry(const CongregationIndexEntry &entry) {
   if (ourCongregationKey == 0 || entry.key != ourCongregationKey)
     return;
@@ -16,14 +19,25 @@ void CQrDoc::SetOurMeetingDays() {
 }
 
 // Its key is given out again, so no brother and no week may keep naming
-// it. The brothers go first: when speakers.dat cannot be written nothing
-// has changed, and a congregation that stays never leaves a brother
-// pointing at a freed key.
+// it. Our own congregation is refused: the next congregation added would
+// take its key and with it our meeting days and local brothers. Both files are checked before the
+// first change, so that a read-only cong.dat cannot leave a congregation without its brothers; the
+// brothers then go first, and a congregation that stays never leaves a brother pointing at a freed
+// key.
 bool CQrDoc::DeleteCongregation(int pos) {
   const CongregationIndexEntry *entry = congregations.EntryAt(pos);
   if (!entry)
     return false;
   const std::uint16_t key = entry->key;
+  if (key == ourCongregationKey) {
+    prompter.ShowMessage(QStringLiteral("%1 kendi cemaatimiz olduğu için silinemez. Önce "
+                                        "\"Cemaatimiz\" ile başka bir cemaati seçin.")
+                             .arg(congregations.CongregationDisplayName(pos, false)));
+    return false;
+  }
+  if (!files.CanWriteRecords(DataFile::Congregations) ||
+      (CountSpeakersOfCongregation(key) > 0 && !files.CanWriteRecords(DataFile::Speakers)))
+    return false;
   if (!speakerCascades.DetachBrothersFrom(key) || !congregations.FreeCongregation(pos))
     return false;
   return weeks.ClearCongregationKey(key) == 0 || SaveWeeks();
@@ -56,16 +70,6 @@ int CQrDoc::LastSlotForVisits() const {
   return std::min(consoleWeek - int(windowFirst) + 25, CWeekTable::WindowWeeks - 1);
 }
 
-WeekNumber CQrDoc::LastWeekFromCongregation(int key) const {
-  if (key <= 0)
-    return 0;
-  const std::vector<WeekRecord> &window = weeks.Slots();
-  for (int s = std::min(LastSlotForVisits(), int(window.size()) - 1); s >= 1; --s)
-    if (window[std::size_t(s)].speakerCongregationKey == key)
-      return window[std::size_t(s)].week;
-  return 0;
-}
-
 std::vector<WeekNumber> CQrDoc::LastWeeksFromCongregations() const {
   std::vector<WeekNumber> last(65536, 0);
   const std::vector<WeekRecord> &window = weeks.Slots();
@@ -89,7 +93,7 @@ std::vector<WeekListItem> CQrDoc::ListWeeksOfTalk(int number) const {
   for (int index = top; index > int(windowFirst); --index) {
     const WeekRecord week = weeks.GetWeek(index);
     if (week.talkNumber == number && number != 0)
-      out.push_back({FormatWeek(week.week, 26, 0), index});
+      out.push_back({WeekDateText(week.week, 26), index});
   }
   return out;
 }
@@ -145,12 +149,7 @@ std::vector<int> CQrDoc::CountSpeakersOfCongregations() const {
 
 int CQrDoc::CountCongregationSpeakersWithTalk(int pos, int talk) const {
   const CongregationIndexEntry *entry = congregations.EntryAt(pos);
-  if (!entry)
-    return 0;
-  int count = 0;
-  for (const SpeakerIndexEntry &speaker : speakers.Entries())
-    count += speaker.congregationKey == entry->key && speaker.talks.Has(talk);
-  return count;
+  return entry ? congregationTalks.Count(entry->key, talk) : 0;
 }
 
 int CQrDoc::TalkCoordinatorIndex(int pos) const {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QListView>
+#include <QString>
+
+// A list that selects the first row beginning with the letters typed so
+// far. Letter case is folded the Turkish way (I with ı, İ with i); other
+// printable characters are swallowed; focus starts a new prefix.
+class CTypeAheadListBox : public QListView {
+  Q_OBJECT
+public:
+  static constexpr int MaxPrefix = 40;
+
+  explicit CTypeAheadListBox(QWidget *parent = nullptr);
+
+  QString Prefix() const { return prefix; }
+  // Lower case as Turkish writes it.
+  static QString FoldTurkishCase(const QString &text);
+
+protected:
+  void keyPressEvent(QKeyEvent *event) override;
+  void focusInEvent(QFocusEvent *event) override;
+
+private:
+  void TypeLetter(QChar letter);
+  // First row whose folded text begins with the folded prefix; -1 when none.
+  int FindPrefix(const QString &folded) const;
+
+  QString prefix;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "pickers/WeekRangeLogic.h"
+
+#include <QDialog>
+
+class CQrDoc;
+class CRowListModel;
+class QListView;
+class QPushButton;
+
+// Asks a report that covers a run of weeks for its first week and its
+// number of weeks. In: the mode (WeekRangeLogic::Mode). Out, after OK: the
+// first week's index and the count. Changes nothing in the document.
+class CWeekRangeDlg : public QDialog {
+  Q_OBJECT
+public:
+  CWeekRangeDlg(const CQrDoc &doc, int mode, QWidget *parent = nullptr);
+
+  // The selection as it stands; what the caller reads after OK.
+  int FirstWeek() const;
+  int WeekCount() const;
+
+  QListView *weekList = nullptr;
+  QListView *countList = nullptr;
+  QPushButton *exportButton = nullptr;
+  QPushButton *okButton = nullptr;
+  QPushButton *cancelButton = nullptr;
+
+private:
+  void Build();
+  void Preselect();
+  void UpdateCaption();
+  int SelectedRow(const QListView *list) const;
+
+  WeekRangeLogic logic;
+  CRowListModel *weeks = nullptr;
+  CRowListModel *counts = nullptr;
+};

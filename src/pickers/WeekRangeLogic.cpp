@@ -1,0 +1,63 @@
+#include "pickers/WeekRangeLogic.h"
+
+#include "store/QrDoc.h"
+#include "store/StringTable.h"
+
+#include <algorithm>
+
+namespace {
+
+// Abbreviated month name, day and year of the meeting day.
+constexpr int ListDate = 10;
+// Full month name, day and year.
+constexpr int CaptionDate = 2;
+// Weeks looked at for the default count, from the week after next.
+constexpr int CountLookAhead = 20;
+
+int Clamp(int row, int rows) { return std::clamp(row, 0, std::max(rows - 1, 0)); }
+
+} // namespace
+
+WeekRangeLogic::WeekRangeLogic(const CQrDoc &doc, int mode) : doc(doc), mode(mode) {
+  const int today = doc.todayWeek;
+  if (mode == LocalTalkForm) {
+    firstWeekIndex = 0;
+    weekRows = today + 26;
+    countRows = 144;
+    preselectedWeekRow = today - 1;
+    topWeekRow = today - 8;
+    preselectedCountRow = 35;
+    topCountRow = 28;
+  } else {
+    firstWeekIndex = std::max(today - 5, 0);
+    weekRows = mode == IncomingSpeakers ? 39 : 26;
+    countRows = mode == IncomingSpeakers ? 18 : 52;
+    preselectedWeekRow = today - 1 - firstWeekIndex;
+    topWeekRow = preselectedWeekRow;
+    preselectedCountRow = DefaultCountRow();
+    topCountRow = preselectedCountRow;
+  }
+  // A default past a list's end selects its last row, never nothing.
+  preselectedWeekRow = Clamp(preselectedWeekRow, weekRows);
+  topWeekRow = Clamp(topWeekRow, weekRows);
+  preselectedCountRow = Clamp(preselectedCountRow, countRows);
+  topCountRow = Clamp(topCountRow, countRows);
+}
+
+int WeekRangeLogic::DefaultCountRow() const {
+  for (int i = 1; i <= CountLookAhead; ++i) {
+    const WeekRecord week = doc.GetWeek(doc.todayWeek + i);
+    if (week.speakerKey == 0 && (week.flags & WeekFlag::EventKindBits) == 0)
+      return i;
+  }
+  return 1;
+}
+
+QString WeekRangeLogic::WeekText(int row) const {
+  return doc.FormatWeek(WeekNumber(WeekIndexAt(row) + 1), ListDate, 0);
+}
+
+QString WeekRangeLogic::Caption(int weekRow, int countRow) const {
+  const QString date = doc.FormatWeek(WeekNumber(WeekIndexAt(weekRow) + 1), CaptionDate, 0);
+  return QString::number(countRow + 1) + u' ' + FormatText2(date, 1133);
+}
