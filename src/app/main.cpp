@@ -49,17 +49,20 @@ int main(int argc, char *argv[]) {
   if (const int answered = AnswerWithoutWindows(options); answered >= 0)
     return answered;
 
+  // Said on stderr before a display is needed, then in a message box for a
+  // start from the desktop's menu.
+  QString error;
+  const QString dataDirectory = PrepareDataDirectory(options, &error);
+  if (dataDirectory.isEmpty())
+    std::fprintf(stderr, "quoril: %s\n", qPrintable(error));
+
   QApplication app(argc, argv);
   // No display name: the window system would add it to every title with a
   // separator of its own; our titles carry the program's name themselves.
   QGuiApplication::setDesktopFileName(QStringLiteral("quoril"));
   InstallQtTranslations(app);
   MessageBoxPrompter prompter;
-
-  QString error;
-  const QString dataDirectory = PrepareDataDirectory(options, &error);
   if (dataDirectory.isEmpty()) {
-    std::fprintf(stderr, "quoril: %s\n", qPrintable(error));
     prompter.ShowMessage(error);
     return 2;
   }

@@ -127,6 +127,8 @@ bool DataDirectory::WriteRecord(int id, std::size_t recordSize, std::uint32_t n,
 }
 
 bool DataDirectory::CanWriteRecords(int id) {
+  if (RefusedAsUnreadable(id))
+    return false;
   const QString name = LoadText(id);
   const QString path = PathOf(name);
   QFile file(path);
