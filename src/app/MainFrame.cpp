@@ -9,6 +9,7 @@
 #include "app/MainPanel.h"
 #include "app/ToolIcons.h"
 #include "app/WindowTitle.h"
+#include "pickers/WishListDlg.h"
 #include "store/Prompter.h"
 #include "store/QrDoc.h"
 
@@ -116,6 +117,11 @@ void CMainFrame::InstallHandlers() {
   });
   SetHandler(Cmd::WhatsThis, [] { QWhatsThis::enterWhatsThisMode(); });
   SetHandler(Cmd::About, [this] { CAboutDlg(this).exec(); });
+  SetHandler(Cmd::WishList, [this] {
+    CWishListDlg dlg(doc, DialogRunner::Modal(), this);
+    if (dlg.exec() == QDialog::Accepted)
+      WishListLogic::ApplyTo(doc, dlg.Result());
+  });
 }
 
 void CMainFrame::SetHandler(int command, std::function<void()> handler) {

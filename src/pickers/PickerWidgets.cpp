@@ -1,0 +1,78 @@
+#include "pickers/PickerWidgets.h"
+
+#include "controls/TabStopDelegate.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+
+namespace PickerWidgets {
+
+QListView *MakeList(QWidget *parent, const QString &name, const QString &accessibleName,
+                    QAbstractItemModel *model, const std::vector<int> &tabStops) {
+  auto *list = new QListView(parent);
+  list->setObjectName(name);
+  list->setAccessibleName(accessibleName);
+  list->setModel(model);
+  list->setUniformItemSizes(true);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  if (!tabStops.empty()) {
+    list->setItemDelegate(new CTabStopDelegate(tabStops, list));
+    list->setMinimumWidth(CTabStopDelegate::ColumnOffsets(tabStops, list->fontMetrics()).back() *
+                          3 / 2);
+  }
+  return list;
+}
+
+QWidget *MakeHeadings(QWidget *parent, const std::vector<int> &tabStops, const QStringList &texts) {
+  auto *headings = new QWidget(parent);
+  auto *layout = new QHBoxLayout(headings);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  const std::vector<int> offsets =
+      CTabStopDelegate::ColumnOffsets(tabStops, headings->fontMetrics());
+  for (qsizetype i = 0; i < texts.size(); ++i) {
+    auto *label = new QLabel(texts[i], headings);
+    if (std::size_t(i) + 1 < offsets.size())
+      label->setFixedWidth(offsets[std::size_t(i) + 1] - offsets[std::size_t(i)]);
+    layout->addWidget(label);
+  }
+  layout->addStretch();
+  return headings;
+}
+
+QComboBox *MakeCombo(QWidget *parent, const QString &name, const QString &accessibleName,
+                     QAbstractItemModel *model) {
+  auto *combo = new QComboBox(parent);
+  combo->setObjectName(name);
+  combo->setAccessibleName(accessibleName);
+  // Sized by a fixed length, so that many rows are never measured.
+  combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  combo->setMinimumContentsLength(28);
+  if (auto *view = qobject_cast<QListView *>(combo->view()))
+    view->setUniformItemSizes(true);
+  combo->setModel(model);
+  return combo;
+}
+
+QPushButton *MakeHiddenButton(QWidget *parent, const QString &name) {
+  auto *button = new QPushButton(parent);
+  button->setObjectName(name);
+  button->setVisible(false);
+  return button;
+}
+
+void ShowButton(QPushButton *button, const QString &text) {
+  button->setText(text);
+  button->setVisible(!text.isEmpty());
+}
+
+int SelectedRow(const QListView *list) {
+  const QModelIndexList rows = list->selectionModel()->selectedRows();
+  return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+} // namespace PickerWidgets
