@@ -7,9 +7,9 @@
 #include "app/HelpWindow.h"
 #include "app/MainMenu.h"
 #include "app/MainPanel.h"
+#include "app/PlanningCommands.h"
 #include "app/ToolIcons.h"
 #include "app/WindowTitle.h"
-#include "pickers/WishListDlg.h"
 #include "store/Prompter.h"
 #include "store/QrDoc.h"
 
@@ -117,11 +117,8 @@ void CMainFrame::InstallHandlers() {
   });
   SetHandler(Cmd::WhatsThis, [] { QWhatsThis::enterWhatsThisMode(); });
   SetHandler(Cmd::About, [this] { CAboutDlg(this).exec(); });
-  SetHandler(Cmd::WishList, [this] {
-    CWishListDlg dlg(doc, DialogRunner::Modal(), this);
-    if (dlg.exec() == QDialog::Accepted)
-      WishListLogic::ApplyTo(doc, dlg.Result());
-  });
+  InstallPlanningCommands(*this, doc, DialogRunner::Modal());
+  InstallPickerCommands(*this, doc, DialogRunner::Modal());
 }
 
 void CMainFrame::SetHandler(int command, std::function<void()> handler) {

@@ -47,7 +47,8 @@ void CCongregationVisitsDlg::Build() {
   layout->addWidget(
       MakeHeadings(this, RowTabStops,
                    {QStringLiteral("Cemaat ( Konuşmacılar )"),
-                    QStringLiteral("Son Ziyaretçi ( Konuşma )"), QStringLiteral("Hafta")}));
+                    QStringLiteral("Son Ziyaretçi ( Konuşma )"), QStringLiteral("Hafta")},
+                   congregationList->font()));
   layout->addWidget(congregationList, 1);
   auto *bottom = new QHBoxLayout;
   bottom->addWidget(speakerButton);

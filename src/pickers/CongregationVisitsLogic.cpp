@@ -1,6 +1,5 @@
 #include "pickers/CongregationVisitsLogic.h"
 
-#include "pickers/PickerWeekQueries.h"
 #include "store/QrDoc.h"
 #include "store/StringTable.h"
 
@@ -51,9 +50,8 @@ QString CongregationVisitsLogic::RowText(int row) const {
   const WeekRecord week = doc.GetWeek(visit - 1);
   text += doc.Speakers().SpeakerNameByKey(week.speakerKey, 0);
   if (week.talkNumber != 0)
-    text += QStringLiteral(" ( ") + PickerWeekQueries::TalkNumberText(doc, week.talkNumber) +
-            QStringLiteral(" ) ");
-  return text + u'\t' + PickerWeekQueries::WeekDateText(doc, visit, 10);
+    text += QStringLiteral(" ( ") + doc.TalkNumberText(week.talkNumber) + QStringLiteral(" ) ");
+  return text + u'\t' + doc.WeekDateText(visit, 10);
 }
 
 QString CongregationVisitsLogic::SpeakerButtonText(int row) const {
@@ -66,8 +64,8 @@ SpeakerPickerInput CongregationVisitsLogic::SpeakerPickerFor(int row) const {
   SpeakerPickerInput picker;
   picker.caption = doc.FormatWeek(WeekNumber(input.week + 1), 2, 0);
   if (input.talkFilter != 0)
-    picker.caption += QStringLiteral(" - ") + LoadText(1041) + u' ' +
-                      PickerWeekQueries::TalkNumberText(doc, input.talkFilter);
+    picker.caption +=
+        QStringLiteral(" - ") + LoadText(1041) + u' ' + doc.TalkNumberText(input.talkFilter);
   const CongregationIndexEntry *entry = doc.Congregations().EntryAt(CongregationAt(row));
   picker.fixedCongregation = entry ? entry->key : 0;
   picker.week = input.week;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QStyle>
 
 namespace PickerWidgets {
 
@@ -27,10 +28,15 @@ QListView *MakeList(QWidget *parent, const QString &name, const QString &accessi
   return list;
 }
 
-QWidget *MakeHeadings(QWidget *parent, const std::vector<int> &tabStops, const QStringList &texts) {
+QWidget *MakeHeadings(QWidget *parent, const std::vector<int> &tabStops, const QStringList &texts,
+                      const QFont &font) {
   auto *headings = new QWidget(parent);
+  headings->setFont(font);
+  // The rows' text starts inside the list's frame and item margin.
+  const int inset = parent->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) +
+                    parent->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
   auto *layout = new QHBoxLayout(headings);
-  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setContentsMargins(inset, 0, 0, 0);
   layout->setSpacing(0);
   const std::vector<int> offsets =
       CTabStopDelegate::ColumnOffsets(tabStops, headings->fontMetrics());

@@ -6,6 +6,7 @@
 #include <vector>
 
 class QAbstractItemModel;
+class QFont;
 class QComboBox;
 class QListView;
 class QPushButton;
@@ -17,8 +18,9 @@ namespace PickerWidgets {
 // are drawn in columns.
 QListView *MakeList(QWidget *parent, const QString &name, const QString &accessibleName,
                     QAbstractItemModel *model, const std::vector<int> &tabStops = {});
-// Column heads placed at the tab stops of a list's rows.
-QWidget *MakeHeadings(QWidget *parent, const std::vector<int> &tabStops, const QStringList &texts);
+// Column heads placed at the tab stops of a list's rows, in the list's font.
+QWidget *MakeHeadings(QWidget *parent, const std::vector<int> &tabStops, const QStringList &texts,
+                      const QFont &font);
 // A drop-down list over a lazy row model that stays cheap with many rows.
 QComboBox *MakeCombo(QWidget *parent, const QString &name, const QString &accessibleName,
                      QAbstractItemModel *model);

@@ -1,11 +1,15 @@
 #include "pickers/SpeakerPickerDlg.h"
 
+#include "console/ContactCardDlg.h"
 #include "controls/RowListModel.h"
+#include "pickers/AvailabilityDlg.h"
 #include "pickers/PickerWidgets.h"
+#include "pickers/SpeakerHistoryDlg.h"
 #include "pickers/TalkPickerDlg.h"
 #include "store/Prompter.h"
 #include "store/QrDoc.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -78,7 +82,8 @@ void CSpeakerPickerDlg::Build() {
   speakerList->setMinimumHeight(speakerList->fontMetrics().height() * 16);
   layout->addWidget(MakeHeadings(
       this, RowTabStops,
-      {QStringLiteral("Konuşmacı"), QStringLiteral("Cemaat"), QStringLiteral("Son Ziyareti")}));
+      {QStringLiteral("Konuşmacı"), QStringLiteral("Cemaat"), QStringLiteral("Son Ziyareti")},
+      speakerList->font()));
   layout->addWidget(speakerList, 1);
 
   availabilityButton = MakeHiddenButton(this, QStringLiteral("availabilityButton"));
@@ -154,8 +159,31 @@ void CSpeakerPickerDlg::accept() {
   QDialog::accept();
 }
 
-void CSpeakerPickerDlg::OpenHistory() {}
+void CSpeakerPickerDlg::OpenHistory() {
+  if (logic.Chosen() < 0)
+    return;
+  CSpeakerHistoryDlg history(doc, logic.Chosen(), this);
+  runner.run(history);
+}
 
-void CSpeakerPickerDlg::OpenAvailability() {}
+// The availability dialog keeps its own changes; the list's marks and the
+// buttons follow them.
+void CSpeakerPickerDlg::OpenAvailability() {
+  if (logic.Chosen() < 0)
+    return;
+  CAvailabilityDlg availability(doc, doc.Speakers().Entry(logic.Chosen()).key, false, false, this);
+  // Suspending is the brother editor's business; here the box would do nothing.
+  availability.suspendBox->setVisible(false);
+  if (runner.run(availability) == QDialog::Accepted)
+    availability.Changes().ApplyTo(doc);
+  speakerList->viewport()->update();
+  ShowChosen();
+}
 
-void CSpeakerPickerDlg::OpenContactCard() {}
+void CSpeakerPickerDlg::OpenContactCard() {
+  if (logic.Chosen() < 0)
+    return;
+  const SpeakerIndexEntry &entry = doc.Speakers().Entry(logic.Chosen());
+  CContactCardDlg card(doc, entry.key, entry.congregationKey, this);
+  runner.run(card);
+}

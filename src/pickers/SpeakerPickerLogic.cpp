@@ -1,6 +1,5 @@
 #include "pickers/SpeakerPickerLogic.h"
 
-#include "pickers/PickerWeekQueries.h"
 #include "store/QrDoc.h"
 #include "store/StringTable.h"
 
@@ -100,11 +99,10 @@ QString SpeakerPickerLogic::RowText(int row) const {
   text += u'\t' + doc.Congregations().CongregationNameByKey(entry.congregationKey, false) + u'\t';
   const WeekNumber last = doc.LastWeekOfSpeaker(entry.key, 0);
   if (last != 0) {
-    text += PickerWeekQueries::WeekDateText(doc, last, 10);
+    text += doc.WeekDateText(last, 10);
     const int talk = doc.GetWeek(last - 1).talkNumber;
     if (talk != 0)
-      text += QStringLiteral(" ( ") + PickerWeekQueries::TalkNumberText(doc, talk) +
-              QStringLiteral(" ) ");
+      text += QStringLiteral(" ( ") + doc.TalkNumberText(talk) + QStringLiteral(" ) ");
   }
   return text;
 }

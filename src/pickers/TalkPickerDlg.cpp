@@ -3,6 +3,7 @@
 #include "controls/HoverListBox.h"
 #include "controls/RowListModel.h"
 #include "pickers/PickerWidgets.h"
+#include "pickers/TalkHistoryDlg.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -54,7 +55,7 @@ void CTalkPickerDlg::Build() {
   const QFontMetrics metrics(grid->font());
   grid->setGridSize(QSize(std::max(30, metrics.horizontalAdvance(QStringLiteral("  S-999 "))),
                           metrics.height() + 2));
-  grid->setMinimumSize(grid->gridSize().width() * 8, grid->gridSize().height() * 20);
+  grid->setMinimumSize(grid->gridSize().width() * 10, grid->gridSize().height() * 20);
 
   auto *layout = new QGridLayout(this);
   layout->addWidget(titleLabel, 0, 0, 1, 2);
@@ -128,6 +129,12 @@ QWidget *CTalkPickerDlg::BuildFilters() {
   topicLabel->setBuddy(topicList);
   auto *periodLabel = new QLabel(QStringLiteral("&Dönem"), box);
   periodLabel->setBuddy(periodList);
+  const int width =
+      topicList->fontMetrics().horizontalAdvance(QStringLiteral("Geçen 4 yıl içinde yok")) * 5 / 4;
+  topicList->setMinimumWidth(width);
+  periodList->setMinimumWidth(width);
+  periodList->setMinimumHeight(periodList->sizeHintForRow(0) * TalkPickerLogic::PeriodCount +
+                               2 * periodList->frameWidth() + 4);
   auto *column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
   column->addWidget(topicLabel);
@@ -163,8 +170,8 @@ void CTalkPickerDlg::FillGrid() {
   }
   grid->scrollToTop();
   priorityLabel->setVisible(logic.WishFilter());
-  if (logic.SelectedTalk() == 0)
-    ShowInfo(0);
+  if (logic.SelectedTalk() == 0 || !grid->Tracking())
+    ShowInfo(logic.SelectedTalk());
   PickerWidgets::ShowButton(historyButton, logic.HistoryButtonText());
 }
 
@@ -181,6 +188,9 @@ void CTalkPickerDlg::SelectionChanged(const QItemSelection &selected,
   }
   logic.SelectRow(SelectedRow());
   PickerWidgets::ShowButton(historyButton, logic.HistoryButtonText());
+  // While the pointer is elsewhere the area follows the keyboard's choice.
+  if (!grid->Tracking())
+    ShowInfo(logic.SelectedTalk());
 }
 
 void CTalkPickerDlg::ShowInfo(int talk) {
@@ -203,7 +213,14 @@ void CTalkPickerDlg::ChooseNoTalk() {
   QDialog::accept();
 }
 
-void CTalkPickerDlg::OpenHistory() {}
+void CTalkPickerDlg::OpenHistory() {
+  if (logic.SelectedTalk() == 0)
+    return;
+  TalkHistoryInput input;
+  input.talkFilter = logic.SelectedTalk();
+  CTalkHistoryDlg history(doc, input, runner, this);
+  runner.run(history);
+}
 
 void CTalkPickerDlg::accept() {
   if (logic.SingleChoice())

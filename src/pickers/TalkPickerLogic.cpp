@@ -1,6 +1,5 @@
 #include "pickers/TalkPickerLogic.h"
 
-#include "pickers/PickerWeekQueries.h"
 #include "store/QrDoc.h"
 #include "store/RecordText.h"
 #include "store/StringTable.h"
@@ -32,7 +31,7 @@ TalkPickerLogic::TalkPickerLogic(const CQrDoc &doc, const TalkPickerInput &in)
 
 bool TalkPickerLogic::AnyFreeWish() const {
   for (int talk = 1; talk <= GridTalks; ++talk)
-    if (input.talkSet.Has(talk) && !PickerWeekQueries::TalkUsedNearStartWeek(doc, talk))
+    if (input.talkSet.Has(talk) && !doc.TalkUsedNearStartWeek(talk))
       return true;
   return false;
 }
@@ -67,8 +66,7 @@ void TalkPickerLogic::SetPeriod(int row) {
 }
 
 bool TalkPickerLogic::Passes(int talk) const {
-  if (wishFilter &&
-      (!input.talkSet.Has(talk) || PickerWeekQueries::TalkUsedNearStartWeek(doc, talk)))
+  if (wishFilter && (!input.talkSet.Has(talk) || doc.TalkUsedNearStartWeek(talk)))
     return false;
   // A filter whose brother or congregation is gone lists no talks.
   if (input.speakerKey != 0 && !doc.Speakers().SpeakerHasTalk(speakerIndex, talk))
@@ -79,7 +77,7 @@ bool TalkPickerLogic::Passes(int talk) const {
   if (topicRow > 0 && !doc.TalkHasTopic(talk - 1, topicRow - 1))
     return false;
   const int weeks = PeriodWeeks(periodRow);
-  if (weeks >= 0 && PickerWeekQueries::TalkUsedSince(doc, talk, weeks))
+  if (weeks >= 0 && doc.TalkUsedSince(talk, weeks))
     return false;
   const TalkRecord *record = doc.Talks().TalkAt(talk - 1);
   return record && !RecordText::Read(record->title).trimmed().isEmpty();
@@ -99,7 +97,7 @@ int TalkPickerLogic::TalkAt(int row) const {
 }
 
 QString TalkPickerLogic::RowText(int row) const {
-  return QStringLiteral("  ") + PickerWeekQueries::TalkNumberText(doc, TalkAt(row));
+  return QStringLiteral("  ") + doc.TalkNumberText(TalkAt(row));
 }
 
 int TalkPickerLogic::RowOfTalk(int talk) const {
@@ -116,10 +114,9 @@ void TalkPickerLogic::SelectRow(int row) {
 }
 
 QString TalkPickerLogic::HistoryButtonText() const {
-  if (selectedTalk == 0 || PickerWeekQueries::LastWeekOfTalk(doc, selectedTalk, 0) == 0)
+  if (selectedTalk == 0 || doc.LastWeekOfTalk(selectedTalk, 0) == 0)
     return QString();
-  return LoadText(1077).replace(QStringLiteral("%1"),
-                                PickerWeekQueries::TalkNumberText(doc, selectedTalk));
+  return LoadText(1077).replace(QStringLiteral("%1"), doc.TalkNumberText(selectedTalk));
 }
 
 TalkPickerLogic::Info TalkPickerLogic::InfoFor(int talk) const {
@@ -127,9 +124,9 @@ TalkPickerLogic::Info TalkPickerLogic::InfoFor(int talk) const {
   if (talk <= 0 || talk > GridTalks)
     return info;
   info.title = doc.TalkDisplayName(talk, CTalkTable::WithNumber);
-  const WeekNumber last = PickerWeekQueries::LastWeekOfTalk(doc, talk, 0);
+  const WeekNumber last = doc.LastWeekOfTalk(talk, 0);
   if (last != 0) {
-    info.lastGiven = LoadText(1066) + PickerWeekQueries::WeekDateText(doc, last, 26);
+    info.lastGiven = LoadText(1066) + doc.WeekDateText(last, 26);
     const int speaker = doc.Speakers().SpeakerIndexOfKey(doc.GetWeek(last - 1).speakerKey);
     if (doc.Speakers().IsValidIndex(speaker)) {
       info.lastSpeaker = doc.Speakers().SpeakerName(speaker, 0);

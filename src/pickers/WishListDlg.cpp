@@ -76,9 +76,11 @@ void CWishListDlg::Build() {
   cancelButton->setObjectName(QStringLiteral("cancelButton"));
 
   auto *left = new QVBoxLayout;
-  left->addWidget(MakeHeadings(
-      talkList, RowTabStops,
-      {QStringLiteral("Konuşma"), QStringLiteral("Öncelik"), QStringLiteral("Son Veriliş")}));
+  QWidget *headings = MakeHeadings(
+      this, RowTabStops,
+      {QStringLiteral("Konuşma"), QStringLiteral("Öncelik"), QStringLiteral("Son Veriliş")},
+      talkList->font());
+  left->addWidget(headings);
   left->addWidget(talkList, 1);
   left->addWidget(titleLabel);
   auto *right = new QVBoxLayout;

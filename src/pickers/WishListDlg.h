@@ -18,7 +18,7 @@ class QRadioButton;
 class CWishListDlg : public QDialog {
   Q_OBJECT
 public:
-  static inline const std::vector<int> RowTabStops{34, 60};
+  static inline const std::vector<int> RowTabStops{40, 76};
 
   CWishListDlg(const CQrDoc &doc, DialogRunner runner, QWidget *parent = nullptr);
 

@@ -1,6 +1,5 @@
 #include "pickers/WishListLogic.h"
 
-#include "pickers/PickerWeekQueries.h"
 #include "store/QrDoc.h"
 #include "store/StringTable.h"
 
@@ -27,9 +26,8 @@ QString WishListLogic::RowText(int row) const {
   if (talk == 0)
     return QString();
   const int letter = Has(working.low, talk) ? 1070 : Has(working.high, talk) ? 1068 : 1069;
-  const WeekNumber last = PickerWeekQueries::LastWeekOfTalk(doc, talk, doc.consoleWeek + 26);
-  const QString date =
-      last != 0 ? PickerWeekQueries::WeekDateText(doc, last, 26) : QStringLiteral("    -");
+  const WeekNumber last = doc.LastWeekOfTalk(talk, doc.consoleWeek + 26);
+  const QString date = last != 0 ? doc.WeekDateText(last, 26) : QStringLiteral("    -");
   return QStringLiteral("%1\t%2\t%3").arg(talk, 3).arg(LoadText(letter), date);
 }
 

@@ -236,8 +236,9 @@ private slots:
                        Qt::NoButton, Qt::NoModifier);
       QApplication::sendEvent(dlg.grid->viewport(), &move);
     };
+    QCOMPARE(dlg.titleLabel->text(), QStringLiteral("Sevgi ( 7 ) "));
     moveOver(11); // only starts the tracking
-    QCOMPARE(dlg.titleLabel->text(), QString());
+    QCOMPARE(dlg.titleLabel->text(), QStringLiteral("Sevgi ( 7 ) "));
     moveOver(11);
     QVERIFY(dlg.titleLabel->text().endsWith(QStringLiteral(" ( 11 ) ")));
     const QString lastGiven =

@@ -1,5 +1,8 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
+#include "app/CommandIds.h"
+#include "app/MainFrame.h"
+#include "app/PlanningCommands.h"
 #include "controls/HoverListBox.h"
 #include "pickers/TalkPickerDlg.h"
 #include "pickers/WishListDlg.h"
@@ -148,6 +151,32 @@ private slots:
     CWishListTable::Set(list.wanted, 13, true);
     QVERIFY(!WishListLogic::ApplyTo(doc, list));
     QVERIFY(!CWishListTable::Contains(doc.Wishes().wishList.wanted, 13));
+  }
+
+  // The main window's command stores what OK gives back, and nothing
+  // after Cancel.
+  void command() {
+    TestDocument t;
+    CQrDoc &doc = t.Open();
+    FillWishList(doc);
+    CMainFrame frame(doc);
+    bool ok = false;
+    DialogRunner runner;
+    runner.run = [&](QDialog &dialog) {
+      auto &wishes = dynamic_cast<CWishListDlg &>(dialog);
+      wishes.deleteButton->click();
+      (ok ? wishes.okButton : wishes.cancelButton)->click();
+      return wishes.result();
+    };
+    InstallPickerCommands(frame, doc, runner);
+    QVERIFY(frame.RunCommand(Cmd::WishList));
+    QVERIFY(CWishListTable::Contains(doc.Wishes().wishList.wanted, 4));
+    ok = true;
+    QVERIFY(frame.RunCommand(Cmd::WishList));
+    QVERIFY(!CWishListTable::Contains(doc.Wishes().wishList.wanted, 4));
+    doc.LoadWishList();
+    QVERIFY(!CWishListTable::Contains(doc.Wishes().wishList.wanted, 4));
+    QVERIFY(CWishListTable::Contains(doc.Wishes().wishList.wanted, 9));
   }
 };
 
