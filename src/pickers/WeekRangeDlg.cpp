@@ -15,6 +15,7 @@ void SelectRow(QListView *list, int row, int topRow) {
   QAbstractItemModel *model = list->model();
   list->setCurrentIndex(model->index(row, 0));
   list->scrollTo(model->index(topRow, 0), QAbstractItemView::PositionAtTop);
+  list->scrollTo(model->index(row, 0), QAbstractItemView::EnsureVisible);
 }
 
 } // namespace

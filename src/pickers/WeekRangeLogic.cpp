@@ -35,7 +35,7 @@ WeekRangeLogic::WeekRangeLogic(const CQrDoc &doc, int mode) : doc(doc), mode(mod
     preselectedWeekRow = today - 1 - firstWeekIndex;
     topWeekRow = preselectedWeekRow;
     preselectedCountRow = DefaultCountRow();
-    topCountRow = preselectedCountRow;
+    topCountRow = 0;
   }
   // A default past a list's end selects its last row, never nothing.
   preselectedWeekRow = Clamp(preselectedWeekRow, weekRows);
