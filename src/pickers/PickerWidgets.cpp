@@ -1,5 +1,6 @@
 #include "pickers/PickerWidgets.h"
 
+#include "controls/RowListView.h"
 #include "controls/TabStopDelegate.h"
 
 #include <QComboBox>
@@ -13,13 +14,8 @@ namespace PickerWidgets {
 
 QListView *MakeList(QWidget *parent, const QString &name, const QString &accessibleName,
                     QAbstractItemModel *model, const std::vector<int> &tabStops) {
-  auto *list = new QListView(parent);
-  list->setObjectName(name);
+  QListView *list = CreateRowListView(parent, name, model);
   list->setAccessibleName(accessibleName);
-  list->setModel(model);
-  list->setUniformItemSizes(true);
-  list->setSelectionMode(QAbstractItemView::SingleSelection);
-  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
   if (!tabStops.empty()) {
     list->setItemDelegate(new CTabStopDelegate(tabStops, list));
     list->setMinimumWidth(CTabStopDelegate::ColumnOffsets(tabStops, list->fontMetrics()).back() *
