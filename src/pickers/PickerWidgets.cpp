@@ -4,6 +4,8 @@
 #include "controls/TabStopDelegate.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -58,6 +60,19 @@ QComboBox *MakeCombo(QWidget *parent, const QString &name, const QString &access
     view->setUniformItemSizes(true);
   combo->setModel(model);
   return combo;
+}
+
+QDialogButtonBox *MakeOkCancel(QDialog *dialog, QPushButton *&ok, QPushButton *&cancel,
+                               Qt::Orientation orientation) {
+  auto *buttons = new QDialogButtonBox(orientation, dialog);
+  ok = buttons->addButton(QStringLiteral("Tamam"), QDialogButtonBox::AcceptRole);
+  ok->setObjectName(QStringLiteral("okButton"));
+  ok->setDefault(true);
+  cancel = buttons->addButton(QStringLiteral("İptal"), QDialogButtonBox::RejectRole);
+  cancel->setObjectName(QStringLiteral("cancelButton"));
+  QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+  return buttons;
 }
 
 QPushButton *MakeHiddenButton(QWidget *parent, const QString &name) {
