@@ -30,9 +30,8 @@ QWidget *MakeHeadings(QWidget *parent, const std::vector<int> &tabStops, const Q
                       const QFont &font) {
   auto *headings = new QWidget(parent);
   headings->setFont(font);
-  // The rows' text starts inside the list's frame and item margin.
-  const int inset = parent->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) +
-                    parent->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+  // The rows' text starts inside the list's frame.
+  const int inset = parent->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
   auto *layout = new QHBoxLayout(headings);
   layout->setContentsMargins(inset, 0, 0, 0);
   layout->setSpacing(0);
