@@ -24,7 +24,6 @@ CWishListDlg::CWishListDlg(const CQrDoc &doc, DialogRunner runner, QWidget *pare
   setWindowTitle(QStringLiteral("İhtiyacımız olan Konuşmalar"));
   Build();
   FillList();
-  deleteButton->setVisible(logic.Rows() > 0);
   talkList->setFocus();
 }
 
@@ -102,6 +101,8 @@ void CWishListDlg::FillList() {
   rows->Reset(logic.Rows(), [this](int row) { return logic.RowText(row); });
   if (logic.SelectedRow() >= 0)
     talkList->setCurrentIndex(rows->index(logic.SelectedRow(), 0));
+  // An empty list has nothing to delete; talks added later can be.
+  deleteButton->setVisible(logic.Rows() > 0);
   ShowSelection();
 }
 
