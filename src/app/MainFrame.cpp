@@ -130,6 +130,7 @@ void CMainFrame::InstallHandlers() {
   SetHandler(Cmd::WhatsThis, [] { QWhatsThis::enterWhatsThisMode(); });
   SetHandler(Cmd::About, [this] { CAboutDlg(doc.startDirectory, this).exec(); });
   InstallPlanningCommands(*this, doc, DialogRunner::Modal());
+  InstallPickerCommands(*this, doc, DialogRunner::Modal());
 }
 
 void CMainFrame::SetHandler(int command, std::function<void()> handler) {

@@ -4,6 +4,7 @@
 #include "app/MainFrame.h"
 #include "pickers/SpeakerHistoryDlg.h"
 #include "pickers/TalkHistoryDlg.h"
+#include "pickers/WishListDlg.h"
 
 void InstallPlanningCommands(CMainFrame &frame, const CQrDoc &doc, DialogRunner runner) {
   frame.SetHandler(Cmd::TalkHistory, [&frame, &doc, runner] {
@@ -19,5 +20,13 @@ void InstallPlanningCommands(CMainFrame &frame, const CQrDoc &doc, DialogRunner 
   frame.SetHandler(Cmd::SpeakerHistory, [&frame, &doc, runner] {
     CSpeakerHistoryDlg dlg(doc, 0, &frame);
     runner.run(dlg);
+  });
+}
+
+void InstallPickerCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runner) {
+  frame.SetHandler(Cmd::WishList, [&frame, &doc, runner] {
+    CWishListDlg dlg(doc, runner, &frame);
+    if (runner.run(dlg) == QDialog::Accepted)
+      WishListLogic::ApplyTo(doc, dlg.Result());
   });
 }

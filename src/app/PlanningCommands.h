@@ -8,3 +8,5 @@ class CQrDoc;
 // The commands that open the planning aids directly: the talk history, the
 // outgoing history and the speaker history.
 void InstallPlanningCommands(CMainFrame &frame, const CQrDoc &doc, DialogRunner runner);
+// The commands that open the pickers that edit data: the wish list.
+void InstallPickerCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runner);

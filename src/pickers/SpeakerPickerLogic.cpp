@@ -1,0 +1,175 @@
+#include "pickers/SpeakerPickerLogic.h"
+
+#include "store/QrDoc.h"
+#include "store/StringTable.h"
+
+#include <algorithm>
+
+SpeakerPickerLogic::SpeakerPickerLogic(const CQrDoc &doc, const SpeakerPickerInput &in)
+    : doc(doc), input(in) {
+  if (BoxesShown())
+    FillCongregations();
+  Refill();
+  Choose(PreselectedRow());
+}
+
+int SpeakerPickerLogic::CircuitRows() const { return doc.Circuits().Count() + 1; }
+
+QString SpeakerPickerLogic::CircuitText(int row) const {
+  return row == 0 ? LoadText(1071) : doc.Circuits().CircuitName(row - 1);
+}
+
+void SpeakerPickerLogic::SetCircuit(int row) {
+  circuitRow = row > 0 && row < CircuitRows() ? row : 0;
+  congregationRow = 0;
+  FillCongregations();
+  Refill();
+  Choose(-1);
+}
+
+void SpeakerPickerLogic::FillCongregations() {
+  congregations.clear();
+  const std::vector<CongregationIndexEntry> &entries = doc.Congregations().Entries();
+  const CircuitRecord *circuit = doc.Circuits().At(circuitRow - 1);
+  for (std::size_t pos = 0; pos < entries.size(); ++pos)
+    if (!circuit || entries[pos].circuitKey == circuit->key)
+      congregations.push_back(int(pos));
+}
+
+QString SpeakerPickerLogic::CongregationText(int row) const {
+  if (row > 0 && row < CongregationRows())
+    return doc.Congregations().CongregationDisplayName(congregations[std::size_t(row - 1)], false);
+  if (circuitRow == 0)
+    return LoadText(1072);
+  return QStringLiteral("%1 %2")
+      .arg(congregations.size())
+      .arg(FormatText2(doc.Circuits().CircuitName(circuitRow - 1), 1073));
+}
+
+void SpeakerPickerLogic::SetCongregation(int row) {
+  congregationRow = row > 0 && row < CongregationRows() ? row : 0;
+  Refill();
+  Choose(-1);
+}
+
+bool SpeakerPickerLogic::Passes(int i, std::uint16_t circuitKey,
+                                std::uint16_t congregationKey) const {
+  const SpeakerIndexEntry &entry = doc.Speakers().Entry(i);
+  if (entry.flags & SpeakerFlags::Suspended)
+    return false;
+  if (circuitKey != 0 && doc.CircuitOfSpeaker(i) != circuitKey)
+    return false;
+  if (congregationKey != 0 && entry.congregationKey != congregationKey)
+    return false;
+  if (entry.congregationKey == 0)
+    return false;
+  return entry.talks.Has(input.talkFilter) || (input.talkFilter == 0 && entry.talks.Any());
+}
+
+void SpeakerPickerLogic::Refill() {
+  rows.clear();
+  const CircuitRecord *circuit = doc.Circuits().At(circuitRow - 1);
+  const std::uint16_t circuitKey = circuit ? circuit->key : 0;
+  std::uint16_t congregationKey = input.fixedCongregation;
+  if (congregationRow > 0) {
+    const CongregationIndexEntry *entry =
+        doc.Congregations().EntryAt(congregations[std::size_t(congregationRow - 1)]);
+    congregationKey = entry ? entry->key : 0;
+  }
+  for (int i = 0; i < doc.Speakers().Count(); ++i)
+    if (Passes(i, circuitKey, congregationKey))
+      rows.push_back(i);
+}
+
+int SpeakerPickerLogic::SpeakerAt(int row) const {
+  return row >= 0 && row < Rows() ? rows[std::size_t(row)] : -1;
+}
+
+QString SpeakerPickerLogic::RowText(int row) const {
+  const int i = SpeakerAt(row);
+  if (i < 0)
+    return QString();
+  const SpeakerIndexEntry &entry = doc.Speakers().Entry(i);
+  QString text;
+  if (!doc.IsAvailable(entry.key, WeekNumber(input.week + 1)))
+    text = QStringLiteral("* ");
+  text += doc.Speakers().SpeakerName(i, 0);
+  if (entry.flags & SpeakerFlags::Servant)
+    text += QStringLiteral(" ( ") + LoadText(1272) + QStringLiteral(" ) ");
+  text += u'\t' + doc.Congregations().CongregationNameByKey(entry.congregationKey, false) + u'\t';
+  const WeekNumber last = doc.LastWeekOfSpeaker(entry.key, 0);
+  if (last != 0) {
+    text += doc.WeekDateText(last, 10);
+    const int talk = doc.GetWeek(last - 1).talkNumber;
+    if (talk != 0)
+      text += QStringLiteral(" ( ") + doc.TalkNumberText(talk) + QStringLiteral(" ) ");
+  }
+  return text;
+}
+
+int SpeakerPickerLogic::PreselectedRow() const {
+  if (input.preselectedSpeaker == 0)
+    return -1;
+  const int first = doc.Speakers().SpeakerIndexOfKey(input.preselectedSpeaker);
+  for (int i = first; doc.Speakers().IsValidIndex(i); ++i) {
+    if (doc.Speakers().Entry(i).key != input.preselectedSpeaker)
+      break;
+    const auto it = std::lower_bound(rows.begin(), rows.end(), i);
+    if (it != rows.end() && *it == i)
+      return int(it - rows.begin());
+  }
+  return -1;
+}
+
+void SpeakerPickerLogic::Choose(int row) {
+  const int speaker = SpeakerAt(row);
+  if (speaker != chosen)
+    pickedTalk.reset();
+  chosen = speaker;
+}
+
+bool SpeakerPickerLogic::ChosenAvailable() const {
+  return chosen >= 0 &&
+         doc.IsAvailable(doc.Speakers().Entry(chosen).key, WeekNumber(input.week + 1));
+}
+
+QString SpeakerPickerLogic::HistoryButtonText() const {
+  if (chosen < 0 || doc.LastWeekOfSpeaker(doc.Speakers().Entry(chosen).key, 0) == 0)
+    return QString();
+  return FormatText2(doc.Speakers().SpeakerName(chosen, 0), 1078);
+}
+
+QString SpeakerPickerLogic::AvailabilityButtonText() const {
+  if (chosen < 0 || ChosenAvailable())
+    return QString();
+  return FormatText2(doc.Speakers().SpeakerName(chosen, 0), 1080);
+}
+
+QString SpeakerPickerLogic::TalkButtonText() const {
+  if (chosen < 0 || input.talkFilter != 0)
+    return QString();
+  return QStringLiteral("%1 - %2 ( %3 )")
+      .arg(LoadText(1016), doc.Speakers().SpeakerName(chosen, 0))
+      .arg(doc.Speakers().Entry(chosen).talks.Count());
+}
+
+QString SpeakerPickerLogic::NoteText() const {
+  if (chosen < 0)
+    return QString();
+  QString note = doc.SpeakerNote(chosen).trimmed();
+  qsizetype lead = 0;
+  while (lead < note.size() && (note[lead] == u'!' || note[lead] == u' '))
+    ++lead;
+  note = note.mid(lead);
+  return note.isEmpty() ? QString() : QStringLiteral(" - ") + note + QStringLiteral(" -");
+}
+
+QString SpeakerPickerLogic::TalkPickerCaption() const {
+  return doc.FormatWeek(WeekNumber(input.week + 1), 2, 0) + QStringLiteral(" - ") +
+         doc.Speakers().SpeakerName(chosen, 0);
+}
+
+QString SpeakerPickerLogic::UnavailableText() const {
+  return FormatText2(doc.Speakers().SpeakerName(chosen, 0), 1081) + QStringLiteral(" - ") +
+         doc.FormatWeek(WeekNumber(input.week + 1), 2, 0);
+}

@@ -1,0 +1,148 @@
+#include "pickers/TalkPickerLogic.h"
+
+#include "store/QrDoc.h"
+#include "store/RecordText.h"
+#include "store/StringTable.h"
+
+namespace {
+
+// String and weeks of each period row.
+struct PeriodRow {
+  int text;
+  int weeks;
+};
+constexpr PeriodRow Periods[TalkPickerLogic::PeriodCount] = {
+    {1067, -1}, {1083, 0},   {1266, 26},  {1267, 52},
+    {1268, 78}, {1269, 104}, {1270, 156}, {1271, 208},
+};
+
+} // namespace
+
+TalkPickerLogic::TalkPickerLogic(const CQrDoc &doc, const TalkPickerInput &in)
+    : doc(doc), input(in), marks(in.talkSet) {
+  if (input.speakerKey != 0)
+    speakerIndex = doc.Speakers().SpeakerIndexOfKey(input.speakerKey);
+  if (input.congregationKey != 0)
+    congregationPos = doc.Congregations().FindCongregationByKey(input.congregationKey) - 1;
+  selectedTalk = input.singleChoice ? input.selectedTalk : 0;
+  wishFilter = !input.hideWishBox && input.wishFilter && AnyFreeWish();
+  Refill();
+}
+
+bool TalkPickerLogic::AnyFreeWish() const {
+  for (int talk = 1; talk <= GridTalks; ++talk)
+    if (input.talkSet.Has(talk) && !doc.TalkUsedNearStartWeek(talk))
+      return true;
+  return false;
+}
+
+void TalkPickerLogic::SetWishFilter(bool on) {
+  wishFilter = on;
+  Refill();
+}
+
+int TalkPickerLogic::TopicRows() const { return int(doc.Topics().Count()) + 1; }
+
+QString TalkPickerLogic::TopicText(int row) const {
+  return row == 0 ? LoadText(1051) : doc.Topics().TopicName(row - 1);
+}
+
+void TalkPickerLogic::SetTopic(int row) {
+  topicRow = row >= 0 && row < TopicRows() ? row : 0;
+  Refill();
+}
+
+QString TalkPickerLogic::PeriodText(int row) {
+  return row >= 0 && row < PeriodCount ? LoadText(Periods[row].text) : QString();
+}
+
+int TalkPickerLogic::PeriodWeeks(int row) {
+  return row >= 0 && row < PeriodCount ? Periods[row].weeks : -1;
+}
+
+void TalkPickerLogic::SetPeriod(int row) {
+  periodRow = row >= 0 && row < PeriodCount ? row : 0;
+  Refill();
+}
+
+bool TalkPickerLogic::Passes(int talk) const {
+  if (wishFilter && (!input.talkSet.Has(talk) || doc.TalkUsedNearStartWeek(talk)))
+    return false;
+  // A filter whose brother or congregation is gone lists no talks.
+  if (input.speakerKey != 0 && !doc.Speakers().SpeakerHasTalk(speakerIndex, talk))
+    return false;
+  if (input.congregationKey != 0 &&
+      (congregationPos < 0 || doc.CountCongregationSpeakersWithTalk(congregationPos, talk) == 0))
+    return false;
+  if (topicRow > 0 && !doc.TalkHasTopic(talk - 1, topicRow - 1))
+    return false;
+  const int weeks = PeriodWeeks(periodRow);
+  if (weeks >= 0 && doc.TalkUsedSince(talk, weeks))
+    return false;
+  const TalkRecord *record = doc.Talks().TalkAt(talk - 1);
+  return record && !RecordText::Read(record->title).trimmed().isEmpty();
+}
+
+void TalkPickerLogic::Refill() {
+  rows.clear();
+  for (int talk = 1; talk <= GridTalks; ++talk)
+    if (Passes(talk))
+      rows.push_back(talk);
+  if (!input.singleChoice || !Listed(selectedTalk))
+    selectedTalk = 0;
+}
+
+int TalkPickerLogic::TalkAt(int row) const {
+  return row >= 0 && row < Rows() ? rows[std::size_t(row)] : 0;
+}
+
+QString TalkPickerLogic::RowText(int row) const {
+  return QStringLiteral("  ") + doc.TalkNumberText(TalkAt(row));
+}
+
+int TalkPickerLogic::RowOfTalk(int talk) const {
+  const auto it = std::lower_bound(rows.begin(), rows.end(), talk);
+  return it != rows.end() && *it == talk ? int(it - rows.begin()) : -1;
+}
+
+bool TalkPickerLogic::Listed(int talk) const { return talk != 0 && RowOfTalk(talk) >= 0; }
+
+void TalkPickerLogic::SelectRow(int row) {
+  const int talk = TalkAt(row);
+  if (talk != 0)
+    selectedTalk = talk;
+}
+
+QString TalkPickerLogic::HistoryButtonText() const {
+  if (selectedTalk == 0 || doc.LastWeekOfTalk(selectedTalk, 0) == 0)
+    return QString();
+  return LoadText(1077).replace(QStringLiteral("%1"), doc.TalkNumberText(selectedTalk));
+}
+
+TalkPickerLogic::Info TalkPickerLogic::InfoFor(int talk) const {
+  Info info;
+  if (talk <= 0 || talk > GridTalks)
+    return info;
+  info.title = doc.TalkDisplayName(talk, CTalkTable::WithNumber);
+  const WeekNumber last = doc.LastWeekOfTalk(talk, 0);
+  if (last != 0) {
+    info.lastGiven = LoadText(1066) + doc.WeekDateText(last, 26);
+    const int speaker = doc.Speakers().SpeakerIndexOfKey(doc.GetWeek(last - 1).speakerKey);
+    if (doc.Speakers().IsValidIndex(speaker)) {
+      info.lastSpeaker = doc.Speakers().SpeakerName(speaker, 0);
+      const int pos =
+          doc.Congregations().FindCongregationByKey(doc.Speakers().Entry(speaker).congregationKey);
+      if (pos > 0)
+        info.lastSpeaker +=
+            QStringLiteral(" - ") + doc.Congregations().CongregationDisplayName(pos - 1, false);
+    }
+  }
+  if (wishFilter)
+    info.priority = CWishListTable::PriorityText(doc.WishPriority(talk));
+  return info;
+}
+
+std::optional<int> TalkPickerLogic::ChosenTalk(int selectedRow) const {
+  const int talk = TalkAt(selectedRow);
+  return talk != 0 ? std::optional<int>(talk) : std::nullopt;
+}

@@ -1,0 +1,88 @@
+#include "pickers/WishListLogic.h"
+
+#include "store/QrDoc.h"
+#include "store/StringTable.h"
+
+#include <cstring>
+
+WishListLogic::WishListLogic(const CQrDoc &doc) : doc(doc), working(doc.Wishes().wishList) {
+  Refill();
+  Select(0);
+}
+
+void WishListLogic::Refill() {
+  rows.clear();
+  for (int talk = 1; talk <= TalkPickerLogic::GridTalks; ++talk)
+    if (Has(working.wanted, talk))
+      rows.push_back(talk);
+}
+
+int WishListLogic::TalkAt(int row) const {
+  return row >= 0 && row < Rows() ? rows[std::size_t(row)] : 0;
+}
+
+QString WishListLogic::RowText(int row) const {
+  const int talk = TalkAt(row);
+  if (talk == 0)
+    return QString();
+  const int letter = Has(working.low, talk) ? 1070 : Has(working.high, talk) ? 1068 : 1069;
+  const WeekNumber last = doc.LastWeekOfTalk(talk, doc.consoleWeek + 26);
+  const QString date = last != 0 ? doc.WeekDateText(last, 26) : QStringLiteral("    -");
+  return QStringLiteral("%1\t%2\t%3").arg(talk, 3).arg(LoadText(letter), date);
+}
+
+void WishListLogic::Select(int row) { selectedRow = row >= 0 && row < Rows() ? row : -1; }
+
+QString WishListLogic::TitleText() const {
+  const int talk = TalkAt(selectedRow);
+  return talk != 0 ? doc.TalkDisplayName(talk, 0) : QString();
+}
+
+int WishListLogic::SelectedPriority() const {
+  const int talk = TalkAt(selectedRow);
+  if (Has(working.high, talk))
+    return CWishListTable::High;
+  return Has(working.low, talk) ? CWishListTable::Low : CWishListTable::Medium;
+}
+
+void WishListLogic::SetPriority(int priority) {
+  const int talk = TalkAt(selectedRow);
+  if (talk == 0)
+    return;
+  CWishListTable::Set(working.high, talk, priority == CWishListTable::High);
+  CWishListTable::Set(working.low, talk, priority == CWishListTable::Low);
+}
+
+void WishListLogic::DeleteSelected() {
+  const int talk = TalkAt(selectedRow);
+  if (talk == 0)
+    return;
+  CWishListTable::Set(working.wanted, talk, false);
+  CWishListTable::Set(working.high, talk, false);
+  CWishListTable::Set(working.low, talk, false);
+  Refill();
+  Select(selectedRow);
+}
+
+TalkPickerInput WishListLogic::PickerInput() const {
+  TalkPickerInput input;
+  input.singleChoice = false;
+  input.hideWishBox = true;
+  std::memcpy(input.talkSet.bytes, working.wanted, sizeof working.wanted);
+  return input;
+}
+
+void WishListLogic::SetWanted(const TalkSet &wanted) {
+  std::memcpy(working.wanted, wanted.bytes, sizeof working.wanted);
+  Refill();
+  Select(selectedRow);
+}
+
+bool WishListLogic::ApplyTo(CQrDoc &doc, const WishList &list) {
+  const WishList before = doc.Wishes().wishList;
+  doc.Wishes().wishList = list;
+  if (doc.SaveWishList())
+    return true;
+  doc.Wishes().wishList = before;
+  return false;
+}
