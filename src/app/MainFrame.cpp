@@ -7,6 +7,7 @@
 #include "app/HelpWindow.h"
 #include "app/MainMenu.h"
 #include "app/MainPanel.h"
+#include "app/PlanningCommands.h"
 #include "app/ToolIcons.h"
 #include "app/WindowTitle.h"
 #include "store/Prompter.h"
@@ -128,6 +129,7 @@ void CMainFrame::InstallHandlers() {
   });
   SetHandler(Cmd::WhatsThis, [] { QWhatsThis::enterWhatsThisMode(); });
   SetHandler(Cmd::About, [this] { CAboutDlg(doc.startDirectory, this).exec(); });
+  InstallPlanningCommands(*this, doc, DialogRunner::Modal());
 }
 
 void CMainFrame::SetHandler(int command, std::function<void()> handler) {
@@ -234,7 +236,6 @@ void CMainFrame::closeEvent(QCloseEvent *event) {
   }
   if (help)
     help->close();
-  doc.FreeTables();
   event->accept();
 }
 

@@ -1,6 +1,7 @@
 #include "pickers/WeekRangeDlg.h"
 
 #include "controls/RowListModel.h"
+#include "controls/RowListView.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -9,16 +10,6 @@
 #include <QPushButton>
 
 namespace {
-
-QListView *MakeList(QWidget *parent, const QString &name, QAbstractItemModel *model) {
-  auto *list = new QListView(parent);
-  list->setObjectName(name);
-  list->setModel(model);
-  list->setUniformItemSizes(true);
-  list->setSelectionMode(QAbstractItemView::SingleSelection);
-  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  return list;
-}
 
 void SelectRow(QListView *list, int row, int topRow) {
   QAbstractItemModel *model = list->model();
@@ -42,8 +33,8 @@ void CWeekRangeDlg::Build() {
   counts = new CRowListModel(this);
   counts->Reset(logic.CountRows(), &WeekRangeLogic::CountText);
 
-  weekList = MakeList(this, QStringLiteral("weekList"), weeks);
-  countList = MakeList(this, QStringLiteral("countList"), counts);
+  weekList = CreateRowListView(this, QStringLiteral("weekList"), weeks);
+  countList = CreateRowListView(this, QStringLiteral("countList"), counts);
   auto *weekLabel = new QLabel(QStringLiteral("&Başlangıç Haftası"), this);
   weekLabel->setBuddy(weekList);
   auto *countLabel = new QLabel(QStringLiteral("&Hafta sayısı"), this);

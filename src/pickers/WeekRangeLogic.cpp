@@ -54,7 +54,7 @@ int WeekRangeLogic::DefaultCountRow() const {
 }
 
 QString WeekRangeLogic::WeekText(int row) const {
-  return doc.FormatWeek(WeekNumber(WeekIndexAt(row) + 1), ListDate, 0);
+  return doc.WeekDateText(WeekNumber(WeekIndexAt(row) + 1), ListDate);
 }
 
 QString WeekRangeLogic::Caption(int weekRow, int countRow) const {
