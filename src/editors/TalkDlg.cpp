@@ -1,0 +1,158 @@
+#include "editors/TalkDlg.h"
+
+#include "controls/RowListModel.h"
+#include "editors/TopicListDlg.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CTalkDlg::CTalkDlg(CQrDoc &doc, std::vector<int> rowSlots, int row, DialogRunner runner,
+                   QWidget *parent)
+    : QDialog(parent), doc(doc), runner(std::move(runner)), logic(doc, std::move(rowSlots), row) {
+  setObjectName(QStringLiteral("talkDlg"));
+  Build();
+  Show();
+}
+
+QWidget *CTalkDlg::BuildTexts() {
+  auto *box = new QWidget(this);
+  auto *form = new QFormLayout(box);
+  form->setContentsMargins(0, 0, 0, 0);
+  numberEdit = new QLineEdit(box);
+  numberEdit->setObjectName(QStringLiteral("numberEdit"));
+  numberEdit->setMaxLength(TalkEditLogic::MaxNumberText);
+  titleEdit = new QLineEdit(box);
+  titleEdit->setObjectName(QStringLiteral("titleEdit"));
+  titleEdit->setMaxLength(TalkEditLogic::MaxTitle);
+  titleEdit->setMinimumWidth(fontMetrics().averageCharWidth() * 60);
+  form->addRow(QStringLiteral("&Numara"), numberEdit);
+  form->addRow(QStringLiteral("&Başlık"), titleEdit);
+  return box;
+}
+
+void CTalkDlg::Build() {
+  topics = new CRowListModel(this);
+  topicList = new QListView(this);
+  topicList->setObjectName(QStringLiteral("topicList"));
+  topicList->setAccessibleName(QStringLiteral("Konular"));
+  topicList->setModel(topics);
+  topicList->setUniformItemSizes(true);
+  topicList->setSelectionMode(QAbstractItemView::MultiSelection);
+  topicsButton = new QPushButton(QStringLiteral("Konu Listesini &Düzenle"), this);
+  topicsButton->setObjectName(QStringLiteral("topicsButton"));
+
+  auto *history = new QGroupBox(QStringLiteral(" Geçmiş "), this);
+  weeks = new CRowListModel(this);
+  weekList = new QListView(history);
+  weekList->setObjectName(QStringLiteral("weekList"));
+  weekList->setAccessibleName(QStringLiteral("Geçmiş"));
+  weekList->setModel(weeks);
+  weekList->setUniformItemSizes(true);
+  weekLine = new QLabel(history);
+  weekLine->setObjectName(QStringLiteral("weekLine"));
+  auto *historyLayout = new QVBoxLayout(history);
+  historyLayout->addWidget(weekList);
+  historyLayout->addWidget(weekLine);
+
+  previousButton = new QPushButton(QStringLiteral("Önce&ki"), this);
+  previousButton->setObjectName(QStringLiteral("previousButton"));
+  nextButton = new QPushButton(QStringLiteral("&Sonraki"), this);
+  nextButton->setObjectName(QStringLiteral("nextButton"));
+  okButton = new QPushButton(QStringLiteral("Tamam"), this);
+  okButton->setObjectName(QStringLiteral("okButton"));
+  okButton->setDefault(true);
+  cancelButton = new QPushButton(QStringLiteral("İptal"), this);
+  cancelButton->setObjectName(QStringLiteral("cancelButton"));
+
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(BuildTexts());
+  auto *middle = new QHBoxLayout;
+  auto *topicColumn = new QVBoxLayout;
+  auto *topicLabel = new QLabel(QStringLiteral("K&onular"), this);
+  topicLabel->setBuddy(topicList);
+  topicColumn->addWidget(topicLabel);
+  topicColumn->addWidget(topicList);
+  topicColumn->addWidget(topicsButton);
+  middle->addLayout(topicColumn);
+  middle->addWidget(history);
+  layout->addLayout(middle);
+  auto *buttons = new QHBoxLayout;
+  buttons->addWidget(previousButton);
+  buttons->addWidget(nextButton);
+  buttons->addStretch();
+  buttons->addWidget(okButton);
+  buttons->addWidget(cancelButton);
+  layout->addLayout(buttons);
+
+  connect(topicsButton, &QPushButton::clicked, this, [this] {
+    logic.ChooseTopics(ChosenTopicRows());
+    CTopicListDlg dlg(this->doc, this);
+    runner.run(dlg);
+    logic.ReloadTopics();
+    ShowTopics();
+  });
+  connect(weekList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex &current) {
+            weekLine->setText(current.isValid() ? logic.WeekText(current.row()) : QString());
+          });
+  connect(previousButton, &QPushButton::clicked, this, [this] { Step(-1); });
+  connect(nextButton, &QPushButton::clicked, this, [this] { Step(1); });
+  connect(okButton, &QPushButton::clicked, this, &CTalkDlg::accept);
+  connect(cancelButton, &QPushButton::clicked, this, &CTalkDlg::reject);
+}
+
+void CTalkDlg::Show() {
+  setWindowTitle(logic.Caption());
+  numberEdit->setText(logic.NumberText());
+  titleEdit->setText(logic.Title());
+  ShowTopics();
+  weeks->Reset(int(logic.Weeks().size()),
+               [this](int row) { return logic.Weeks()[std::size_t(row)].text; });
+  weekLine->clear();
+  if (!logic.Weeks().empty())
+    weekList->setCurrentIndex(weeks->index(0, 0));
+}
+
+void CTalkDlg::ShowTopics() {
+  topics->Reset(logic.TopicRows(), [this](int row) { return logic.TopicText(row); });
+  QItemSelection chosen;
+  for (int row = 0; row < logic.TopicRows(); ++row)
+    if (logic.TopicChosen(row))
+      chosen.select(topics->index(row, 0), topics->index(row, 0));
+  topicList->selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect);
+}
+
+std::vector<int> CTalkDlg::ChosenTopicRows() const {
+  std::vector<int> rows;
+  for (const QModelIndex &index : topicList->selectionModel()->selectedRows())
+    rows.push_back(index.row());
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+bool CTalkDlg::SaveSlot() {
+  logic.ChooseTopics(ChosenTopicRows());
+  if (logic.Save(numberEdit->text(), titleEdit->text()))
+    return true;
+  doc.Prompts().ShowMessage(
+      QStringLiteral("Numara ya da başlık kaydedilemeyen karakterler içeriyor."));
+  return false;
+}
+
+void CTalkDlg::Step(int direction) {
+  if (!SaveSlot())
+    return;
+  logic.Step(direction);
+  Show();
+}
+
+void CTalkDlg::accept() {
+  if (SaveSlot())
+    QDialog::accept();
+}
