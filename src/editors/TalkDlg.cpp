@@ -1,5 +1,7 @@
 #include "editors/TalkDlg.h"
 
+#include "controls/DialogButtons.h"
+#include "controls/RowList.h"
 #include "controls/RowListModel.h"
 #include "editors/TopicListDlg.h"
 
@@ -38,37 +40,27 @@ QWidget *CTalkDlg::BuildTexts() {
 
 void CTalkDlg::Build() {
   topics = new CRowListModel(this);
-  topicList = new QListView(this);
-  topicList->setObjectName(QStringLiteral("topicList"));
+  topicList = MakeRowList(this, QStringLiteral("topicList"), topics);
   topicList->setAccessibleName(QStringLiteral("Konular"));
-  topicList->setModel(topics);
-  topicList->setUniformItemSizes(true);
   topicList->setSelectionMode(QAbstractItemView::MultiSelection);
-  topicsButton = new QPushButton(QStringLiteral("Konu Listesini &Düzenle"), this);
-  topicsButton->setObjectName(QStringLiteral("topicsButton"));
+  topicsButton =
+      MakeButton(this, QStringLiteral("Konu Listesini &Düzenle"), QStringLiteral("topicsButton"));
 
   auto *history = new QGroupBox(QStringLiteral(" Geçmiş "), this);
   weeks = new CRowListModel(this);
-  weekList = new QListView(history);
-  weekList->setObjectName(QStringLiteral("weekList"));
+  weekList = MakeRowList(history, QStringLiteral("weekList"), weeks);
   weekList->setAccessibleName(QStringLiteral("Geçmiş"));
-  weekList->setModel(weeks);
-  weekList->setUniformItemSizes(true);
   weekLine = new QLabel(history);
   weekLine->setObjectName(QStringLiteral("weekLine"));
   auto *historyLayout = new QVBoxLayout(history);
   historyLayout->addWidget(weekList);
   historyLayout->addWidget(weekLine);
 
-  previousButton = new QPushButton(QStringLiteral("Önce&ki"), this);
-  previousButton->setObjectName(QStringLiteral("previousButton"));
-  nextButton = new QPushButton(QStringLiteral("&Sonraki"), this);
-  nextButton->setObjectName(QStringLiteral("nextButton"));
-  okButton = new QPushButton(QStringLiteral("Tamam"), this);
-  okButton->setObjectName(QStringLiteral("okButton"));
+  previousButton = MakeButton(this, QStringLiteral("Önce&ki"), QStringLiteral("previousButton"));
+  nextButton = MakeButton(this, QStringLiteral("&Sonraki"), QStringLiteral("nextButton"));
+  okButton = MakeButton(this, QStringLiteral("Tamam"), QStringLiteral("okButton"));
   okButton->setDefault(true);
-  cancelButton = new QPushButton(QStringLiteral("İptal"), this);
-  cancelButton->setObjectName(QStringLiteral("cancelButton"));
+  cancelButton = MakeButton(this, QStringLiteral("İptal"), QStringLiteral("cancelButton"));
 
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(BuildTexts());
@@ -82,13 +74,7 @@ void CTalkDlg::Build() {
   middle->addLayout(topicColumn);
   middle->addWidget(history);
   layout->addLayout(middle);
-  auto *buttons = new QHBoxLayout;
-  buttons->addWidget(previousButton);
-  buttons->addWidget(nextButton);
-  buttons->addStretch();
-  buttons->addWidget(okButton);
-  buttons->addWidget(cancelButton);
-  layout->addLayout(buttons);
+  layout->addLayout(ButtonRow({previousButton, nextButton}, {okButton, cancelButton}));
 
   connect(topicsButton, &QPushButton::clicked, this, [this] {
     logic.ChooseTopics(ChosenTopicRows());

@@ -1,8 +1,9 @@
 #include "editors/TalkImportDlg.h"
 
+#include "controls/DialogButtons.h"
+#include "controls/RowList.h"
 #include "controls/RowListModel.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -13,12 +14,7 @@ namespace {
 QListView *MakeList(QWidget *parent, const QString &name, int count, CRowListModel::TextOf text) {
   auto *model = new CRowListModel(parent);
   model->Reset(count, std::move(text));
-  auto *list = new QListView(parent);
-  list->setObjectName(name);
-  list->setModel(model);
-  list->setUniformItemSizes(true);
-  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  return list;
+  return MakeRowList(parent, name, model);
 }
 
 } // namespace
@@ -53,23 +49,17 @@ CTalkImportDlg::CTalkImportDlg(const CTalkTitleImport::Plan &plan, QWidget *pare
   rejectedLabel->setBuddy(rejectedList);
   changeList->setAccessibleName(QStringLiteral("Değişecek başlıklar"));
   rejectedList->setAccessibleName(QStringLiteral("Okunamayan satırlar"));
-  applyButton = new QPushButton(QStringLiteral("&Uygula"), this);
-  applyButton->setObjectName(QStringLiteral("applyButton"));
+  applyButton = MakeButton(this, QStringLiteral("&Uygula"), QStringLiteral("applyButton"));
   applyButton->setEnabled(!plan.changes.empty());
   applyButton->setDefault(true);
-  cancelButton = new QPushButton(QStringLiteral("İptal"), this);
-  cancelButton->setObjectName(QStringLiteral("cancelButton"));
+  cancelButton = MakeButton(this, QStringLiteral("İptal"), QStringLiteral("cancelButton"));
 
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(changeLabel);
   layout->addWidget(changeList, 2);
   layout->addWidget(rejectedLabel);
   layout->addWidget(rejectedList, 1);
-  auto *buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(applyButton);
-  buttons->addWidget(cancelButton);
-  layout->addLayout(buttons);
+  layout->addLayout(ButtonRow({}, {applyButton, cancelButton}));
   resize(fontMetrics().averageCharWidth() * 100, fontMetrics().height() * 30);
   connect(applyButton, &QPushButton::clicked, this, &CTalkImportDlg::accept);
   connect(cancelButton, &QPushButton::clicked, this, &CTalkImportDlg::reject);

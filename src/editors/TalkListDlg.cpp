@@ -1,6 +1,8 @@
 #include "editors/TalkListDlg.h"
 
+#include "controls/DialogButtons.h"
 #include "controls/HoverListBox.h"
+#include "controls/RowList.h"
 #include "controls/RowListModel.h"
 #include "controls/TabStopDelegate.h"
 #include "editors/TalkDlg.h"
@@ -31,12 +33,8 @@ CTalkListDlg::CTalkListDlg(CQrDoc &doc, const TalkListInput &input, DialogRunner
 
 void CTalkListDlg::Build() {
   rows = new CRowListModel(this);
-  talkList = new QListView(this);
-  talkList->setObjectName(QStringLiteral("talkList"));
+  talkList = MakeRowList(this, QStringLiteral("talkList"), rows);
   talkList->setAccessibleName(QStringLiteral("Konuşmalar"));
-  talkList->setModel(rows);
-  talkList->setUniformItemSizes(true);
-  talkList->setEditTriggers(QAbstractItemView::NoEditTriggers);
   talkList->setItemDelegate(new CTabStopDelegate({25}, talkList));
   talkList->setMinimumSize(fontMetrics().averageCharWidth() * 70, fontMetrics().height() * 20);
 
@@ -49,7 +47,10 @@ void CTalkListDlg::Build() {
   talkGrid->setFlow(QListView::TopToBottom);
   talkGrid->setWrapping(true);
   talkGrid->setResizeMode(QListView::Adjust);
-  talkGrid->setGridSize(QSize(GridColumnWidth, fontMetrics().height() + 4));
+  // Wide enough for the longest number text at any font size.
+  const int columnWidth =
+      std::max(GridColumnWidth, fontMetrics().horizontalAdvance(QStringLiteral("  S-56")) + 8);
+  talkGrid->setGridSize(QSize(columnWidth, fontMetrics().height() + 4));
   talkGrid->setSelectionMode(QAbstractItemView::MultiSelection);
   talkGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   hoverLabel = new QLabel(this);
@@ -63,13 +64,11 @@ void CTalkListDlg::Build() {
   removedLabel->setObjectName(QStringLiteral("removedLabel"));
   toggleButton = new QPushButton(this);
   toggleButton->setObjectName(QStringLiteral("toggleButton"));
-  importButton = new QPushButton(QStringLiteral("Başlıkları &Al..."), this);
-  importButton->setObjectName(QStringLiteral("importButton"));
+  importButton =
+      MakeButton(this, QStringLiteral("Başlıkları &Al..."), QStringLiteral("importButton"));
   importButton->setVisible(logic.Use() == TalkListUse::Editing);
-  okButton = new QPushButton(logic.OkText(), this);
-  okButton->setObjectName(QStringLiteral("okButton"));
-  cancelButton = new QPushButton(logic.CancelText(), this);
-  cancelButton->setObjectName(QStringLiteral("cancelButton"));
+  okButton = MakeButton(this, logic.OkText(), QStringLiteral("okButton"));
+  cancelButton = MakeButton(this, logic.CancelText(), QStringLiteral("cancelButton"));
   (logic.Use() == TalkListUse::Editing ? cancelButton : okButton)->setDefault(true);
 
   auto *layout = new QVBoxLayout(this);
@@ -81,13 +80,7 @@ void CTalkListDlg::Build() {
   counts->addWidget(removedLabel);
   counts->addStretch();
   layout->addLayout(counts);
-  auto *buttons = new QHBoxLayout;
-  buttons->addWidget(toggleButton);
-  buttons->addWidget(importButton);
-  buttons->addStretch();
-  buttons->addWidget(okButton);
-  buttons->addWidget(cancelButton);
-  layout->addLayout(buttons);
+  layout->addLayout(ButtonRow({toggleButton, importButton}, {okButton, cancelButton}));
 }
 
 void CTalkListDlg::Connect() {

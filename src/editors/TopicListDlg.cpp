@@ -1,8 +1,9 @@
 #include "editors/TopicListDlg.h"
 
+#include "controls/DialogButtons.h"
+#include "controls/RowList.h"
 #include "controls/RowListModel.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -12,33 +13,21 @@ CTopicListDlg::CTopicListDlg(CQrDoc &doc, QWidget *parent) : QDialog(parent), lo
   setObjectName(QStringLiteral("topicListDlg"));
   setWindowTitle(QStringLiteral("Konular"));
   rows = new CRowListModel(this);
-  topicList = new QListView(this);
-  topicList->setObjectName(QStringLiteral("topicList"));
+  topicList = MakeRowList(this, QStringLiteral("topicList"), rows);
   topicList->setAccessibleName(QStringLiteral("Konular"));
-  topicList->setModel(rows);
-  topicList->setUniformItemSizes(true);
-  topicList->setEditTriggers(QAbstractItemView::NoEditTriggers);
   nameEdit = new QLineEdit(this);
   nameEdit->setObjectName(QStringLiteral("nameEdit"));
   nameEdit->setAccessibleName(QStringLiteral("Konu"));
   nameEdit->setMaxLength(TopicListLogic::MaxName);
-  okButton = new QPushButton(QStringLiteral("Tamam"), this);
-  okButton->setObjectName(QStringLiteral("okButton"));
+  okButton = MakeButton(this, QStringLiteral("Tamam"), QStringLiteral("okButton"));
   okButton->setDefault(true);
-  addButton = new QPushButton(QStringLiteral("Bir Konu &Ekle"), this);
-  addButton->setObjectName(QStringLiteral("addButton"));
-  closeButton = new QPushButton(QStringLiteral("Kapat"), this);
-  closeButton->setObjectName(QStringLiteral("closeButton"));
+  addButton = MakeButton(this, QStringLiteral("Bir Konu &Ekle"), QStringLiteral("addButton"));
+  closeButton = MakeButton(this, QStringLiteral("Kapat"), QStringLiteral("closeButton"));
 
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(topicList);
   layout->addWidget(nameEdit);
-  auto *buttons = new QHBoxLayout;
-  buttons->addWidget(addButton);
-  buttons->addStretch();
-  buttons->addWidget(okButton);
-  buttons->addWidget(closeButton);
-  layout->addLayout(buttons);
+  layout->addLayout(ButtonRow({addButton}, {okButton, closeButton}));
 
   connect(addButton, &QPushButton::clicked, this, [this] {
     logic.BeginAdd();
@@ -48,15 +37,17 @@ CTopicListDlg::CTopicListDlg(CQrDoc &doc, QWidget *parent) : QDialog(parent), lo
   });
   connect(okButton, &QPushButton::clicked, this, &CTopicListDlg::accept);
   connect(closeButton, &QPushButton::clicked, this, &CTopicListDlg::reject);
-  connect(topicList, &QListView::clicked, this, [this](const QModelIndex &index) {
-    nameEdit->setText(logic.BeginEdit(index.row()));
-    ShowControls();
-    nameEdit->setFocus();
-  });
+  connect(topicList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex &index) {
+            nameEdit->setText(logic.BeginEdit(index.row()));
+            ShowControls();
+            nameEdit->setFocus();
+          });
   Refresh();
 }
 
 void CTopicListDlg::Refresh() {
+  const QSignalBlocker blocker(topicList->selectionModel());
   rows->Reset(logic.Rows(), [this](int row) { return logic.RowText(row); });
   nameEdit->clear();
   ShowControls();

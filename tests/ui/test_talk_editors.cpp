@@ -239,7 +239,7 @@ private slots:
     // A rename to an existing name is refused with the store's message.
     const QString first = doc.Topics().TopicName(0);
     t.prompter.Expect(first);
-    dlg.topicList->clicked(dlg.topicList->model()->index(1, 0));
+    dlg.topicList->setCurrentIndex(dlg.topicList->model()->index(1, 0));
     dlg.nameEdit->setText(first);
     dlg.okButton->click();
     QVERIFY(t.prompter.AllAnswered());
@@ -249,7 +249,7 @@ private slots:
     for (int slot = 0; slot < 256; ++slot)
       talksWithKey += doc.Talks().TalkHasTopicKey(slot, key);
     QVERIFY(talksWithKey > 0);
-    dlg.topicList->clicked(dlg.topicList->model()->index(0, 0));
+    dlg.topicList->setCurrentIndex(dlg.topicList->model()->index(0, 0));
     dlg.nameEdit->clear();
     dlg.okButton->click();
     CQrDoc &reopened = t.Open();
