@@ -1,59 +1,138 @@
-// The editors' dialogs built and filled on the sample sets: what opening
-// them costs before the first paint, and one refill each.
+// The planning dialogs on each sample set: each run builds the dialog,
+// fills its lists, paints it once and changes one filter, which is what a
+// user waits for when the dialog opens and when he narrows it.
 #include "SampleSets.h"
+
+#include "console/ContactCardDlg.h"
+#include "console/MapDlg.h"
 #include "editors/CircuitListDlg.h"
 #include "editors/DutyListDlg.h"
 #include "editors/TalkListDlg.h"
+#include "pickers/AvailabilityDlg.h"
+#include "pickers/SpeakerHistoryDlg.h"
+#include "pickers/TalkHistoryDlg.h"
+#include "pickers/WeekRangeDlg.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QComboBox>
+#include <QListView>
 #include <QPushButton>
+
+#include <functional>
 
 namespace {
 
-// The talks list for editing, then "Yeni bir Konuşma Ekle" (all 256 slots).
-void TalkList(benchmark::State &state, int size) {
-  CQrDoc &doc = *SampleSets::Get(size).doc;
-  for (auto _ : state) {
-    CTalkListDlg dlg(doc, TalkListInput{}, DialogRunner{});
-    dlg.toggleButton->click();
-    benchmark::DoNotOptimize(dlg.Logic().Rows());
-  }
+using DialogRun = std::function<void(CQrDoc &)>;
+
+void Select(QListView *list, int row) {
+  list->setCurrentIndex(list->model()->index(std::min(row, list->model()->rowCount() - 1), 0));
 }
 
-// The circuit chooser with the last circuit chosen, then the hosts.
-void CircuitList(benchmark::State &state, int size) {
+void RunDialog(benchmark::State &state, int size, const DialogRun &run) {
   CQrDoc &doc = *SampleSets::Get(size).doc;
-  const int count = doc.Circuits().Count();
-  const int key = count ? doc.Circuits().At(count - 1)->key : 0;
-  for (auto _ : state) {
-    CCircuitListDlg circuits(doc, {false, true, key});
-    CCircuitListDlg hosts(doc, {true, false, 0});
-    benchmark::DoNotOptimize(circuits.Logic().SelectedRow() + hosts.Logic().Rows());
-  }
+  for (auto _ : state)
+    run(doc);
 }
 
-// The reader chooser for a week (availability marks), then its edit list.
-void DutyList(benchmark::State &state, int size) {
-  const CQrDoc &doc = *SampleSets::Get(size).doc;
-  const int week = doc.consoleWeek + 2;
-  for (auto _ : state) {
-    CDutyListDlg dlg(doc, {4, true, 0, week, false});
-    dlg.toggleButton->click();
-    benchmark::DoNotOptimize(dlg.Logic().Rows());
-  }
-}
+// A brother in the middle of the index, with his key.
+int MiddleSpeaker(const CQrDoc &doc) { return doc.Speakers().Count() / 2; }
+
+const std::pair<const char *, DialogRun> dialogs[] = {
+    {"ui/talkHistory",
+     [](CQrDoc &doc) {
+       CTalkHistoryDlg dlg(doc, TalkHistoryInput{}, DialogRunner{});
+       benchmark::DoNotOptimize(dlg.grab());
+       Select(dlg.talkList, 12);
+       benchmark::DoNotOptimize(dlg.rowList->model()->rowCount());
+     }},
+    {"ui/outgoingHistory",
+     [](CQrDoc &doc) {
+       TalkHistoryInput input;
+       input.outgoing = true;
+       CTalkHistoryDlg dlg(doc, input, DialogRunner{});
+       benchmark::DoNotOptimize(dlg.grab());
+       dlg.brotherCombo->setCurrentIndex(std::min(1, dlg.brotherCombo->count() - 1));
+       benchmark::DoNotOptimize(dlg.rowList->model()->rowCount());
+     }},
+    {"ui/speakerHistory",
+     [](CQrDoc &doc) {
+       CSpeakerHistoryDlg dlg(doc, MiddleSpeaker(doc));
+       benchmark::DoNotOptimize(dlg.grab());
+       dlg.circuitCombo->setCurrentIndex(std::min(1, dlg.circuitCombo->count() - 1));
+       dlg.congregationCombo->setCurrentIndex(std::min(1, dlg.congregationCombo->count() - 1));
+       benchmark::DoNotOptimize(dlg.speakerList->model()->rowCount());
+     }},
+    {"ui/availability",
+     [](CQrDoc &doc) {
+       const std::uint16_t key = doc.Speakers().SpeakerKeyAt(MiddleSpeaker(doc));
+       CAvailabilityDlg dlg(doc, key, false, false);
+       benchmark::DoNotOptimize(dlg.grab());
+       dlg.weekList->selectionModel()->select(dlg.weekList->model()->index(10, 0),
+                                              QItemSelectionModel::Toggle);
+       benchmark::DoNotOptimize(dlg.Changes());
+     }},
+    {"ui/weekRange",
+     [](CQrDoc &doc) {
+       CWeekRangeDlg dlg(doc, 0);
+       benchmark::DoNotOptimize(dlg.grab());
+       Select(dlg.weekList, 8);
+       Select(dlg.countList, 5);
+       benchmark::DoNotOptimize(dlg.FirstWeek());
+     }},
+    {"ui/localTalkForm",
+     [](CQrDoc &doc) {
+       CWeekRangeDlg dlg(doc, 11);
+       benchmark::DoNotOptimize(dlg.grab());
+       Select(dlg.weekList, 3);
+       benchmark::DoNotOptimize(dlg.FirstWeek());
+     }},
+    {"ui/contactCard",
+     [](CQrDoc &doc) {
+       const SpeakerIndexEntry &entry = doc.Speakers().Entry(MiddleSpeaker(doc));
+       CContactCardDlg dlg(doc, entry.key, 0);
+       benchmark::DoNotOptimize(dlg.grab());
+     }},
+    {"ui/map",
+     [](CQrDoc &doc) {
+       CMapDlg dlg(doc, QString(), DialogRunner{});
+       benchmark::DoNotOptimize(dlg.grab());
+     }},
+    // The talks list for editing, then "Yeni bir Konuşma Ekle" (all 256
+    // slots listed again).
+    {"ui/talkList",
+     [](CQrDoc &doc) {
+       CTalkListDlg dlg(doc, TalkListInput{}, DialogRunner{});
+       benchmark::DoNotOptimize(dlg.grab());
+       dlg.toggleButton->click();
+       benchmark::DoNotOptimize(dlg.Logic().Rows());
+     }},
+    // The circuit chooser with the last circuit chosen, and the hosts.
+    {"ui/circuitList",
+     [](CQrDoc &doc) {
+       const int count = doc.Circuits().Count();
+       const int key = count ? doc.Circuits().At(count - 1)->key : 0;
+       CCircuitListDlg circuits(doc, {false, true, key});
+       benchmark::DoNotOptimize(circuits.grab());
+       CCircuitListDlg hosts(doc, {true, false, 0});
+       benchmark::DoNotOptimize(hosts.grab());
+     }},
+    // The reader chooser for a week (availability marks), then its edit list.
+    {"ui/dutyList",
+     [](CQrDoc &doc) {
+       CDutyListDlg dlg(doc, {4, true, 0, doc.consoleWeek + 2, false});
+       benchmark::DoNotOptimize(dlg.grab());
+       dlg.toggleButton->click();
+       benchmark::DoNotOptimize(dlg.Logic().Rows());
+     }},
+};
 
 const bool registered = [] {
-  for (int size = 0; size < SampleSets::Count; ++size) {
-    const std::string suffix = std::string("/") + SampleSets::Name(size);
-    benchmark::RegisterBenchmark(("ui/talkList" + suffix).c_str(), TalkList, size)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("ui/circuitList" + suffix).c_str(), CircuitList, size)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("ui/dutyList" + suffix).c_str(), DutyList, size)
-        ->Unit(benchmark::kMillisecond);
-  }
+  for (int size = 0; size < SampleSets::Count; ++size)
+    for (const auto &[name, run] : dialogs)
+      benchmark::RegisterBenchmark((std::string(name) + "/" + SampleSets::Name(size)).c_str(),
+                                   RunDialog, size, run)
+          ->Unit(benchmark::kMillisecond);
   return true;
 }();
 

@@ -7,7 +7,7 @@
 #include <QApplication>
 
 int main(int argc, char **argv) {
-  // The dialog benchmarks build widgets; no screen is needed for that.
+  // The dialog benchmarks need a GUI application; no screen is needed.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
