@@ -1,8 +1,8 @@
 #include "editors/CircuitListDlg.h"
 
 #include "controls/DialogButtons.h"
-#include "controls/RowList.h"
 #include "controls/RowListModel.h"
+#include "controls/RowListView.h"
 
 #include <QLineEdit>
 #include <QListView>
@@ -14,7 +14,7 @@ CCircuitListDlg::CCircuitListDlg(CQrDoc &doc, const CircuitListInput &input, QWi
   setObjectName(QStringLiteral("circuitListDlg"));
   setWindowTitle(logic.Caption());
   rows = new CRowListModel(this);
-  nameList = MakeRowList(this, QStringLiteral("nameList"), rows);
+  nameList = CreateRowListView(this, QStringLiteral("nameList"), rows);
   nameList->setAccessibleName(logic.Caption());
   nameEdit = new QLineEdit(this);
   nameEdit->setObjectName(QStringLiteral("nameEdit"));

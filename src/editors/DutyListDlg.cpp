@@ -1,8 +1,8 @@
 #include "editors/DutyListDlg.h"
 
 #include "controls/DialogButtons.h"
-#include "controls/RowList.h"
 #include "controls/RowListModel.h"
+#include "controls/RowListView.h"
 
 #include <QLabel>
 #include <QListView>
@@ -12,7 +12,7 @@
 namespace {
 
 QListView *MakeList(QWidget *parent, const QString &name, QAbstractItemModel *model) {
-  QListView *list = MakeRowList(parent, name, model);
+  QListView *list = CreateRowListView(parent, name, model);
   list->setMinimumSize(parent->fontMetrics().averageCharWidth() * 40,
                        parent->fontMetrics().height() * 16);
   return list;

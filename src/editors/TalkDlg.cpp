@@ -1,8 +1,8 @@
 #include "editors/TalkDlg.h"
 
 #include "controls/DialogButtons.h"
-#include "controls/RowList.h"
 #include "controls/RowListModel.h"
+#include "controls/RowListView.h"
 #include "editors/TopicListDlg.h"
 
 #include <QFormLayout>
@@ -40,7 +40,7 @@ QWidget *CTalkDlg::BuildTexts() {
 
 void CTalkDlg::Build() {
   topics = new CRowListModel(this);
-  topicList = MakeRowList(this, QStringLiteral("topicList"), topics);
+  topicList = CreateRowListView(this, QStringLiteral("topicList"), topics);
   topicList->setAccessibleName(QStringLiteral("Konular"));
   topicList->setSelectionMode(QAbstractItemView::MultiSelection);
   topicsButton =
@@ -48,7 +48,7 @@ void CTalkDlg::Build() {
 
   auto *history = new QGroupBox(QStringLiteral(" Geçmiş "), this);
   weeks = new CRowListModel(this);
-  weekList = MakeRowList(history, QStringLiteral("weekList"), weeks);
+  weekList = CreateRowListView(history, QStringLiteral("weekList"), weeks);
   weekList->setAccessibleName(QStringLiteral("Geçmiş"));
   weekLine = new QLabel(history);
   weekLine->setObjectName(QStringLiteral("weekLine"));

@@ -1,8 +1,8 @@
 #include "editors/TalkImportDlg.h"
 
 #include "controls/DialogButtons.h"
-#include "controls/RowList.h"
 #include "controls/RowListModel.h"
+#include "controls/RowListView.h"
 
 #include <QLabel>
 #include <QListView>
@@ -14,7 +14,7 @@ namespace {
 QListView *MakeList(QWidget *parent, const QString &name, int count, CRowListModel::TextOf text) {
   auto *model = new CRowListModel(parent);
   model->Reset(count, std::move(text));
-  return MakeRowList(parent, name, model);
+  return CreateRowListView(parent, name, model);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "controls/DialogButtons.h"
 #include "controls/HoverListBox.h"
-#include "controls/RowList.h"
 #include "controls/RowListModel.h"
+#include "controls/RowListView.h"
 #include "controls/TabStopDelegate.h"
 #include "editors/TalkDlg.h"
 #include "editors/TalkImportDlg.h"
@@ -33,7 +33,7 @@ CTalkListDlg::CTalkListDlg(CQrDoc &doc, const TalkListInput &input, DialogRunner
 
 void CTalkListDlg::Build() {
   rows = new CRowListModel(this);
-  talkList = MakeRowList(this, QStringLiteral("talkList"), rows);
+  talkList = CreateRowListView(this, QStringLiteral("talkList"), rows);
   talkList->setAccessibleName(QStringLiteral("Konuşmalar"));
   talkList->setItemDelegate(new CTabStopDelegate({25}, talkList));
   talkList->setMinimumSize(fontMetrics().averageCharWidth() * 70, fontMetrics().height() * 20);

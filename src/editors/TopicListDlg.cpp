@@ -1,8 +1,8 @@
 #include "editors/TopicListDlg.h"
 
 #include "controls/DialogButtons.h"
-#include "controls/RowList.h"
 #include "controls/RowListModel.h"
+#include "controls/RowListView.h"
 
 #include <QLineEdit>
 #include <QListView>
@@ -13,7 +13,7 @@ CTopicListDlg::CTopicListDlg(CQrDoc &doc, QWidget *parent) : QDialog(parent), lo
   setObjectName(QStringLiteral("topicListDlg"));
   setWindowTitle(QStringLiteral("Konular"));
   rows = new CRowListModel(this);
-  topicList = MakeRowList(this, QStringLiteral("topicList"), rows);
+  topicList = CreateRowListView(this, QStringLiteral("topicList"), rows);
   topicList->setAccessibleName(QStringLiteral("Konular"));
   nameEdit = new QLineEdit(this);
   nameEdit->setObjectName(QStringLiteral("nameEdit"));

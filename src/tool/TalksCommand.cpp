@@ -3,9 +3,9 @@
 #include "store/QrDoc.h"
 #include "store/TalkTitleImport.h"
 #include "tool/StderrPrompter.h"
+#include "tool/ToolDocument.h"
 #include "tool/ToolOptions.h"
 
-#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -48,12 +48,7 @@ int RunImport(const ToolOptions &options) {
   if (!CTalkTitleImport::ReadFile(path, &bytes, &error))
     return Refuse(QStringLiteral("%1: %2").arg(path, error));
   StderrPrompter prompter;
-  DocumentSetup setup;
-  setup.today = QDate::currentDate();
-  setup.dataDirectory = dir;
-  setup.settingsPath = QDir(dir).filePath(QStringLiteral("quoril.INI"));
-  setup.prompter = &prompter;
-  CQrDoc doc(setup);
+  CQrDoc doc(ToolDocumentSetup(dir, QDate::currentDate(), &prompter));
   const CTalkTitleImport::Plan plan = CTalkTitleImport::Read(bytes, doc.Talks());
   const bool apply = !options.Flag(QStringLiteral("dry-run")) && !plan.changes.empty();
   if (apply) {
