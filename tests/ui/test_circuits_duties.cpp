@@ -41,10 +41,10 @@ private slots:
     QAbstractItemModelTester tester(dlg.nameList->model());
     QCOMPARE(dlg.closeButton->text(), QStringLiteral("İptal"));
     QCOMPARE(dlg.nameList->selectionModel()->selectedIndexes().value(0).row(), 1);
+    QSignalSpy finished(&dlg, &QDialog::finished);
     dlg.addButton->click();
     dlg.nameEdit->setText(QStringLiteral(" Akdeniz "));
     dlg.okButton->click();
-    QSignalSpy finished(&dlg, &QDialog::finished);
     QCOMPARE(finished.count(), 0);
     QCOMPARE(Rows(dlg.nameList), QStringList({"Akdeniz", "Ege", "Marmara"}));
     QCOMPARE(dlg.nameList->selectionModel()->selectedIndexes().value(0).row(), 0);
@@ -167,6 +167,34 @@ private slots:
     QVERIFY(dlg.noteLabel->text().startsWith(QStringLiteral("* Uygun Değil - ")));
     dlg.roleList->setCurrentIndex(dlg.roleList->model()->index(1, 0));
     dlg.okButton->click();
+    QCOMPARE(dlg.Chosen(), doc.Speakers().SpeakerIndexOfKey(ali) + 1);
+  }
+
+  // The duty-report chooser lists only brothers with a duty ahead; OK
+  // without a selection cancels.
+  void dutyReportChooser() {
+    TestDocument t;
+    CQrDoc &doc = t.Open();
+    const std::uint16_t ours = AddCongregation(doc, QStringLiteral("Merkez"));
+    const std::uint16_t ali = AddBrother(doc, QStringLiteral("Ali"), QStringLiteral("Kaya"), ours);
+    AddBrother(doc, QStringLiteral("Can"), QStringLiteral("Ak"), ours);
+    doc.WriteOurCongregation(ours);
+    SetOutgoing(doc, doc.todayWeek + 2, 0, ali, 12, ours);
+    DutyListInput input;
+    input.dutyReport = true;
+    {
+      CDutyListDlg dlg(doc, input);
+      QVERIFY(dlg.toggleButton->isHidden());
+      QCOMPARE(dlg.windowTitle(), QStringLiteral("Seç"));
+      QCOMPARE(Rows(dlg.roleList), QStringList({"Ali Kaya"}));
+      QSignalSpy rejected(&dlg, &QDialog::rejected);
+      dlg.okButton->click();
+      QCOMPARE(rejected.count(), 1);
+    }
+    CDutyListDlg dlg(doc, input);
+    dlg.roleList->setCurrentIndex(dlg.roleList->model()->index(0, 0));
+    dlg.okButton->click();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(dlg.Chosen(), doc.Speakers().SpeakerIndexOfKey(ali) + 1);
   }
 
