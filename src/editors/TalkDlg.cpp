@@ -43,6 +43,10 @@ void CTalkDlg::Build() {
   topicList = CreateRowListView(this, QStringLiteral("topicList"), topics);
   topicList->setAccessibleName(QStringLiteral("Konular"));
   topicList->setSelectionMode(QAbstractItemView::MultiSelection);
+  talkTopics = new CRowListModel(this);
+  talkTopicList = CreateRowListView(this, QStringLiteral("talkTopicList"), talkTopics);
+  talkTopicList->setAccessibleName(QStringLiteral("Konuşmanın konuları"));
+  topicModeButton = MakeButton(this, QString(), QStringLiteral("topicModeButton"));
   topicsButton =
       MakeButton(this, QStringLiteral("Konu Listesini &Düzenle"), QStringLiteral("topicsButton"));
 
@@ -67,21 +71,26 @@ void CTalkDlg::Build() {
   auto *middle = new QHBoxLayout;
   auto *topicColumn = new QVBoxLayout;
   auto *topicLabel = new QLabel(QStringLiteral("K&onular"), this);
-  topicLabel->setBuddy(topicList);
+  topicLabel->setBuddy(topicModeButton);
   topicColumn->addWidget(topicLabel);
+  topicColumn->addWidget(topicModeButton);
   topicColumn->addWidget(topicList);
+  topicColumn->addWidget(talkTopicList);
   topicColumn->addWidget(topicsButton);
   middle->addLayout(topicColumn);
   middle->addWidget(history);
   layout->addLayout(middle);
   layout->addLayout(ButtonRow({previousButton, nextButton}, {okButton, cancelButton}));
 
+  connect(topicModeButton, &QPushButton::clicked, this, &CTalkDlg::ToggleTopicMode);
+  connect(topicList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &CTalkDlg::CollectTopics);
   connect(topicsButton, &QPushButton::clicked, this, [this] {
-    logic.ChooseTopics(ChosenTopicRows());
     CTopicListDlg dlg(this->doc, this);
     runner.run(dlg);
     logic.ReloadTopics();
     ShowTopics();
+    CollectTopics(); // a deleted topic leaves the talk too
   });
   connect(weekList->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex &current) {
@@ -106,12 +115,33 @@ void CTalkDlg::Show() {
 }
 
 void CTalkDlg::ShowTopics() {
+  const QSignalBlocker blocker(topicList->selectionModel());
+  topicModeButton->setText(logic.TopicButtonText());
+  const bool selecting = logic.TopicSelectMode();
+  topicList->setVisible(selecting);
+  topicsButton->setVisible(selecting);
+  talkTopicList->setVisible(!selecting);
+  const QStringList names = logic.ChosenTopicNames();
+  talkTopics->Reset(int(names.size()), [names](int row) { return names[row]; });
   topics->Reset(logic.TopicRows(), [this](int row) { return logic.TopicText(row); });
   QItemSelection chosen;
   for (int row = 0; row < logic.TopicRows(); ++row)
     if (logic.TopicChosen(row))
       chosen.select(topics->index(row, 0), topics->index(row, 0));
   topicList->selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect);
+}
+
+// The selection in select mode becomes the talk's topics as it changes.
+void CTalkDlg::CollectTopics() {
+  if (logic.TopicSelectMode())
+    logic.ChooseTopics(ChosenTopicRows());
+}
+
+void CTalkDlg::ToggleTopicMode() {
+  CollectTopics();
+  logic.ToggleTopicSelectMode();
+  ShowTopics();
+  topicList->setFocus();
 }
 
 std::vector<int> CTalkDlg::ChosenTopicRows() const {
@@ -123,7 +153,7 @@ std::vector<int> CTalkDlg::ChosenTopicRows() const {
 }
 
 bool CTalkDlg::SaveSlot() {
-  logic.ChooseTopics(ChosenTopicRows());
+  CollectTopics();
   if (logic.Save(numberEdit->text(), titleEdit->text()))
     return true;
   doc.Prompts().ShowMessage(

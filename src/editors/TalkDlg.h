@@ -25,7 +25,9 @@ public:
 
   QLineEdit *numberEdit = nullptr;
   QLineEdit *titleEdit = nullptr;
-  QListView *topicList = nullptr;
+  QListView *topicList = nullptr;     // every topic, in select mode
+  QListView *talkTopicList = nullptr; // the talk's topics otherwise
+  QPushButton *topicModeButton = nullptr;
   QPushButton *topicsButton = nullptr;
   QListView *weekList = nullptr;
   QLabel *weekLine = nullptr;
@@ -41,6 +43,8 @@ private:
   QWidget *BuildTexts();
   void Show();
   void ShowTopics();
+  void ToggleTopicMode();
+  void CollectTopics();
   bool SaveSlot();
   void Step(int direction);
   std::vector<int> ChosenTopicRows() const;
@@ -49,5 +53,6 @@ private:
   DialogRunner runner;
   TalkEditLogic logic;
   CRowListModel *topics = nullptr;
+  CRowListModel *talkTopics = nullptr;
   CRowListModel *weeks = nullptr;
 };

@@ -41,6 +41,19 @@ bool TalkEditLogic::TopicChosen(int row) const {
          std::end(copy.topicKeys);
 }
 
+QStringList TalkEditLogic::ChosenTopicNames() const {
+  QStringList names;
+  for (int r = 0; r < TopicRows(); ++r)
+    if (TopicChosen(r))
+      names << TopicText(r);
+  return names;
+}
+
+QString TalkEditLogic::TopicButtonText() const {
+  return (topicSelectMode ? QStringLiteral("Listeyi Görüntüle") : QStringLiteral("Konu Seç >")) +
+         QStringLiteral(" Konuşma no: ") + NumberText();
+}
+
 void TalkEditLogic::ChooseTopics(const std::vector<int> &rows) {
   std::fill(std::begin(copy.topicKeys), std::end(copy.topicKeys), 0);
   int n = 0;

@@ -4,6 +4,7 @@
 #include "store/QrDoc.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -34,6 +35,12 @@ public:
   void ChooseTopics(const std::vector<int> &rows);
   // After the topics dialog changed the table.
   void ReloadTopics();
+  // The talk's own topics, in table order (the list outside select mode).
+  QStringList ChosenTopicNames() const;
+  // Topic-select mode: every topic is listed to choose from.
+  bool TopicSelectMode() const { return topicSelectMode; }
+  void ToggleTopicSelectMode() { topicSelectMode = !topicSelectMode; }
+  QString TopicButtonText() const;
 
   const std::vector<WeekListItem> &Weeks() const { return weeks; }
   // "date - speaker - congregation" of a history row.
@@ -51,6 +58,7 @@ private:
   CQrDoc &doc;
   std::vector<int> rowSlots;
   int row = 0;
+  bool topicSelectMode = false;
   TalkRecord copy{};
   std::vector<int> topicRows;
   std::vector<WeekListItem> weeks;

@@ -131,11 +131,19 @@ private slots:
     QCOMPARE(int(doc.Talks().TalkAt(2)->number), 3);
     editor.previousButton->click();
     QCOMPARE(editor.Row(), 2);
-    // Topics: the chosen rows become the talk's keys; Cancel keeps the
-    // slot as it was.
+    // Topics: in select mode the chosen rows become the talk's keys, and
+    // the talk's own list shows them when the mode is left.
+    QVERIFY(editor.topicList->isHidden());
+    editor.topicModeButton->click();
+    QVERIFY(!editor.topicList->isHidden() && editor.talkTopicList->isHidden());
+    QCOMPARE(editor.topicModeButton->text(), QStringLiteral("Listeyi Görüntüle Konuşma no: 12345"));
     editor.topicList->selectionModel()->clearSelection();
     editor.topicList->selectionModel()->select(editor.topicList->model()->index(1, 0),
                                                QItemSelectionModel::Select);
+    editor.topicModeButton->click();
+    QCOMPARE(editor.talkTopicList->model()->rowCount(), 1);
+    QCOMPARE(editor.talkTopicList->model()->index(0, 0).data().toString(),
+             doc.Topics().TopicName(1));
     editor.okButton->click();
     const std::uint16_t key = doc.Topics().At(1)->key;
     QCOMPARE(int(doc.Talks().TalkAt(2)->topicKeys[0]), int(key));
