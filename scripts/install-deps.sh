@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Quoril needs to build, when they are missing.
+# Installs the Debian 12 packages Quoril needs to build, run and test, when
+# they are missing: Qt's Turkish texts come with qt6-translations-l10n, and
+# desktop-file-validate (desktop-file-utils) checks the installed launcher.
 set -euo pipefail
 
-packages=(build-essential cmake pkg-config qt6-base-dev libgl-dev libsimpleini-dev libbenchmark-dev)
+packages=(build-essential cmake pkg-config qt6-base-dev qt6-translations-l10n libgl-dev
+  libsimpleini-dev libbenchmark-dev desktop-file-utils)
 packages+=("$@")
 
 missing=()

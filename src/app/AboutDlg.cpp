@@ -21,7 +21,7 @@ QLabel *PlainLabel(const QString &text, const char *name, QWidget *parent) {
 
 } // namespace
 
-CAboutDlg::CAboutDlg(QWidget *parent) : QDialog(parent) {
+CAboutDlg::CAboutDlg(const QString &directory, QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("aboutDlg"));
   setWindowTitle(QStringLiteral("Quoril Hakkında"));
 
@@ -32,10 +32,8 @@ CAboutDlg::CAboutDlg(QWidget *parent) : QDialog(parent) {
                             "productLabel", this);
   versionLabel = PlainLabel(QStringLiteral("Sürüm 1n           (1.0.14.4)"), "versionLabel", this);
 
-  // The directory at the time the box opens: the data files live there.
   auto *directoryBox = new QGroupBox(QStringLiteral("Dizin"), this);
-  directoryLabel =
-      PlainLabel(QDir::toNativeSeparators(QDir::currentPath()), "directoryLabel", directoryBox);
+  directoryLabel = PlainLabel(QDir::toNativeSeparators(directory), "directoryLabel", directoryBox);
   directoryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
   directoryLabel->setWordWrap(true);
   (new QVBoxLayout(directoryBox))->addWidget(directoryLabel);
@@ -54,4 +52,5 @@ CAboutDlg::CAboutDlg(QWidget *parent) : QDialog(parent) {
   layout->addLayout(top);
   layout->addWidget(directoryBox);
   layout->addWidget(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -5,11 +5,12 @@
 class QLabel;
 
 // The About box: product line, program icon, version line and the
-// directory the program works in (where its data files are).
+// directory the program works in (where its data files are). Its size is
+// fixed.
 class CAboutDlg : public QDialog {
   Q_OBJECT
 public:
-  explicit CAboutDlg(QWidget *parent = nullptr);
+  explicit CAboutDlg(const QString &directory, QWidget *parent = nullptr);
 
   QLabel *productLabel = nullptr;
   QLabel *versionLabel = nullptr;

@@ -33,7 +33,7 @@ const CommandText commandTexts[] = {
     {Cmd::Restore, "Geri Yükle", "", R::PanelShown, "Veri dosyalarını bir yedekten geri yükler."},
     {Cmd::BackToPanel, "&Ana Pencereye Dön", "", R::ReportShown,
      "Raporu kapatır ve ana pencereye döner."},
-    {Cmd::Exit, "Ç&ıkış", "", R::Always, "Programdan çıkar."},
+    {Cmd::Exit, "Ç&ıkış", "Ctrl+Q", R::Always, "Programdan çıkar."},
     {Cmd::Congregations, "&Cemaatler", "", R::Always, "Cemaatleri ekler, düzenler ve siler."},
     {Cmd::Brothers, "&Biraderler", "", R::Always, "Biraderleri ekler, düzenler ve siler."},
     {Cmd::OurCongregation, "Ce&maatimiz", "", R::OtherCongregations,

@@ -1,9 +1,12 @@
 #include "app/HelpWindow.h"
 
 #include "app/HelpPages.h"
+#include "app/WindowPlacement.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -50,6 +53,9 @@ CHelpWindow::CHelpWindow(const CommandTable &commands, QWidget *parent)
   auto *layout = new QVBoxLayout(this);
   layout->addLayout(buttons);
   layout->addWidget(browser);
+  for (const QKeySequence &keys :
+       {QKeySequence(Qt::Key_Escape), QKeySequence(QStringLiteral("Ctrl+W"))})
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
   resize(640, 560);
 }
 
@@ -61,7 +67,29 @@ void CHelpWindow::ShowContext(int context) { ShowPage(HelpPageOfContext(context,
 
 void CHelpWindow::ShowPage(const QString &page) {
   browser->setSource(QUrl(helpBase + page));
+  if (!isVisible())
+    PlaceBesideParent();
   show();
   raise();
   activateWindow();
+}
+
+// Opened beside its window rather than over it; the window system may
+// still place it elsewhere.
+void CHelpWindow::PlaceBesideParent() {
+  const QWidget *anchor = parentWidget() ? parentWidget()->window() : nullptr;
+  const QScreen *where = anchor ? anchor->screen() : screen();
+  const QRect available = where->availableGeometry();
+  if (!anchor) {
+    resize(size().boundedTo(available.size()));
+    return;
+  }
+  // The frame around the client area, as the main window has it.
+  const QMargins frame(anchor->geometry().left() - anchor->frameGeometry().left(),
+                       anchor->geometry().top() - anchor->frameGeometry().top(),
+                       anchor->frameGeometry().right() - anchor->geometry().right(),
+                       anchor->frameGeometry().bottom() - anchor->geometry().bottom());
+  const QRect outer = PlaceBeside(anchor->frameGeometry(), size().grownBy(frame), available);
+  move(outer.topLeft());
+  resize(outer.size().shrunkBy(frame));
 }

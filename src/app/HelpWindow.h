@@ -18,7 +18,8 @@ private:
   const CommandTable &commands;
 };
 
-// The help window, opened at the contents, the index or a context.
+// The help window, opened at the contents, the index or a context, beside
+// the window it belongs to. Esc and Ctrl+W close it.
 class CHelpWindow : public QWidget {
   Q_OBJECT
 public:
@@ -33,5 +34,6 @@ public:
 
 private:
   void ShowPage(const QString &page);
+  void PlaceBesideParent();
   const CommandTable &commands;
 };

@@ -16,11 +16,13 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
@@ -79,6 +81,16 @@ void CMainFrame::BuildBars() {
   datePane->setText(locale.toString(QDate(doc.todayYear, doc.todayMonth, doc.todayDay),
                                     QStringLiteral("MMM dd, yyyy")));
   statusBar()->addPermanentWidget(datePane);
+
+  // Where the data files are; a long path is cut rather than widening the
+  // window.
+  const QString directory = QDir::toNativeSeparators(doc.startDirectory);
+  directoryPane = new QLabel(QStringLiteral("Veri klasörü: %1").arg(directory), this);
+  directoryPane->setObjectName(QStringLiteral("directoryPane"));
+  directoryPane->setToolTip(directory);
+  directoryPane->setTextFormat(Qt::PlainText);
+  directoryPane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  statusBar()->addWidget(directoryPane, 1);
 }
 
 void CMainFrame::BuildCentre() {
@@ -117,7 +129,7 @@ void CMainFrame::InstallHandlers() {
       Help()->ShowContext(PanelHelpContext);
   });
   SetHandler(Cmd::WhatsThis, [] { QWhatsThis::enterWhatsThisMode(); });
-  SetHandler(Cmd::About, [this] { CAboutDlg(this).exec(); });
+  SetHandler(Cmd::About, [this] { CAboutDlg(doc.startDirectory, this).exec(); });
   InstallPlanningCommands(*this, doc, DialogRunner::Modal());
   InstallTableEditorCommands(*this, doc, DialogRunner::Modal());
 }
@@ -150,11 +162,15 @@ void CMainFrame::SetConsoleOpener(std::function<void(int startPage)> opener) {
 void CMainFrame::SetReportShown(bool shown) {
   if (shown == reportShown)
     return;
+  if (!shown && !isMaximized())
+    reportSize = size();
   reportShown = shown;
   centre->setCurrentWidget(shown ? reportArea : centre->widget(0));
   SetMaximizable(shown);
   if (!shown)
     FitToPanel();
+  else if (reportSize.isValid())
+    resize(reportSize.boundedTo(screen()->availableGeometry().size()));
   UpdateCommandStates();
 }
 
@@ -222,7 +238,6 @@ void CMainFrame::closeEvent(QCloseEvent *event) {
   }
   if (help)
     help->close();
-  doc.FreeTables();
   event->accept();
 }
 

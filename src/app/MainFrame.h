@@ -40,6 +40,9 @@ public:
   void SetReportShown(bool shown);
   // The report view's widget takes the report area.
   void SetReportView(QWidget *view);
+  // The report mode's size is the user's; it is kept while the panel shows.
+  QSize ReportSize() const { return reportSize; }
+  void SetReportSize(const QSize &size) { reportSize = size; }
   // While a print job runs the window refuses to close.
   void SetPrinting(bool on) { printing = on; }
 
@@ -49,7 +52,8 @@ public:
   // Re-evaluates every menu item, toolbar button and panel button.
   void UpdateCommandStates();
 
-  // Pane 0 shows messages, pane 1 the start-up date.
+  // Pane 0 shows messages (over the data directory), pane 1 the start-up
+  // date.
   void ShowStatusText(int pane, const QString &text);
   QString StatusText(int pane) const;
 
@@ -72,8 +76,10 @@ private:
   QStackedWidget *centre = nullptr;
   QWidget *reportArea = nullptr;
   QLabel *datePane = nullptr;
+  QLabel *directoryPane = nullptr;
   CHelpWindow *help = nullptr;
   std::function<CommandState()> stateSource;
   bool reportShown = false;
+  QSize reportSize;
   bool printing = false;
 };

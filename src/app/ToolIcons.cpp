@@ -1,6 +1,7 @@
 #include "app/ToolIcons.h"
 
 #include "app/CommandIds.h"
+#include "app/ProgramIconArt.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -174,25 +175,6 @@ Glyph GlyphOf(int command) {
   }
 }
 
-void Lectern(QPainter &p) {
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0x1E, 0x3A, 0x6E));
-  p.drawRoundedRect(QRectF(0, 0, 32, 32), 6, 6);
-  // The lectern.
-  p.setBrush(QColor(0xD9, 0xA4, 0x41));
-  p.drawPolygon(QPolygonF({{8, 16}, {24, 16}, {21, 28}, {11, 28}}));
-  p.setBrush(QColor(0xF2, 0xC9, 0x6B));
-  p.drawRect(QRectF(6, 14, 20, 3));
-  // The speech bubble.
-  QPainterPath bubble;
-  bubble.addRoundedRect(QRectF(9, 3, 16, 9), 3, 3);
-  bubble.moveTo(13, 11);
-  bubble.lineTo(12, 14);
-  bubble.lineTo(16, 11);
-  p.setBrush(Qt::white);
-  p.drawPath(bubble.simplified());
-}
-
 } // namespace
 
 QIcon ToolIcon(int command) {
@@ -200,4 +182,4 @@ QIcon ToolIcon(int command) {
   return glyph ? Render(glyph) : QIcon();
 }
 
-QIcon ProgramIcon() { return Render(Lectern, 32); }
+QIcon ProgramIcon() { return Render(PaintProgramIcon, 32); }

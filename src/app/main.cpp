@@ -1,19 +1,71 @@
 #include "app/MainFrame.h"
 #include "app/MessageBoxPrompter.h"
-#include "app/WindowTitle.h"
+#include "app/QtTranslations.h"
+#include "app/StartOptions.h"
+#include "app/WindowPlacement.h"
 #include "store/QrDoc.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
+
+#include <cstdio>
+
+namespace {
+
+QStringList ArgumentsOf(int argc, char *argv[]) {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i)
+    arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+// --help, --version and bad arguments are answered before any window
+// system is needed; -1 means run.
+int AnswerWithoutWindows(const StartOptions &options) {
+  switch (options.action) {
+  case StartOptions::Action::Help:
+    std::fputs(qPrintable(StartOptions::Usage()), stdout);
+    return 0;
+  case StartOptions::Action::Version:
+    std::fputs(qPrintable(StartOptions::VersionText()), stdout);
+    return 0;
+  case StartOptions::Action::Error:
+    std::fprintf(stderr, "quoril: %s\n(quoril --help seçenekleri gösterir)\n",
+                 qPrintable(options.error));
+    return 2;
+  case StartOptions::Action::Run:
+    break;
+  }
+  return -1;
+}
+
+} // namespace
 
 int main(int argc, char *argv[]) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("quoril"));
-  QApplication::setApplicationDisplayName(ApplicationTitle());
+  // No organisation name: the user's data folder is ~/.local/share/quoril.
+  QCoreApplication::setApplicationName(QStringLiteral("quoril"));
+  const StartOptions options = StartOptions::Parse(ArgumentsOf(argc, argv));
+  if (const int answered = AnswerWithoutWindows(options); answered >= 0)
+    return answered;
 
-  // The data files live in the directory the program is started in.
-  const QString dataDirectory = QDir::currentPath();
+  QApplication app(argc, argv);
+  // No display name: the window system would add it to every title with a
+  // separator of its own; our titles carry the program's name themselves.
+  QGuiApplication::setDesktopFileName(QStringLiteral("quoril"));
+  InstallQtTranslations(app);
   MessageBoxPrompter prompter;
+
+  QString error;
+  const QString dataDirectory = PrepareDataDirectory(options, &error);
+  if (dataDirectory.isEmpty()) {
+    std::fprintf(stderr, "quoril: %s\n", qPrintable(error));
+    prompter.ShowMessage(error);
+    return 2;
+  }
+  // The data directory is the working directory, as for a start from it.
+  QDir::setCurrent(dataDirectory);
+
   DocumentSetup setup;
   setup.today = QDate::currentDate();
   setup.dataDirectory = dataDirectory;
@@ -24,8 +76,15 @@ int main(int argc, char *argv[]) {
 
   CMainFrame frame(doc);
   prompter.SetParent(&frame);
+  // Window placement is the user's, not the data's: it is kept in the
+  // user's configuration, apart from quoril.INI.
+  QSettings windowSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("quoril"),
+                           QStringLiteral("quoril"));
+  CWindowMemory windowMemory(windowSettings);
+  windowMemory.Restore(frame);
   frame.show();
   const int result = app.exec();
+  windowMemory.Save(frame);
   // The report fonts are the one thing written at exit.
   doc.WriteFonts();
   return result;

@@ -1,12 +1,35 @@
 #include "store/DataDirectory.h"
 
 #include "store/AtomicFile.h"
+#include "store/DataFiles.h"
 #include "store/Prompter.h"
 #include "store/StringTable.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+namespace {
+
+constexpr int dataFiles[] = {
+    DataFile::Congregations, DataFile::Speakers,     DataFile::Extras,   DataFile::Talks,
+    DataFile::Topics,        DataFile::Circuits,     DataFile::Hosts,    DataFile::Weeks,
+    DataFile::Events,        DataFile::Availability, DataFile::WishList,
+};
+
+// Anything by that name that is not a regular file we can open: a
+// directory, a dangling link, a device, a file without read permission.
+bool PresentButUnreadable(const QString &path) {
+  const QFileInfo info(path);
+  if (!info.exists() && !info.isSymLink())
+    return false;
+  if (!info.isFile())
+    return true;
+  QFile file(path);
+  return !file.open(QIODevice::ReadOnly);
+}
+
+} // namespace
 
 DataDirectory::DataDirectory(const QString &directory, Prompter &prompter)
     : directory(directory), prompter(prompter) {}
@@ -24,17 +47,28 @@ std::uint32_t DataDirectory::FileLength(int id) const {
   return std::uint32_t(std::min<qint64>(info.size(), UINT32_MAX));
 }
 
-bool DataDirectory::Exists(int id) const { return QFileInfo(DataFilePath(id)).isFile(); }
+// An unreadable file counts as there, so that nothing is created over it.
+bool DataDirectory::Exists(int id) const {
+  return IsUnreadable(id) || QFileInfo(DataFilePath(id)).isFile();
+}
 
 QByteArray DataDirectory::ReadRecords(int id, std::size_t recordSize,
                                       std::size_t maxRecords) const {
   QFile file(DataFilePath(id));
-  if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly))
+  if (IsUnreadable(id) || !QFileInfo(file.fileName()).isFile())
     return {};
+  if (!file.open(QIODevice::ReadOnly)) {
+    NoteUnreadable(id);
+    return {};
+  }
   const qint64 whole = file.size() / qint64(recordSize);
   const qint64 records = std::min<qint64>(whole, qint64(maxRecords));
   QByteArray bytes = file.read(records * qint64(recordSize));
-  bytes.truncate(bytes.size() - bytes.size() % qsizetype(recordSize));
+  // A read error part way would show a shortened table.
+  if (bytes.size() < records * qint64(recordSize)) {
+    NoteUnreadable(id);
+    return {};
+  }
   return bytes;
 }
 
@@ -57,6 +91,8 @@ bool DataDirectory::CanCreateFiles() const {
 }
 
 bool DataDirectory::SaveWhole(int id, const QByteArray &bytes) {
+  if (RefusedAsUnreadable(id))
+    return false;
   const QString name = LoadText(id);
   const QString path = PathOf(name);
   if (CanCreateFiles() && IsWritable(path)) {
@@ -75,6 +111,8 @@ bool DataDirectory::ReadRecord(int id, std::size_t recordSize, std::uint32_t n, 
 }
 
 bool DataDirectory::WriteRecord(int id, std::size_t recordSize, std::uint32_t n, const void *data) {
+  if (RefusedAsUnreadable(id))
+    return false;
   const QString name = LoadText(id);
   const QString path = PathOf(name);
   QFile file(path);
@@ -88,10 +126,59 @@ bool DataDirectory::WriteRecord(int id, std::size_t recordSize, std::uint32_t n,
   return written;
 }
 
+bool DataDirectory::CanWriteRecords(int id) {
+  const QString name = LoadText(id);
+  const QString path = PathOf(name);
+  QFile file(path);
+  const bool writable =
+      QFileInfo(path).isFile() && IsWritable(path) && file.open(QIODevice::ReadWrite);
+  if (!writable)
+    ReportWriteFailure(name);
+  return writable;
+}
+
 bool DataDirectory::CreateWithBlankRecord(int id, std::size_t recordSize) {
   return SaveWhole(id, QByteArray(qsizetype(recordSize), '\0'));
 }
 
 void DataDirectory::ReportWriteFailure(const QString &fileName) {
   prompter.ShowMessage(FormatText2(QDir::toNativeSeparators(PathOf(fileName)), 1231));
+}
+
+void DataDirectory::CheckReadable() {
+  for (const int id : dataFiles)
+    if (!IsUnreadable(id) && PresentButUnreadable(DataFilePath(id)))
+      NoteUnreadable(id);
+}
+
+void DataDirectory::NoteUnreadable(int id) const {
+  if (unreadable.insert(id).second)
+    prompter.ShowMessage(UnreadableMessage(QDir::toNativeSeparators(DataFilePath(id))));
+}
+
+bool DataDirectory::RefusedAsUnreadable(int id) {
+  if (!IsUnreadable(id))
+    return false;
+  prompter.ShowMessage(
+      QStringLiteral("%1 başlangıçta okunamadığı için değiştirilmedi. Dosyanın okunabilmesini "
+                     "sağlayın ve programı yeniden başlatın.")
+          .arg(QDir::toNativeSeparators(DataFilePath(id))));
+  return true;
+}
+
+QStringList DataDirectory::UnreadableFiles(const QString &directory) {
+  QStringList out;
+  for (const int id : dataFiles) {
+    const QString path = QDir(directory).filePath(LoadText(id));
+    if (PresentButUnreadable(path))
+      out << path;
+  }
+  return out;
+}
+
+QString DataDirectory::UnreadableMessage(const QString &path) {
+  return QStringLiteral("%1 var ama okunamıyor (izinler ya da bir okuma hatası). Bu tablo boş "
+                        "gösteriliyor ve program yeniden başlatılana kadar bu dosyaya hiçbir "
+                        "şey yazılmayacak; içindekiler korunuyor.")
+      .arg(path);
 }

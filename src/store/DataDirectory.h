@@ -2,10 +2,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <set>
 #include <vector>
 
 class Prompter;
@@ -35,20 +37,37 @@ public:
   // Record-level access: record n lies at n * recordSize.
   bool ReadRecord(int id, std::size_t recordSize, std::uint32_t n, void *out) const;
   bool WriteRecord(int id, std::size_t recordSize, std::uint32_t n, const void *data);
+  // True when record writes to the file can be made; otherwise the
+  // failure is reported as a write would report it. Cascades ask this of
+  // every file they touch before changing the first one.
+  bool CanWriteRecords(int id);
   // Creates the file holding one blank record; false (reported) on failure.
   bool CreateWithBlankRecord(int id, std::size_t recordSize);
 
   // Message 1231 with the full path of the file.
   void ReportWriteFailure(const QString &fileName);
 
+  // A data file that is there but cannot be read shows as an empty table;
+  // writing it would replace what it holds, so every write to it is refused
+  // for the rest of the run. Each such file is reported once.
+  void CheckReadable();
+  bool IsUnreadable(int id) const { return unreadable.count(id) != 0; }
+  // The data files of a directory that are there but cannot be read.
+  static QStringList UnreadableFiles(const QString &directory);
+  static QString UnreadableMessage(const QString &path);
+
   Prompter &Prompts() { return prompter; }
 
 private:
   bool IsWritable(const QString &path) const;
   bool CanCreateFiles() const;
+  void NoteUnreadable(int id) const;
+  bool RefusedAsUnreadable(int id);
 
   QString directory;
   Prompter &prompter;
+  // Found while loading, which reads through const access.
+  mutable std::set<int> unreadable;
 };
 
 // Generic whole-file load into a table of fixed-size records.

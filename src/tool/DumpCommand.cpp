@@ -43,6 +43,14 @@ int RunDump(const QStringList &arguments) {
     std::fprintf(stderr, "quoril-tool dump: %s\n", qPrintable(error));
     return 2;
   }
+  // The program would refuse every write to such a file; a dump of it would
+  // show a table that is not what the file holds.
+  const QStringList unreadable = DataDirectory::UnreadableFiles(dir);
+  for (const QString &path : unreadable)
+    std::fprintf(stderr, "quoril-tool dump: %s\n",
+                 qPrintable(DataDirectory::UnreadableMessage(QDir::toNativeSeparators(path))));
+  if (!unreadable.isEmpty())
+    return 2;
   StderrPrompter prompter;
   const CQrDoc doc(ToolDocumentSetup(dir, today, &prompter));
   const QByteArray json = QJsonDocument(DumpDocument(doc)).toJson(QJsonDocument::Indented);

@@ -1,11 +1,13 @@
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "store/CongregationRecords.h"
 #include "store/DataFiles.h"
 
 #include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,7 +32,26 @@ private:
   void (*previousHandler)(int) = nullptr;
 };
 
+enum class Unreadable { Directory, NoPermission, DanglingLink };
+
+// Puts something by the name of path that exists but cannot be read;
+// false when this process could read it anyway (root ignores permissions).
+bool MakeUnreadable(const QString &path, Unreadable how) {
+  switch (how) {
+  case Unreadable::Directory:
+    return QDir().mkdir(path);
+  case Unreadable::NoPermission:
+    return WriteFile(path, QByteArray(256, '\x07')) && QFile::setPermissions(path, {}) &&
+           geteuid() != 0;
+  case Unreadable::DanglingLink:
+    return QFile::link(path + QStringLiteral(".gone"), path);
+  }
+  return false;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Unreadable)
 
 class SavesTest : public QObject {
   Q_OBJECT
@@ -73,6 +94,60 @@ private slots:
     t.prompter.Expect(QDir::toNativeSeparators(path));
     QVERIFY(!doc.Files().WriteRecord(DataFile::Congregations, 256, 1, record));
     QVERIFY(!QFile::exists(path));
+  }
+
+  // A data file that is there but cannot be read is reported once and its
+  // table refuses every write, so what the file holds is never replaced.
+  void unreadableFileIsReportedOnceAndNeverWritten_data() {
+    QTest::addColumn<Unreadable>("how");
+    QTest::newRow("directory") << Unreadable::Directory;
+    QTest::newRow("no read permission") << Unreadable::NoPermission;
+    QTest::newRow("dangling link") << Unreadable::DanglingLink;
+  }
+  void unreadableFileIsReportedOnceAndNeverWritten() {
+    QFETCH(Unreadable, how);
+    TestDocument t;
+    const QString cong = t.Path("cong.dat");
+    if (!MakeUnreadable(cong, how))
+      QSKIP("this process can read any file");
+    const QFileInfo before(cong);
+    const QString shown = QDir::toNativeSeparators(cong);
+    t.prompter.Expect(shown + QStringLiteral(" var ama okunamıyor"));
+    CQrDoc &doc = t.Open();
+    QVERIFY(t.prompter.AllAnswered());
+    QCOMPARE(doc.Congregations().Count(), 0);
+
+    t.prompter.Expect(shown + QStringLiteral(" başlangıçta okunamadığı için değiştirilmedi"));
+    CongregationRecord rec{};
+    std::memcpy(rec.name, "Merkez", 6);
+    QCOMPARE(doc.Congregations().AddCongregation(rec), std::uint16_t(0));
+    QVERIFY(t.prompter.AllAnswered());
+    QCOMPARE(doc.Congregations().Count(), 0);
+
+    // A reload leaves the table closed without a second report.
+    doc.ReloadAll();
+    QCOMPARE(doc.Congregations().Count(), 0);
+    const QFileInfo after(cong);
+    QCOMPARE(after.isDir(), before.isDir());
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.size(), before.size());
+    QFile::setPermissions(cong, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (how == Unreadable::NoPermission)
+      QCOMPARE(ReadFile(cong), QByteArray(256, '\x07'));
+    // The other files are read and created as usual.
+    QVERIFY(QFileInfo(t.Path("speakers.dat")).isFile());
+  }
+
+  // A table saved whole is refused the same way.
+  void unreadableWholeFileTableIsNotSaved() {
+    TestDocument t;
+    QVERIFY(QDir().mkdir(t.Path("history.dat")));
+    t.prompter.Expect(QStringLiteral("history.dat var ama okunamıyor"));
+    CQrDoc &doc = t.Open();
+    t.prompter.Expect(QStringLiteral("history.dat başlangıçta okunamadığı"));
+    QVERIFY(!doc.SaveWeeks());
+    QVERIFY(t.prompter.AllAnswered());
+    QVERIFY(QFileInfo(t.Path("history.dat")).isDir());
   }
 
   // A record write that fails halfway is reported too.

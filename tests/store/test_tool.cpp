@@ -32,6 +32,18 @@ private slots:
              QStringList({"cong.dat=256", "speakers.dat=256", "xtend.dat=128"}));
   }
 
+  // A data file that cannot be read stops the dump before anything is
+  // created, as the program would refuse to write it.
+  void dumpRefusesUnreadableFile() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("cong.dat"));
+    const ToolRun run = RunTool({"dump", "--dir", dir.path(), "--today", "2024-06-12"});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(run.err.contains("cong.dat var ama okunam"), run.err.constData());
+    QCOMPARE(DirectoryListing(dir.path()), QStringList());
+  }
+
   // history.dat holds weeks 780, 781, 1276, 1275 and 1781 in that order:
   // only 781 and 1276 fit the window and the order.
   void dumpSchedule() {

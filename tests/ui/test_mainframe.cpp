@@ -64,6 +64,8 @@ private slots:
     CMainFrame frame(t.Open(QDate(2024, 6, 12)));
     QCOMPARE(frame.windowTitle(), QStringLiteral("Umumi Konuşma Programlama Sistemi - Quoril"));
     QCOMPARE(frame.StatusText(1), QStringLiteral("Haz 12, 2024"));
+    const auto *directory = frame.findChild<QLabel *>(QStringLiteral("directoryPane"));
+    QVERIFY(directory->text().endsWith(QDir::toNativeSeparators(t.dir.path())));
     frame.ShowStatusText(0, QStringLiteral("Hazır"));
     QCOMPARE(frame.StatusText(0), QStringLiteral("Hazır"));
     QVERIFY(!frame.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -361,13 +363,18 @@ private slots:
     QApplication::setFont(original);
   }
 
+  // The About box names the data directory and cannot be resized.
   void aboutBox() {
-    CAboutDlg about;
+    CAboutDlg about(QStringLiteral("/srv/veriler/cemaat"));
     QCOMPARE(about.windowTitle(), QStringLiteral("Quoril Hakkında"));
     QCOMPARE(about.productLabel->text(),
              QStringLiteral("Quoril - Umumi Konuşma Programlama Sistemi"));
     QCOMPARE(about.versionLabel->text(), QStringLiteral("Sürüm 1n           (1.0.14.4)"));
-    QCOMPARE(about.directoryLabel->text(), QDir::toNativeSeparators(QDir::currentPath()));
+    QCOMPARE(about.directoryLabel->text(), QStringLiteral("/srv/veriler/cemaat"));
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QCOMPARE(about.minimumSize(), about.maximumSize());
+    QCOMPARE(about.size(), about.minimumSize());
   }
 
   // Every command and button has its place in the help, and the contents
