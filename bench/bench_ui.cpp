@@ -6,6 +6,9 @@
 #include "console/ContactCardDlg.h"
 #include "console/MapDlg.h"
 #include "controls/HoverListBox.h"
+#include "editors/CircuitListDlg.h"
+#include "editors/DutyListDlg.h"
+#include "editors/TalkListDlg.h"
 #include "pickers/AvailabilityDlg.h"
 #include "pickers/CongregationVisitsDlg.h"
 #include "pickers/SpeakerHistoryDlg.h"
@@ -20,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListView>
+#include <QPushButton>
 
 #include <cstring>
 #include <functional>
@@ -100,6 +104,33 @@ const std::pair<const char *, DialogRun> dialogs[] = {
      [](CQrDoc &doc) {
        CMapDlg dlg(doc, QString(), DialogRunner{});
        benchmark::DoNotOptimize(dlg.grab());
+     }},
+    // The talks list for editing, then "Yeni bir Konuşma Ekle" (all 256
+    // slots listed again).
+    {"ui/talkList",
+     [](CQrDoc &doc) {
+       CTalkListDlg dlg(doc, TalkListInput{}, DialogRunner{});
+       benchmark::DoNotOptimize(dlg.grab());
+       dlg.toggleButton->click();
+       benchmark::DoNotOptimize(dlg.Logic().Rows());
+     }},
+    // The circuit chooser with the last circuit chosen, and the hosts.
+    {"ui/circuitList",
+     [](CQrDoc &doc) {
+       const int count = doc.Circuits().Count();
+       const int key = count ? doc.Circuits().At(count - 1)->key : 0;
+       CCircuitListDlg circuits(doc, {false, true, key});
+       benchmark::DoNotOptimize(circuits.grab());
+       CCircuitListDlg hosts(doc, {true, false, 0});
+       benchmark::DoNotOptimize(hosts.grab());
+     }},
+    // The reader chooser for a week (availability marks), then its edit list.
+    {"ui/dutyList",
+     [](CQrDoc &doc) {
+       CDutyListDlg dlg(doc, {4, true, 0, doc.consoleWeek + 2, false});
+       benchmark::DoNotOptimize(dlg.grab());
+       dlg.toggleButton->click();
+       benchmark::DoNotOptimize(dlg.Logic().Rows());
      }},
 };
 

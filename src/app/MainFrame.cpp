@@ -8,6 +8,7 @@
 #include "app/MainMenu.h"
 #include "app/MainPanel.h"
 #include "app/PlanningCommands.h"
+#include "app/TableEditorCommands.h"
 #include "app/ToolIcons.h"
 #include "app/WindowTitle.h"
 #include "store/Prompter.h"
@@ -131,6 +132,7 @@ void CMainFrame::InstallHandlers() {
   SetHandler(Cmd::About, [this] { CAboutDlg(doc.startDirectory, this).exec(); });
   InstallPlanningCommands(*this, doc, DialogRunner::Modal());
   InstallPickerCommands(*this, doc, DialogRunner::Modal());
+  InstallTableEditorCommands(*this, doc, DialogRunner::Modal());
 }
 
 void CMainFrame::SetHandler(int command, std::function<void()> handler) {

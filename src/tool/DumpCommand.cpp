@@ -6,6 +6,7 @@
 #include "tool/DumpSettings.h"
 #include "tool/DumpSpeakers.h"
 #include "tool/StderrPrompter.h"
+#include "tool/ToolDocument.h"
 #include "tool/ToolOptions.h"
 
 #include <QDir>
@@ -51,12 +52,7 @@ int RunDump(const QStringList &arguments) {
   if (!unreadable.isEmpty())
     return 2;
   StderrPrompter prompter;
-  DocumentSetup setup;
-  setup.today = today;
-  setup.dataDirectory = dir;
-  setup.settingsPath = QDir(dir).filePath(QStringLiteral("quoril.INI"));
-  setup.prompter = &prompter;
-  const CQrDoc doc(setup);
+  const CQrDoc doc(ToolDocumentSetup(dir, today, &prompter));
   const QByteArray json = QJsonDocument(DumpDocument(doc)).toJson(QJsonDocument::Indented);
   std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
   return 0;

@@ -3,19 +3,26 @@
 #include <QDir>
 #include <QFileInfo>
 
-ToolOptions ToolOptions::Parse(const QStringList &arguments, const QStringList &known) {
+ToolOptions ToolOptions::Parse(const QStringList &arguments, const QStringList &known,
+                               const QStringList &knownFlags, int positional) {
   ToolOptions options;
-  for (qsizetype i = 0; i < arguments.size(); ++i) {
+  for (qsizetype i = 0; i < arguments.size() && options.error.isEmpty(); ++i) {
     const QString &word = arguments[i];
-    if (!word.startsWith(QStringLiteral("--")) || !known.contains(word.mid(2))) {
+    const QString name = word.mid(2);
+    if (!word.startsWith(QStringLiteral("--"))) {
+      if (options.words.size() < positional)
+        options.words.append(word);
+      else
+        options.error = QStringLiteral("unexpected argument: %1").arg(word);
+    } else if (knownFlags.contains(name)) {
+      options.flags.append(name);
+    } else if (!known.contains(name)) {
       options.error = QStringLiteral("unknown argument: %1").arg(word);
-      return options;
-    }
-    if (i + 1 >= arguments.size()) {
+    } else if (i + 1 >= arguments.size()) {
       options.error = QStringLiteral("%1 needs a value").arg(word);
-      return options;
+    } else {
+      options.values.insert(name, arguments[++i]);
     }
-    options.values.insert(word.mid(2), arguments[++i]);
   }
   return options;
 }

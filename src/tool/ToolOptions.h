@@ -5,16 +5,21 @@
 #include <QString>
 #include <QStringList>
 
-// "--name value" options after the command word. Unknown names, missing
-// values and stray words are errors.
+// The words after the command word: "--name value" options, "--flag"
+// switches without a value and up to `positional` plain words, in any
+// order. Unknown names, missing values and surplus words are errors.
 struct ToolOptions {
   QHash<QString, QString> values;
+  QStringList flags;
+  QStringList words;
   QString error;
 
-  static ToolOptions Parse(const QStringList &arguments, const QStringList &known);
+  static ToolOptions Parse(const QStringList &arguments, const QStringList &known,
+                           const QStringList &knownFlags = {}, int positional = 0);
   QString Value(const QString &name, const QString &fallback = QString()) const {
     return values.value(name, fallback);
   }
+  bool Flag(const QString &name) const { return flags.contains(name); }
 };
 
 // --today YYYY-MM-DD, the real date when absent; an invalid date gives a

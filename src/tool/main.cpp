@@ -1,5 +1,6 @@
 #include "tool/DumpCommand.h"
 #include "tool/SampleCommand.h"
+#include "tool/TalksCommand.h"
 
 #include <QCoreApplication>
 
@@ -10,7 +11,8 @@ namespace {
 const char usage[] =
     "usage: quoril-tool dump [--dir DIR] [--today YYYY-MM-DD]\n"
     "       quoril-tool sample --size demo|large|limit --dir DIR [--today YYYY-MM-DD] "
-    "[--seed N]\n";
+    "[--seed N]\n"
+    "       quoril-tool talks import FILE [--dir DIR] [--dry-run]\n";
 
 } // namespace
 
@@ -26,6 +28,8 @@ int main(int argc, char *argv[]) {
     return RunDump(arguments);
   if (command == u"sample")
     return RunSample(arguments);
+  if (command == u"talks")
+    return RunTalks(arguments);
   std::fprintf(stderr, "quoril-tool: unknown command \"%s\"\n%s", qPrintable(command), usage);
   return 2;
 }

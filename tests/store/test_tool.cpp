@@ -184,6 +184,38 @@ private slots:
              QJsonArray({QJsonObject({{"name", "~Ahmet"}, {"key", 30001}})}));
   }
 
+  // A dry run lists the changes and the lines it cannot read and writes
+  // nothing; the real run writes talk.dat, and the flag may come anywhere.
+  void talksImport() {
+    QTemporaryDir dir;
+    const QString titles = QDir(dir.path()).filePath("titles.txt");
+    QVERIFY(WriteFile(titles, "7\tİsa'nın Öğrettikleri\nS-32 Düğün\n7 Yine\nbozuk satır\n"));
+    const QStringList dryRun{"talks", "--dry-run", "import", titles, "--dir", dir.path()};
+    ToolRun run = RunTool(dryRun);
+    QCOMPARE(run.exitCode, 0);
+    QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    QCOMPARE(json.value("applied").toBool(), false);
+    const QJsonArray changes = json.value("changes").toArray();
+    QCOMPARE(changes.size(), 2);
+    QCOMPARE(changes[0].toObject().value("talk").toInt(), 7);
+    QCOMPARE(changes[0].toObject().value("to").toString(), QStringLiteral("İsa'nın Öğrettikleri"));
+    QCOMPARE(changes[1].toObject().value("numberText").toString(), QStringLiteral("S-32"));
+    const QJsonArray rejected = json.value("rejected").toArray();
+    QCOMPARE(rejected.size(), 2);
+    QCOMPARE(rejected[0].toObject(),
+             QJsonObject({{"line", 3}, {"text", "7 Yine"}, {"problem", "duplicate"}}));
+    QCOMPARE(rejected[1].toObject().value("problem").toString(), QStringLiteral("noNumber"));
+    QVERIFY(!QFile::exists(QDir(dir.path()).filePath("talk.dat")));
+
+    run = RunTool({"talks", "import", titles, "--dir", dir.path()});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QJsonDocument::fromJson(run.out).object().value("applied").toBool(), true);
+    run = RunTool({"dump", "--dir", dir.path()});
+    const QJsonArray talks = QJsonDocument::fromJson(run.out).object().value("talks").toArray();
+    QCOMPARE(talks[6].toObject().value("title").toString(), QStringLiteral("İsa'nın Öğrettikleri"));
+    QCOMPARE(talks[231].toObject().value("title").toString(), QStringLiteral("Düğün"));
+  }
+
   void badArguments_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("no command") << QStringList{};
@@ -192,6 +224,12 @@ private slots:
     QTest::newRow("missing value") << QStringList{"dump", "--today"};
     QTest::newRow("bad date") << QStringList{"dump", "--today", "2024-13-01"};
     QTest::newRow("no such directory") << QStringList{"dump", "--dir", "/nonexistent/quoril"};
+    QTest::newRow("stray word") << QStringList{"dump", "extra"};
+    QTest::newRow("talks without a file") << QStringList{"talks", "import"};
+    QTest::newRow("talks, unknown action") << QStringList{"talks", "export", "x.txt"};
+    QTest::newRow("talks, unreadable file") << QStringList{"talks", "import", "/nonexistent/t.txt"};
+    QTest::newRow("talks, two files") << QStringList{"talks", "import", "a.txt", "b.txt"};
+    QTest::newRow("flag with dump") << QStringList{"dump", "--dry-run"};
   }
   void badArguments() {
     QFETCH(QStringList, arguments);

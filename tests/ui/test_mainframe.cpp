@@ -27,7 +27,11 @@ struct Counted {
   void Connect(CMainFrame &frame) {
     for (const Command &c : frame.Commands().All())
       if (!c.handler)
-        frame.SetHandler(c.id, [this, id = c.id] { ++runs[id]; });
+        Count(frame, c.id);
+  }
+  // Also in place of a real handler, which may open a dialog.
+  void Count(CMainFrame &frame, int id) {
+    frame.SetHandler(id, [this, id] { ++runs[id]; });
   }
 };
 
@@ -108,6 +112,7 @@ private slots:
     CMainFrame frame(t.Open());
     Counted counted;
     counted.Connect(frame);
+    counted.Count(frame, command);
     frame.SetStateSource([state] { return state; });
     QCOMPARE(frame.Action(command)->isEnabled(), menuEnabled);
     if (button > 0)

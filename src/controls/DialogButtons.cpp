@@ -1,0 +1,21 @@
+#include "controls/DialogButtons.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+QPushButton *MakeButton(QWidget *parent, const QString &text, const QString &name) {
+  auto *button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  return button;
+}
+
+QHBoxLayout *ButtonRow(std::initializer_list<QWidget *> left,
+                       std::initializer_list<QWidget *> right) {
+  auto *row = new QHBoxLayout;
+  for (QWidget *widget : left)
+    row->addWidget(widget);
+  row->addStretch();
+  for (QWidget *widget : right)
+    row->addWidget(widget);
+  return row;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "store/QrDoc.h"
+
+#include <QDir>
+
+// What the companion's commands open: the data directory with its
+// quoril.INI, as the program opens it at start-up.
+inline DocumentSetup ToolDocumentSetup(const QString &dir, const QDate &today, Prompter *prompter) {
+  DocumentSetup setup;
+  setup.today = today;
+  setup.dataDirectory = dir;
+  setup.settingsPath = QDir(dir).filePath(QStringLiteral("quoril.INI"));
+  setup.prompter = prompter;
+  return setup;
+}
