@@ -13,12 +13,7 @@ public:
   bool IsBuilt() const { return built; }
   // First showing: the rows from the console week and the page's own
   // initial row.
-  void BuildOnce() {
-    if (!built) {
-      built = true;
-      Build();
-    }
-  }
+  void BuildOnce();
   // Another page changed something: rebuild, keeping the selected row.
   virtual void Refresh() {}
   // Selects a row as if the user had clicked it.

@@ -99,6 +99,8 @@ void CTabPage::Layout() {
 
 void CTabPage::Connect() {
   connect(weekList, &QTableView::clicked, this, &CTabPage::CellClicked);
+  connect(weekList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex &current) { RowSelected(current.row()); });
   connect(talkButton, &QPushButton::clicked, this, &CTabPage::ChooseTalk);
   connect(speakerButton, &QPushButton::clicked, this, &CTabPage::ChooseSpeaker);
   connect(thirdButton, &QPushButton::clicked, this, &CTabPage::ThirdClicked);
@@ -123,12 +125,10 @@ void CTabPage::Refresh() {
 
 void CTabPage::Fill() {
   model->Reload();
-  // The selection model is replaced with the rows; follow the new one.
-  const QSignalBlocker blocker(weekList->selectionModel());
-  weekList->selectRow(logic.SelectedRow());
-  connect(
-      weekList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-      [this](const QModelIndex &current) { RowSelected(current.row()); }, Qt::UniqueConnection);
+  {
+    const QSignalBlocker blocker(weekList->selectionModel());
+    weekList->selectRow(logic.SelectedRow());
+  }
   ShowControls();
 }
 
