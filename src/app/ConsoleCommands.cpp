@@ -3,6 +3,7 @@
 #include "app/CommandIds.h"
 #include "app/ConsoleStartPage.h"
 #include "app/MainFrame.h"
+#include "console/Covisit.h"
 #include "console/TabPage.h"
 #include "console/TabSchedule.h"
 #include "store/QrDoc.h"
@@ -10,6 +11,10 @@
 void AddConsolePages(CTabSchedule &sheet, CQrDoc &doc, DialogRunner runner) {
   sheet.AddPage(ConsoleStartPage(Cmd::LocalTalks, doc.settings), new CTabPage(doc, runner),
                 QStringLiteral("Yerel Konuşmalar"));
+  // The special events page is always the last tab, after the outgoing
+  // speakers.
+  sheet.AddPage(ConsoleStartPage(Cmd::Outgoing, doc.settings) + 1, new CCovisit(doc, runner),
+                QStringLiteral("Büyük Toplantılar, ÇG Ziyaretleri, vs."));
 }
 
 void InstallConsoleCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runner) {
