@@ -256,6 +256,34 @@ private slots:
     QCOMPARE(page->dateLabel->text(), p.Date(4, 24));
   }
 
+  // The local talks keep index 1 and the special events follow the
+  // outgoing speakers' index under every combination of the two options.
+  void pageIndices_data() {
+    QTest::addColumn<bool>("hosts");
+    QTest::addColumn<bool>("readers");
+    QTest::addColumn<int>("events");
+    QTest::newRow("neither") << false << false << 4;
+    QTest::newRow("hosts") << true << false << 5;
+    QTest::newRow("readers") << false << true << 5;
+    QTest::newRow("both") << true << true << 6;
+  }
+  void pageIndices() {
+    QFETCH(bool, hosts);
+    QFETCH(bool, readers);
+    QFETCH(int, events);
+    Programme p;
+    p.doc->settings.scheduleHosts = hosts;
+    p.doc->settings.assignReaders = readers;
+    CTabSchedule sheet(*p.doc);
+    AddConsolePages(sheet, *p.doc, DialogRunner{});
+    QVERIFY(qobject_cast<CTabPage *>(sheet.Page(1)));
+    QVERIFY(sheet.Page(events));
+    QCOMPARE(sheet.tabs->indexOf(sheet.Page(events)), sheet.tabs->count() - 1);
+    sheet.GoToPageAndRow(events, 0);
+    QCOMPARE(sheet.tabs->currentWidget(), sheet.Page(events));
+    QVERIFY(!sheet.Page(1)->IsBuilt());
+  }
+
   // Cancel restores both files' contents in memory and leaves them as they
   // were on disk; Apply writes them once and keeps the console open.
   void cancelAndApply() {
