@@ -49,9 +49,9 @@ CCovisit::CCovisit(CQrDoc &doc, DialogRunner runner, QWidget *parent)
           [this](const QModelIndex &index) { RowSelected(index.row()); });
 }
 
-void CCovisit::Build() { Fill(); }
+void CCovisit::Build() { Reload(); }
 
-void CCovisit::Fill() {
+void CCovisit::Reload() {
   model->Reset(logic.Rows(), [this](int row) { return logic.RowText(row); });
 }
 
@@ -91,7 +91,7 @@ void CCovisit::Delete() {
 }
 
 void CCovisit::Edited() {
-  Fill();
+  Reload();
   emit Changed();
   emit SiblingsStale();
 }

@@ -16,6 +16,8 @@ public:
   CCovisit(CQrDoc &doc, DialogRunner runner, QWidget *parent = nullptr);
 
   const CovisitLogic &Logic() const { return logic; }
+  // Refills the list from the event table.
+  void Reload();
 
   QListView *eventList = nullptr;
   QPushButton *addButton = nullptr;
@@ -26,7 +28,6 @@ protected:
   void Build() override;
 
 private:
-  void Fill();
   void RowSelected(int row);
   void Add();
   void Edit();
