@@ -60,11 +60,6 @@ void CTabPage::Layout() {
   weekList->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   weekList->horizontalHeader()->setStretchLastSection(false);
   weekList->setShowGrid(false);
-  const int unit = fontMetrics().averageCharWidth();
-  const int widths[] = {14, 8, 26, 22, 8, 9, 8};
-  for (int column = 0; column < LocalTalksLogic::ColumnCount; ++column)
-    weekList->setColumnWidth(column, widths[column] * unit);
-
   talkButton = Button(QStringLiteral("talkButton"), QStringLiteral("Konuşma &Seç"));
   speakerButton = Button(QStringLiteral("speakerButton"), QStringLiteral("Konuşmac&ı Seç"));
   thirdButton = Button(QStringLiteral("thirdButton"), QString());
@@ -115,6 +110,11 @@ void CTabPage::Build() {
   logic.Rebuild();
   logic.SelectRow(logic.InitialRow());
   Fill();
+  // 26 rows: measuring them once is cheap, and no date or name is cut.
+  weekList->resizeColumnsToContents();
+  for (int column = LocalTalksLogic::Requested; column < LocalTalksLogic::ColumnCount; ++column)
+    weekList->setColumnWidth(column,
+                             weekList->columnWidth(column) + fontMetrics().averageCharWidth() * 2);
   emit SiblingsStale();
 }
 
