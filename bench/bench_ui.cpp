@@ -5,16 +5,23 @@
 
 #include "console/ContactCardDlg.h"
 #include "console/MapDlg.h"
+#include "controls/HoverListBox.h"
 #include "pickers/AvailabilityDlg.h"
+#include "pickers/CongregationVisitsDlg.h"
 #include "pickers/SpeakerHistoryDlg.h"
+#include "pickers/SpeakerPickerDlg.h"
 #include "pickers/TalkHistoryDlg.h"
+#include "pickers/TalkPickerDlg.h"
 #include "pickers/WeekRangeDlg.h"
+#include "pickers/WishListDlg.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QListView>
 
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -102,6 +109,100 @@ const bool registered = [] {
       benchmark::RegisterBenchmark((std::string(name) + "/" + SampleSets::Name(size)).c_str(),
                                    RunDialog, size, run)
           ->Unit(benchmark::kMillisecond);
+  return true;
+}();
+
+// The pickers of a week four weeks ahead, as the local-talks page opens
+// them: the talk picker with the wish list's set and no brother (every
+// talk), the speaker picker with the week's brother preselected.
+int PlannedWeek(const CQrDoc &doc) { return doc.consoleWeek + 4; }
+
+TalkPickerInput TalkPickerFor(const CQrDoc &doc) {
+  TalkPickerInput input;
+  input.selectedTalk = doc.GetWeek(PlannedWeek(doc)).talkNumber;
+  std::memcpy(input.talkSet.bytes, doc.Wishes().wishList.wanted, sizeof input.talkSet.bytes);
+  return input;
+}
+
+SpeakerPickerInput SpeakerPickerFor(const CQrDoc &doc) {
+  SpeakerPickerInput input;
+  input.week = PlannedWeek(doc);
+  input.preselectedSpeaker = doc.Speakers().SpeakerKeyAt(MiddleSpeaker(doc));
+  return input;
+}
+
+const std::pair<const char *, DialogRun> pickers[] = {
+    {"ui/talkPicker",
+     [](CQrDoc &doc) {
+       CTalkPickerDlg dlg(doc, TalkPickerFor(doc), DialogRunner{});
+       benchmark::DoNotOptimize(dlg.grab());
+     }},
+    {"ui/speakerPicker",
+     [](CQrDoc &doc) {
+       CSpeakerPickerDlg dlg(doc, SpeakerPickerFor(doc), DialogRunner{});
+       benchmark::DoNotOptimize(dlg.grab());
+     }},
+    {"ui/congregationVisits",
+     [](CQrDoc &doc) {
+       CongregationVisitsInput input;
+       input.week = PlannedWeek(doc);
+       input.talkFilter = 12;
+       CCongregationVisitsDlg dlg(doc, input, DialogRunner{});
+       benchmark::DoNotOptimize(dlg.grab());
+       dlg.circuitCombo->setCurrentIndex(std::min(1, dlg.circuitCombo->count() - 1));
+       emit dlg.circuitCombo->activated(dlg.circuitCombo->currentIndex());
+       benchmark::DoNotOptimize(dlg.congregationList->model()->rowCount());
+     }},
+    {"ui/wishList",
+     [](CQrDoc &doc) {
+       CWishListDlg dlg(doc, DialogRunner{});
+       benchmark::DoNotOptimize(dlg.grab());
+     }},
+};
+
+// Refilters of an open picker: each run changes a filter and repaints the
+// list, what the user waits for after a click on a filter.
+void TalkPickerFilter(benchmark::State &state, int size) {
+  CQrDoc &doc = *SampleSets::Get(size).doc;
+  CTalkPickerDlg dlg(doc, TalkPickerFor(doc), DialogRunner{});
+  int run = 0;
+  for (auto _ : state) {
+    Select(dlg.periodList, run % 2 ? 0 : 3);
+    Select(dlg.topicList, run % 3);
+    dlg.wishBox->setChecked(run % 4 == 1);
+    benchmark::DoNotOptimize(dlg.grid->grab());
+    ++run;
+  }
+}
+
+void SpeakerPickerFilter(benchmark::State &state, int size) {
+  CQrDoc &doc = *SampleSets::Get(size).doc;
+  CSpeakerPickerDlg dlg(doc, SpeakerPickerFor(doc), DialogRunner{});
+  int run = 0;
+  for (auto _ : state) {
+    const int circuit = std::min(run % 2, dlg.circuitCombo->count() - 1);
+    dlg.circuitCombo->setCurrentIndex(circuit);
+    emit dlg.circuitCombo->activated(circuit);
+    const int congregation = std::min(1, dlg.congregationCombo->count() - 1);
+    dlg.congregationCombo->setCurrentIndex(congregation);
+    emit dlg.congregationCombo->activated(congregation);
+    benchmark::DoNotOptimize(dlg.speakerList->grab());
+    ++run;
+  }
+}
+
+const bool pickersRegistered = [] {
+  for (int size = 0; size < SampleSets::Count; ++size) {
+    const std::string suffix = std::string("/") + SampleSets::Name(size);
+    for (const auto &[name, run] : pickers)
+      benchmark::RegisterBenchmark((name + suffix).c_str(), RunDialog, size, run)
+          ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("ui/talkPickerFilter" + suffix).c_str(), TalkPickerFilter, size)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("ui/speakerPickerFilter" + suffix).c_str(), SpeakerPickerFilter,
+                                 size)
+        ->Unit(benchmark::kMillisecond);
+  }
   return true;
 }();
 

@@ -32,12 +32,7 @@ void CCongregationVisitsDlg::Build() {
                               rows, RowTabStops);
   congregationList->setMinimumHeight(congregationList->fontMetrics().height() * 16);
   speakerButton = MakeHiddenButton(this, QStringLiteral("speakerButton"));
-  auto *buttons = new QDialogButtonBox(this);
-  okButton = buttons->addButton(QStringLiteral("Tamam"), QDialogButtonBox::AcceptRole);
-  okButton->setObjectName(QStringLiteral("okButton"));
-  okButton->setDefault(true);
-  cancelButton = buttons->addButton(QStringLiteral("İptal"), QDialogButtonBox::RejectRole);
-  cancelButton->setObjectName(QStringLiteral("cancelButton"));
+  QDialogButtonBox *buttons = PickerWidgets::MakeOkCancel(this, okButton, cancelButton);
 
   auto *layout = new QVBoxLayout(this);
   auto *top = new QHBoxLayout;
@@ -56,8 +51,6 @@ void CCongregationVisitsDlg::Build() {
   bottom->addWidget(buttons);
   layout->addLayout(bottom);
 
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(congregationList, &QAbstractItemView::doubleClicked, this,
           &CCongregationVisitsDlg::accept);
   connect(congregationList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {

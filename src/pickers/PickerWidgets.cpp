@@ -1,8 +1,11 @@
 #include "pickers/PickerWidgets.h"
 
+#include "controls/RowListView.h"
 #include "controls/TabStopDelegate.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -13,13 +16,8 @@ namespace PickerWidgets {
 
 QListView *MakeList(QWidget *parent, const QString &name, const QString &accessibleName,
                     QAbstractItemModel *model, const std::vector<int> &tabStops) {
-  auto *list = new QListView(parent);
-  list->setObjectName(name);
+  QListView *list = CreateRowListView(parent, name, model);
   list->setAccessibleName(accessibleName);
-  list->setModel(model);
-  list->setUniformItemSizes(true);
-  list->setSelectionMode(QAbstractItemView::SingleSelection);
-  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
   if (!tabStops.empty()) {
     list->setItemDelegate(new CTabStopDelegate(tabStops, list));
     list->setMinimumWidth(CTabStopDelegate::ColumnOffsets(tabStops, list->fontMetrics()).back() *
@@ -32,9 +30,8 @@ QWidget *MakeHeadings(QWidget *parent, const std::vector<int> &tabStops, const Q
                       const QFont &font) {
   auto *headings = new QWidget(parent);
   headings->setFont(font);
-  // The rows' text starts inside the list's frame and item margin.
-  const int inset = parent->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) +
-                    parent->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+  // The rows' text starts inside the list's frame.
+  const int inset = parent->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
   auto *layout = new QHBoxLayout(headings);
   layout->setContentsMargins(inset, 0, 0, 0);
   layout->setSpacing(0);
@@ -62,6 +59,19 @@ QComboBox *MakeCombo(QWidget *parent, const QString &name, const QString &access
     view->setUniformItemSizes(true);
   combo->setModel(model);
   return combo;
+}
+
+QDialogButtonBox *MakeOkCancel(QDialog *dialog, QPushButton *&ok, QPushButton *&cancel,
+                               Qt::Orientation orientation) {
+  auto *buttons = new QDialogButtonBox(orientation, dialog);
+  ok = buttons->addButton(QStringLiteral("Tamam"), QDialogButtonBox::AcceptRole);
+  ok->setObjectName(QStringLiteral("okButton"));
+  ok->setDefault(true);
+  cancel = buttons->addButton(QStringLiteral("İptal"), QDialogButtonBox::RejectRole);
+  cancel->setObjectName(QStringLiteral("cancelButton"));
+  QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+  return buttons;
 }
 
 QPushButton *MakeHiddenButton(QWidget *parent, const QString &name) {

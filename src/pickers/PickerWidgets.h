@@ -8,6 +8,8 @@
 class QAbstractItemModel;
 class QFont;
 class QComboBox;
+class QDialog;
+class QDialogButtonBox;
 class QListView;
 class QPushButton;
 class QWidget;
@@ -24,6 +26,10 @@ QWidget *MakeHeadings(QWidget *parent, const std::vector<int> &tabStops, const Q
 // A drop-down list over a lazy row model that stays cheap with many rows.
 QComboBox *MakeCombo(QWidget *parent, const QString &name, const QString &accessibleName,
                      QAbstractItemModel *model);
+// "Tamam" (the default) and "İptal", wired to the dialog's accept and
+// reject.
+QDialogButtonBox *MakeOkCancel(QDialog *dialog, QPushButton *&ok, QPushButton *&cancel,
+                               Qt::Orientation orientation = Qt::Horizontal);
 // A button that starts hidden.
 QPushButton *MakeHiddenButton(QWidget *parent, const QString &name);
 // Shows the button with the text, or hides it for an empty text.

@@ -90,12 +90,7 @@ void CSpeakerPickerDlg::Build() {
   historyButton = MakeHiddenButton(this, QStringLiteral("historyButton"));
   contactButton = MakeHiddenButton(this, QStringLiteral("contactButton"));
   contactButton->setText(QStringLiteral("Kişi&ler"));
-  auto *buttons = new QDialogButtonBox(this);
-  okButton = buttons->addButton(QStringLiteral("Tamam"), QDialogButtonBox::AcceptRole);
-  okButton->setObjectName(QStringLiteral("okButton"));
-  okButton->setDefault(true);
-  cancelButton = buttons->addButton(QStringLiteral("İptal"), QDialogButtonBox::RejectRole);
-  cancelButton->setObjectName(QStringLiteral("cancelButton"));
+  QDialogButtonBox *buttons = PickerWidgets::MakeOkCancel(this, okButton, cancelButton);
   auto *bottom = new QHBoxLayout;
   for (QPushButton *button : {availabilityButton, historyButton, contactButton})
     bottom->addWidget(button);
@@ -103,8 +98,6 @@ void CSpeakerPickerDlg::Build() {
   bottom->addWidget(buttons);
   layout->addLayout(bottom);
 
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(speakerList, &QAbstractItemView::doubleClicked, this, &CSpeakerPickerDlg::accept);
   connect(speakerList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &CSpeakerPickerDlg::SelectionChanged);

@@ -82,12 +82,7 @@ void CTalkPickerDlg::Build() {
   noTalkButton->setObjectName(QStringLiteral("noTalkButton"));
   noTalkButton->setToolTip(QStringLiteral("Haftanın konuşmasını kaldırır"));
   noTalkButton->setVisible(logic.SingleChoice());
-  auto *buttons = new QDialogButtonBox(this);
-  okButton = buttons->addButton(QStringLiteral("Tamam"), QDialogButtonBox::AcceptRole);
-  okButton->setObjectName(QStringLiteral("okButton"));
-  okButton->setDefault(true);
-  cancelButton = buttons->addButton(QStringLiteral("İptal"), QDialogButtonBox::RejectRole);
-  cancelButton->setObjectName(QStringLiteral("cancelButton"));
+  QDialogButtonBox *buttons = PickerWidgets::MakeOkCancel(this, okButton, cancelButton);
   auto *bottom = new QHBoxLayout;
   bottom->addWidget(historyButton);
   bottom->addWidget(noTalkButton);
@@ -95,8 +90,6 @@ void CTalkPickerDlg::Build() {
   bottom->addWidget(buttons);
   layout->addLayout(bottom, 4, 0, 1, 3);
 
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(noTalkButton, &QPushButton::clicked, this, &CTalkPickerDlg::ChooseNoTalk);
   connect(historyButton, &QPushButton::clicked, this, &CTalkPickerDlg::OpenHistory);
   connect(wishBox, &QCheckBox::toggled, this, [this](bool on) {

@@ -24,7 +24,6 @@ CWishListDlg::CWishListDlg(const CQrDoc &doc, DialogRunner runner, QWidget *pare
   setWindowTitle(QStringLiteral("İhtiyacımız olan Konuşmalar"));
   Build();
   FillList();
-  deleteButton->setVisible(logic.Rows() > 0);
   talkList->setFocus();
 }
 
@@ -68,12 +67,8 @@ void CWishListDlg::Build() {
   printButton->setObjectName(QStringLiteral("printButton"));
   // Printing comes with the report view.
   printButton->setEnabled(false);
-  auto *buttons = new QDialogButtonBox(Qt::Vertical, this);
-  okButton = buttons->addButton(QStringLiteral("Tamam"), QDialogButtonBox::AcceptRole);
-  okButton->setObjectName(QStringLiteral("okButton"));
-  okButton->setDefault(true);
-  cancelButton = buttons->addButton(QStringLiteral("İptal"), QDialogButtonBox::RejectRole);
-  cancelButton->setObjectName(QStringLiteral("cancelButton"));
+  QDialogButtonBox *buttons =
+      PickerWidgets::MakeOkCancel(this, okButton, cancelButton, Qt::Vertical);
 
   auto *left = new QVBoxLayout;
   QWidget *headings = MakeHeadings(
@@ -93,8 +88,6 @@ void CWishListDlg::Build() {
   layout->addLayout(left, 1);
   layout->addLayout(right);
 
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(addButton, &QPushButton::clicked, this, &CWishListDlg::AddTalks);
   connect(deleteButton, &QPushButton::clicked, this, &CWishListDlg::DeleteTalk);
   connect(talkList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
@@ -108,6 +101,8 @@ void CWishListDlg::FillList() {
   rows->Reset(logic.Rows(), [this](int row) { return logic.RowText(row); });
   if (logic.SelectedRow() >= 0)
     talkList->setCurrentIndex(rows->index(logic.SelectedRow(), 0));
+  // An empty list has nothing to delete; talks added later can be.
+  deleteButton->setVisible(logic.Rows() > 0);
   ShowSelection();
 }
 

@@ -118,6 +118,18 @@ private slots:
     QVERIFY(empty.deleteButton->isHidden());
     QCOMPARE(empty.titleLabel->text(), QString());
     QVERIFY(!empty.printButton->isEnabled());
+    DialogRunner addTwelve;
+    addTwelve.run = [](QDialog &dialog) {
+      auto &picker = dynamic_cast<CTalkPickerDlg &>(dialog);
+      picker.grid->selectionModel()->select(
+          picker.grid->model()->index(picker.Logic().RowOfTalk(12), 0),
+          QItemSelectionModel::Select);
+      picker.okButton->click();
+      return picker.result();
+    };
+    CWishListDlg adding(doc, addTwelve);
+    adding.addButton->click();
+    QVERIFY(!adding.deleteButton->isHidden());
     FillWishList(doc);
     CWishListDlg dlg(doc, DialogRunner::Modal());
     QVERIFY(dlg.highButton->isChecked());
