@@ -1,5 +1,6 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
+#include "TestFiles.h"
 #include "app/CommandIds.h"
 #include "app/ConsoleCommands.h"
 #include "app/MainFrame.h"
@@ -12,8 +13,6 @@
 #include "store/StringTable.h"
 
 #include <QAbstractItemModelTester>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -28,17 +27,6 @@
 using namespace PlanningData;
 
 namespace {
-
-// Every file of the data folder, by name.
-std::map<QString, QByteArray> Files(const TestDocument &t) {
-  std::map<QString, QByteArray> files;
-  for (const QString &name : QDir(t.dir.path()).entryList(QDir::Files)) {
-    QFile file(t.Path(name));
-    if (file.open(QIODevice::ReadOnly))
-      files[name] = file.readAll();
-  }
-  return files;
-}
 
 bool SameWeeks(const std::vector<WeekRecord> &a, const std::vector<WeekRecord> &b) {
   return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0;
@@ -291,7 +279,7 @@ private slots:
     CQrDoc &doc = *p.doc;
     SetLocalTalk(doc, p.s + 2, p.ali, 3, p.ova);
     QVERIFY(doc.SaveWeeks() && doc.SaveEvents());
-    const auto files = Files(p.t);
+    const auto files = DirectoryContents(p.t.dir.path());
     const std::vector<WeekRecord> saved = doc.Weeks().Slots();
     {
       CTabSchedule sheet(doc);
@@ -304,7 +292,7 @@ private slots:
       SetLocalTalk(doc, p.s + 9, p.can, 4, p.dere); // as another page would
       sheet.cancelButton->click();
     }
-    QCOMPARE(Files(p.t), files);
+    QCOMPARE(DirectoryContents(p.t.dir.path()), files);
     QVERIFY(SameWeeks(doc.Weeks().Slots(), saved));
 
     CTabSchedule sheet(doc);

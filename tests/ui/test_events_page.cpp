@@ -1,5 +1,6 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
+#include "TestFiles.h"
 #include "app/ConsoleCommands.h"
 #include "console/Covisit.h"
 #include "console/CovisitLogic.h"
@@ -12,8 +13,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QListView>
 #include <QPushButton>
@@ -26,16 +25,6 @@
 using namespace PlanningData;
 
 namespace {
-
-std::map<QString, QByteArray> Files(const TestDocument &t) {
-  std::map<QString, QByteArray> files;
-  for (const QString &name : QDir(t.dir.path()).entryList(QDir::Files)) {
-    QFile file(t.Path(name));
-    if (file.open(QIODevice::ReadOnly))
-      files[name] = file.readAll();
-  }
-  return files;
-}
 
 // Week e of the editor's list (e weeks after today) holds Ali's talk, Can
 // in the chair and Cem reading.
@@ -177,7 +166,7 @@ private slots:
     Week w;
     CQrDoc &doc = *w.doc;
     QVERIFY(doc.SaveWeeks() && doc.SaveEvents());
-    const auto files = Files(w.t);
+    const auto files = DirectoryContents(w.t.dir.path());
     const std::vector<WeekRecord> weeks = doc.Weeks().Slots();
     DialogRunner runner;
     runner.run = [&](QDialog &dialog) {
@@ -201,7 +190,7 @@ private slots:
     QCOMPARE(events->Logic().Rows(), 1);
     QCOMPARE(doc.GetWeek(w.index).speakerKey, 0);
     sheet.cancelButton->click();
-    QCOMPARE(Files(w.t), files);
+    QCOMPARE(DirectoryContents(w.t.dir.path()), files);
     QCOMPARE(doc.Events().Events().size(), std::size_t(0));
     QVERIFY(std::memcmp(doc.Weeks().Slots().data(), weeks.data(),
                         weeks.size() * sizeof(WeekRecord)) == 0);
