@@ -2,12 +2,10 @@
 
 #include "console/EventEditorDlg.h"
 #include "controls/RowListModel.h"
-#include "controls/RowListView.h"
-#include "controls/TabStopDelegate.h"
+#include "pickers/PickerWidgets.h"
 #include "store/QrDoc.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -16,9 +14,9 @@ CCovisit::CCovisit(CQrDoc &doc, DialogRunner runner, QWidget *parent)
     : CSchedulePage(parent), doc(doc), runner(std::move(runner)), logic(doc) {
   setObjectName(QStringLiteral("eventsPage"));
   model = new CRowListModel(this);
-  eventList = CreateRowListView(this, QStringLiteral("eventList"), model);
-  eventList->setAccessibleName(QStringLiteral("Etkinlikler"));
-  eventList->setItemDelegate(new CTabStopDelegate({60}, eventList));
+  const std::vector<int> tabStops{60};
+  eventList = PickerWidgets::MakeList(this, QStringLiteral("eventList"),
+                                      QStringLiteral("Etkinlikler"), model, tabStops);
   auto button = [this](const QString &name, const QString &text) {
     auto *b = new QPushButton(text, this);
     b->setObjectName(name);
@@ -35,7 +33,8 @@ CCovisit::CCovisit(CQrDoc &doc, DialogRunner runner, QWidget *parent)
   for (QPushButton *b : {addButton, editButton, deleteButton})
     buttons->addWidget(b);
   buttons->addStretch();
-  auto *headings = new QLabel(QStringLiteral("Hafta\t\tEtkinlik"), this);
+  QWidget *headings = PickerWidgets::MakeHeadings(
+      this, tabStops, {QStringLiteral("Hafta"), QStringLiteral("Etkinlik")}, eventList->font());
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(headings);
   layout->addWidget(eventList, 1);
