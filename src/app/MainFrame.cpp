@@ -2,6 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/CommandIds.h"
+#include "app/ConsoleCommands.h"
 #include "app/ConsoleStartPage.h"
 #include "app/HelpPages.h"
 #include "app/HelpWindow.h"
@@ -133,6 +134,7 @@ void CMainFrame::InstallHandlers() {
   InstallPlanningCommands(*this, doc, DialogRunner::Modal());
   InstallPickerCommands(*this, doc, DialogRunner::Modal());
   InstallTableEditorCommands(*this, doc, DialogRunner::Modal());
+  InstallConsoleCommands(*this, doc, DialogRunner::Modal());
 }
 
 void CMainFrame::SetHandler(int command, std::function<void()> handler) {

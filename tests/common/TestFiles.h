@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QString>
 
+#include <map>
+
 // Small file helpers for tests that build their data directories by hand.
 inline bool WriteFile(const QString &path, const QByteArray &bytes) {
   QFile file(path);
@@ -22,4 +24,12 @@ inline QStringList DirectoryListing(const QString &path) {
   for (const QFileInfo &info : QDir(path).entryInfoList(QDir::Files, QDir::Name))
     out << QStringLiteral("%1=%2").arg(info.fileName()).arg(info.size());
   return out;
+}
+
+// Every file of a directory with its bytes, by name.
+inline std::map<QString, QByteArray> DirectoryContents(const QString &path) {
+  std::map<QString, QByteArray> files;
+  for (const QString &name : QDir(path).entryList(QDir::Files))
+    files[name] = ReadFile(QDir(path).filePath(name));
+  return files;
 }

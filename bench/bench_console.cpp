@@ -1,0 +1,110 @@
+// Benchmarks of the scheduling console: one edit may refresh every page,
+// so a page's rebuild must be a small part of a frame.
+
+#include "SampleSets.h"
+
+#include "app/ConsoleCommands.h"
+#include "console/Covisit.h"
+#include "console/LocalTalksLogic.h"
+#include "console/TabPage.h"
+#include "console/TabSchedule.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractItemModel>
+#include <QListView>
+#include <QTableView>
+
+namespace {
+
+// Every text a view asks for when it paints all rows.
+void ReadAll(const QAbstractItemModel &model) {
+  for (int row = 0; row < model.rowCount(); ++row)
+    for (int column = 0; column < model.columnCount(); ++column)
+      benchmark::DoNotOptimize(model.data(model.index(row, column), Qt::DisplayRole));
+}
+
+// The console's 26 weeks carry every mark: talks, speakers away or with
+// another duty, ticks, events. Undone after the run.
+struct MarkedWeeks {
+  CQrDoc &doc;
+  std::vector<WeekRecord> saved;
+  std::vector<std::pair<std::uint16_t, WeekNumber>> away;
+
+  explicit MarkedWeeks(CQrDoc &doc) : doc(doc), saved(doc.Weeks().Slots()) {
+    const int count = doc.Speakers().Count();
+    for (int row = 0; row < LocalTalksLogic::Rows && count; ++row) {
+      const int index = doc.consoleWeek - 1 + row;
+      WeekRecord w = doc.GetWeek(index);
+      const SpeakerIndexEntry &entry = doc.Speakers().Entry((row * 7919) % count);
+      w.speakerKey = entry.key;
+      w.speakerCongregationKey = entry.congregationKey;
+      w.talkNumber = std::uint16_t(1 + row * 7 % 180);
+      w.requestedWeek = w.confirmedWeek = w.reminderWeek = std::uint16_t(doc.consoleWeek);
+      if (row % 3 == 0)
+        w.outSpeakerKeys[0] = entry.key;
+      if (row % 3 == 1)
+        w.chairmanKey = entry.key;
+      doc.StoreWeek(w, index);
+      if (row % 4 == 0 && doc.AddUnavailable(entry.key, WeekNumber(index + 1)))
+        away.emplace_back(entry.key, WeekNumber(index + 1));
+      if (row % 9 == 8)
+        doc.Weeks().MarkEvent(index, 1u << WeekFlag::Assembly);
+    }
+  }
+  ~MarkedWeeks() {
+    for (const auto &[key, week] : away)
+      doc.RemoveUnavailable(key, week);
+    for (std::size_t s = 0; s < saved.size(); ++s)
+      doc.StoreWeek(saved[s], doc.windowFirst + int(s));
+  }
+};
+
+void LocalTalksPage(benchmark::State &state, int size) {
+  CQrDoc &doc = *SampleSets::Get(size).doc;
+  const MarkedWeeks marked(doc);
+  CTabPage page(doc, DialogRunner{});
+  page.BuildOnce();
+  for (auto _ : state) {
+    page.Refresh();
+    ReadAll(*page.weekList->model());
+  }
+}
+
+void EventsPage(benchmark::State &state, int size) {
+  CQrDoc &doc = *SampleSets::Get(size).doc;
+  const MarkedWeeks marked(doc);
+  CCovisit page(doc, DialogRunner{});
+  page.BuildOnce();
+  for (auto _ : state) {
+    // A rebuild after an edit: the list refilled and every row's text made.
+    page.Reload();
+    ReadAll(*page.eventList->model());
+  }
+}
+
+void OpenConsole(benchmark::State &state, int size) {
+  CQrDoc &doc = *SampleSets::Get(size).doc;
+  const MarkedWeeks marked(doc);
+  for (auto _ : state) {
+    CTabSchedule sheet(doc);
+    AddConsolePages(sheet, doc, DialogRunner{});
+    sheet.SetActivePage(1);
+    benchmark::DoNotOptimize(sheet.grab());
+  }
+}
+
+const bool registered = [] {
+  for (int size = 0; size < SampleSets::Count; ++size) {
+    const std::string suffix = std::string("/") + SampleSets::Name(size);
+    benchmark::RegisterBenchmark(("ui/localTalksPage" + suffix).c_str(), LocalTalksPage, size)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("ui/eventsPage" + suffix).c_str(), EventsPage, size)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("ui/console" + suffix).c_str(), OpenConsole, size)
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
+
+} // namespace

@@ -1,0 +1,96 @@
+#include "console/Covisit.h"
+
+#include "console/EventEditorDlg.h"
+#include "controls/RowListModel.h"
+#include "pickers/PickerWidgets.h"
+#include "store/QrDoc.h"
+
+#include <QHBoxLayout>
+#include <QListView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CCovisit::CCovisit(CQrDoc &doc, DialogRunner runner, QWidget *parent)
+    : CSchedulePage(parent), doc(doc), runner(std::move(runner)), logic(doc) {
+  setObjectName(QStringLiteral("eventsPage"));
+  model = new CRowListModel(this);
+  const std::vector<int> tabStops{60};
+  eventList = PickerWidgets::MakeList(this, QStringLiteral("eventList"),
+                                      QStringLiteral("Etkinlikler"), model, tabStops);
+  auto button = [this](const QString &name, const QString &text) {
+    auto *b = new QPushButton(text, this);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+  };
+  addButton = button(QStringLiteral("addButton"), QStringLiteral("&Ekle"));
+  editButton = button(QStringLiteral("editButton"), QStringLiteral("&Düzenle"));
+  deleteButton = button(QStringLiteral("deleteButton"), QStringLiteral("&Sil"));
+  editButton->hide();
+  deleteButton->hide();
+
+  auto *buttons = new QHBoxLayout;
+  for (QPushButton *b : {addButton, editButton, deleteButton})
+    buttons->addWidget(b);
+  buttons->addStretch();
+  QWidget *headings = PickerWidgets::MakeHeadings(
+      this, tabStops, {QStringLiteral("Hafta"), QStringLiteral("Etkinlik")}, eventList->font());
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(headings);
+  layout->addWidget(eventList, 1);
+  layout->addLayout(buttons);
+
+  connect(addButton, &QPushButton::clicked, this, &CCovisit::Add);
+  connect(editButton, &QPushButton::clicked, this, &CCovisit::Edit);
+  connect(deleteButton, &QPushButton::clicked, this, &CCovisit::Delete);
+  connect(eventList, &QListView::doubleClicked, this, &CCovisit::Edit);
+  connect(eventList, &QListView::clicked, this,
+          [this](const QModelIndex &index) { RowSelected(index.row()); });
+}
+
+void CCovisit::Build() { Reload(); }
+
+void CCovisit::Reload() {
+  model->Reset(logic.Rows(), [this](int row) { return logic.RowText(row); });
+}
+
+void CCovisit::RowSelected(int row) {
+  if (!logic.Select(row))
+    return;
+  editButton->show();
+  deleteButton->show();
+}
+
+bool CCovisit::RunEditor(std::optional<SpecialEventRecord> event) {
+  CEventEditorDlg dlg(doc, event, this);
+  if (runner.run(dlg) != QDialog::Accepted)
+    return false;
+  const std::optional<int> oldWeek = event ? std::optional<int>(event->week) : std::nullopt;
+  if (!logic.Put(dlg.Event(), oldWeek))
+    return false;
+  if (dlg.Cancellations())
+    doc.ApplyCancellations(dlg.Event().week,
+                           std::uint16_t(dlg.Event().flags | dlg.Cancellations()));
+  return true;
+}
+
+void CCovisit::Add() {
+  if (RunEditor(std::nullopt))
+    Edited();
+}
+
+void CCovisit::Edit() {
+  if (logic.Selected() && RunEditor(logic.Selected()))
+    Edited();
+}
+
+void CCovisit::Delete() {
+  if (logic.DeleteSelected())
+    Edited();
+}
+
+void CCovisit::Edited() {
+  Reload();
+  emit Changed();
+  emit SiblingsStale();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "console/CovisitLogic.h"
+#include "console/SchedulePage.h"
+#include "controls/DialogRunner.h"
+
+class CRowListModel;
+class QListView;
+class QPushButton;
+
+// The special events page: assemblies, circuit overseer visits and other
+// events, each taking over its week.
+class CCovisit : public CSchedulePage {
+  Q_OBJECT
+public:
+  CCovisit(CQrDoc &doc, DialogRunner runner, QWidget *parent = nullptr);
+
+  const CovisitLogic &Logic() const { return logic; }
+  // Refills the list from the event table.
+  void Reload();
+
+  QListView *eventList = nullptr;
+  QPushButton *addButton = nullptr;
+  QPushButton *editButton = nullptr;
+  QPushButton *deleteButton = nullptr;
+
+protected:
+  void Build() override;
+
+private:
+  void RowSelected(int row);
+  void Add();
+  void Edit();
+  void Delete();
+  // Runs the editor and stores its event; true when stored.
+  bool RunEditor(std::optional<SpecialEventRecord> event);
+  void Edited();
+
+  CQrDoc &doc;
+  DialogRunner runner;
+  CovisitLogic logic;
+  CRowListModel *model = nullptr;
+};

@@ -1,0 +1,56 @@
+#include "console/CovisitLogic.h"
+
+#include "store/QrDoc.h"
+#include "store/RecordText.h"
+
+CovisitLogic::CovisitLogic(CQrDoc &doc) : doc(doc) {}
+
+int CovisitLogic::Rows() const { return int(doc.Events().Events().size()); }
+
+QString CovisitLogic::RowText(int row) const {
+  if (row < 0 || row >= Rows())
+    return {};
+  const SpecialEventRecord &event = doc.Events().Events()[std::size_t(row)];
+  return doc.WeekDateText(WeekNumber(event.week + 1), 10) + u'\t' + RecordText::Read(event.name);
+}
+
+bool CovisitLogic::Select(int row) {
+  if (row < 0 || row >= Rows())
+    return false;
+  selected = doc.Events().Events()[std::size_t(row)];
+  return true;
+}
+
+int CovisitLogic::SelectedRow() const {
+  return selected ? doc.FindEventOfWeek(selected->week) - 1 : -1;
+}
+
+bool CovisitLogic::Put(const SpecialEventRecord &event, std::optional<int> oldWeek) {
+  if (!doc.Weeks().InWindow(event.week))
+    return false;
+  const bool moving = oldWeek && *oldWeek != event.week;
+  if ((!oldWeek || moving) && doc.FindEventOfWeek(event.week)) {
+    const QString other = RecordText::Read(
+        doc.Events().Events()[std::size_t(doc.FindEventOfWeek(event.week) - 1)].name);
+    if (!doc.Prompts().AskYesNo(
+            QStringLiteral(
+                "%1 haftasında zaten bir etkinlik var (%2). Yerine bu etkinlik konsun mu?")
+                .arg(doc.WeekDateText(WeekNumber(event.week + 1), 2), other)))
+      return false;
+  }
+  if (!doc.PutEvent(event))
+    return false;
+  if (moving) {
+    if (const int old = doc.FindEventOfWeek(*oldWeek))
+      doc.DeleteEvent(old - 1);
+  }
+  selected = event;
+  return true;
+}
+
+bool CovisitLogic::DeleteSelected() {
+  const int row = SelectedRow();
+  if (row < 0)
+    return false;
+  return doc.DeleteEvent(row);
+}

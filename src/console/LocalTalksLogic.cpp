@@ -1,0 +1,316 @@
+#include "console/LocalTalksLogic.h"
+
+#include "store/QrDoc.h"
+#include "store/StringTable.h"
+
+namespace {
+
+// Row dates, the date label, the conflict detail and the picker captions.
+constexpr int RowDate = 26;
+constexpr int LabelDate = 24;
+constexpr int ConflictDate = 8;
+constexpr int CaptionDate = 2;
+
+QString EventText(const WeekRecord &record) {
+  if (record.flags & (1u << WeekFlag::Assembly))
+    return LoadText(1117);
+  if (record.flags & (1u << WeekFlag::OverseerVisit))
+    return LoadText(1118);
+  return LoadText(1014);
+}
+
+} // namespace
+
+LocalTalksLogic::LocalTalksLogic(CQrDoc &doc) : doc(doc) {}
+
+bool LocalTalksLogic::Rebuild() {
+  // Weeks before the window are only shown, so the console never starts
+  // before the window's first week.
+  start = std::max(doc.consoleWeek, int(doc.windowFirst) + 1);
+  unavailableSeen = false;
+  conflictSeen = false;
+  for (int row = 0; row < Rows; ++row) {
+    const WeekNumber week = WeekOfRow(row);
+    const WeekRecord record = doc.GetWeek(week - 1);
+    if (HasEvent(record) || !record.speakerKey)
+      continue;
+    if (!doc.IsAvailable(record.speakerKey, week))
+      unavailableSeen = true;
+    if (doc.Weeks().AssignmentOf(record.speakerKey, week - 1, Duty::LocalSpeaker))
+      conflictSeen = true;
+  }
+  const bool changed = conflictSeen != previousConflictSeen;
+  previousConflictSeen = conflictSeen;
+  return changed;
+}
+
+int LocalTalksLogic::InitialRow() const {
+  const std::uint16_t skipped = (1u << WeekFlag::Assembly) | (1u << WeekFlag::OverseerVisit);
+  for (int row = 0; row < Rows; ++row) {
+    const WeekRecord record = doc.GetWeek(WeekOfRow(row) - 1);
+    if ((!record.talkNumber || !record.speakerKey) && !(record.flags & skipped))
+      return row;
+  }
+  return 0;
+}
+
+QString LocalTalksLogic::SpeakerCell(const WeekRecord &record) const {
+  QString marks;
+  const bool unavailable = !doc.IsAvailable(record.speakerKey, record.week);
+  if (unavailable)
+    marks = QStringLiteral("* ");
+  else if (doc.Weeks().AssignmentOf(record.speakerKey, record.week - 1, Duty::LocalSpeaker))
+    marks = QStringLiteral("# ");
+  return marks + doc.Speakers().SpeakerNameByKey(record.speakerKey, 0);
+}
+
+QString LocalTalksLogic::Cell(int row, int column) const {
+  if (row < 0 || row >= Rows)
+    return {};
+  const WeekNumber week = WeekOfRow(row);
+  WeekRecord record = doc.GetWeek(week - 1);
+  record.week = week;
+  if (column == Date)
+    return doc.WeekDateText(week, RowDate);
+  if (HasEvent(record))
+    return column == Speaker ? EventText(record) : QString();
+  switch (column) {
+  case Number:
+    return record.talkNumber ? doc.TalkNumberText(record.talkNumber) : QStringLiteral("  ");
+  case Speaker:
+    return SpeakerCell(record);
+  case Congregation:
+    return doc.Congregations().CongregationNameByKey(record.speakerCongregationKey, false);
+  case Requested:
+    return record.requestedWeek ? QStringLiteral("X") : QString();
+  case Confirmed:
+    return record.confirmedWeek ? QStringLiteral("X") : QString();
+  case Reminder:
+    return record.reminderWeek ? QStringLiteral("X") : QString();
+  default:
+    return {};
+  }
+}
+
+QString LocalTalksLogic::RowText(int row) const {
+  const QChar tab = u'\t';
+  const QString date = Cell(row, Date);
+  if (HasEvent(doc.GetWeek(WeekOfRow(row) - 1)))
+    return date + tab + tab + Cell(row, Speaker);
+  auto check = [&](int column) {
+    return QStringLiteral("[") + (Cell(row, column).isEmpty() ? QString() : QStringLiteral(" X")) +
+           tab + QStringLiteral("]");
+  };
+  return date + tab + Cell(row, Number) + tab + Cell(row, Speaker) + tab + Cell(row, Congregation) +
+         tab + check(Requested) + tab + check(Confirmed) + tab + check(Reminder);
+}
+
+WeekRecord LocalTalksLogic::Current() const {
+  WeekRecord record = doc.GetWeek(CurrentWeek() - 1);
+  record.week = CurrentWeek();
+  return record;
+}
+
+bool LocalTalksLogic::Editable(WeekNumber week) const { return doc.Weeks().InWindow(week - 1); }
+
+bool LocalTalksLogic::Store(WeekRecord record) {
+  if (!Editable(record.week))
+    return false;
+  return doc.StoreWeek(record, record.week - 1);
+}
+
+bool LocalTalksLogic::SelectRow(int row) {
+  if (row < 0 || row >= Rows)
+    return false;
+  selected = row;
+  if (!swapSource)
+    return false;
+  WeekRecord target = Current();
+  if (HasEvent(target))
+    return false;
+  WeekRecord source = doc.GetWeek(swapSource - 1);
+  source.week = swapSource;
+  swapSource = 0;
+  if (source.week == target.week || !Editable(source.week) || !Editable(target.week))
+    return false;
+  std::swap(source.talkNumber, target.talkNumber);
+  std::swap(source.speakerKey, target.speakerKey);
+  std::swap(source.speakerCongregationKey, target.speakerCongregationKey);
+  for (WeekRecord *record : {&source, &target})
+    record->requestedWeek = record->confirmedWeek = record->reminderWeek = 0;
+  Store(source);
+  Store(target);
+  return true;
+}
+
+QString LocalTalksLogic::SpeakerName(const WeekRecord &record) const {
+  return doc.Speakers().SpeakerNameByKey(record.speakerKey, 0);
+}
+
+LocalTalksLogic::Controls LocalTalksLogic::ControlsOfCurrent() const {
+  const WeekRecord r = Current();
+  const WeekNumber w = r.week;
+  const QString name = SpeakerName(r);
+  Controls c;
+  c.editable = Editable(w);
+  c.swapPromptShown = SwapMode();
+  if (SwapMode() && !HasEvent(r)) {
+    WeekRecord source = doc.GetWeek(swapSource - 1);
+    c.swapPrompt = LoadText(1013).arg(SpeakerName(source));
+  }
+  c.unavailableLegendShown = unavailableSeen;
+  if (r.speakerKey && !doc.IsAvailable(r.speakerKey, w)) {
+    c.availabilityShown = true;
+    c.availabilityText = LoadText(1080).arg(name);
+    c.unavailableLegendShown = false;
+  }
+  c.speakerHistoryShown = r.speakerKey && (doc.LastWeekOfSpeaker(r.speakerKey, w - 2) ||
+                                           doc.LastOutgoingWeek(r.speakerKey, w - 2));
+  c.speakerHistoryText = LoadText(1078).arg(name);
+  c.talkHistoryShown = r.talkNumber != 0 && !doc.TalkNumberText(r.talkNumber).isEmpty();
+  c.talkHistoryText = LoadText(1077).arg(doc.TalkNumberText(r.talkNumber));
+  const bool any = r.talkNumber || r.speakerKey || r.speakerCongregationKey;
+  if (SwapMode()) {
+    c.clearShown = true;
+    c.clearText = LoadText(1003);
+  } else {
+    c.choiceButtonsShown = c.editable && !HasEvent(r);
+    c.thirdText = LoadText(Filled(r) ? 1002 : 1011);
+    c.clearShown = c.editable && any;
+    c.clearText = LoadText(1012);
+  }
+  c.date = doc.WeekDateText(w, LabelDate);
+  c.talkTitle = r.talkNumber ? doc.TalkDisplayName(r.talkNumber, 1) : QString();
+  c.conflictShown = conflictSeen;
+  c.conflictText = LoadText(1162);
+  const int duty = doc.Weeks().AssignmentOf(r.speakerKey, w - 1, Duty::LocalSpeaker);
+  if (conflictSeen && duty)
+    c.conflictText += QStringLiteral(" - ") + doc.WeekDateText(w, ConflictDate) +
+                      QStringLiteral(" - ") + LoadText(1035 + duty) + QStringLiteral(" - ") +
+                      LoadText(1036);
+  c.contactsShown = r.speakerKey || r.speakerCongregationKey;
+  return c;
+}
+
+bool LocalTalksLogic::ClickCheck(int row, int column) {
+  if (row < 0 || row >= Rows || column < Requested || column > Reminder)
+    return false;
+  WeekRecord r = doc.GetWeek(WeekOfRow(row) - 1);
+  r.week = WeekOfRow(row);
+  if (HasEvent(r) || !Editable(r.week))
+    return false;
+  const auto stamp = std::uint16_t(start);
+  if (column == Requested) {
+    if (r.requestedWeek)
+      r.requestedWeek = r.confirmedWeek = r.reminderWeek = 0;
+    else
+      r.requestedWeek = stamp;
+  } else if (column == Confirmed) {
+    if (r.confirmedWeek)
+      r.confirmedWeek = r.reminderWeek = 0;
+    else
+      r.confirmedWeek = stamp;
+  } else {
+    r.reminderWeek = r.reminderWeek ? 0 : stamp;
+  }
+  selected = row;
+  return Store(r);
+}
+
+bool LocalTalksLogic::ToggleSwap() {
+  const WeekRecord r = Current();
+  if (!Filled(r) || !Editable(r.week))
+    return false;
+  swapSource = SwapMode() ? 0 : r.week;
+  return true;
+}
+
+bool LocalTalksLogic::ClearOrEndSwap() {
+  if (SwapMode()) {
+    swapSource = 0;
+    return false;
+  }
+  WeekRecord r = Current();
+  if (!Editable(r.week))
+    return false;
+  r.talkNumber = r.speakerKey = r.speakerCongregationKey = 0;
+  r.requestedWeek = r.confirmedWeek = r.reminderWeek = 0;
+  // A week never stored stays out of history.dat: StoreWeek sets the in-use
+  // bit only for a record that differs from a blank week.
+  return Store(r);
+}
+
+QString LocalTalksLogic::CaptionWithTalk(const WeekRecord &record) const {
+  QString caption = doc.WeekDateText(record.week, CaptionDate);
+  if (record.talkNumber)
+    caption +=
+        QStringLiteral(" - ") + LoadText(1041) + u' ' + doc.TalkNumberText(record.talkNumber);
+  return caption;
+}
+
+TalkPickerInput LocalTalksLogic::TalkInput() const {
+  const WeekRecord r = Current();
+  TalkPickerInput input;
+  input.caption = doc.WeekDateText(r.week, CaptionDate);
+  if (r.speakerKey)
+    input.caption += QStringLiteral(" - ") + SpeakerName(r);
+  else if (r.speakerCongregationKey)
+    input.caption += QStringLiteral(" - ") +
+                     doc.Congregations().CongregationNameByKey(r.speakerCongregationKey, false);
+  input.singleChoice = true;
+  input.selectedTalk = r.talkNumber;
+  std::copy(std::begin(doc.Wishes().wishList.wanted), std::end(doc.Wishes().wishList.wanted),
+            std::begin(input.talkSet.bytes));
+  input.speakerKey = r.speakerKey;
+  input.congregationKey = r.speakerKey ? 0 : r.speakerCongregationKey;
+  input.wishFilter = !r.speakerKey && !r.speakerCongregationKey;
+  return input;
+}
+
+SpeakerPickerInput LocalTalksLogic::SpeakerInput() const {
+  const WeekRecord r = Current();
+  SpeakerPickerInput input;
+  input.caption = CaptionWithTalk(r);
+  input.talkFilter = r.talkNumber;
+  input.preselectedSpeaker = r.speakerKey;
+  if (doc.Congregations().FindCongregationByKey(r.speakerCongregationKey) >= 0)
+    input.fixedCongregation = r.speakerCongregationKey;
+  input.week = r.week - 1;
+  return input;
+}
+
+CongregationVisitsInput LocalTalksLogic::VisitsInput() const {
+  const WeekRecord r = Current();
+  CongregationVisitsInput input;
+  input.caption = CaptionWithTalk(r);
+  input.talkFilter = r.talkNumber;
+  input.week = r.week - 1;
+  return input;
+}
+
+bool LocalTalksLogic::ApplyTalk(int talk) {
+  if (talk < 0 || (talk && doc.TalkNumberText(talk).isEmpty()))
+    return false;
+  WeekRecord r = Current();
+  r.talkNumber = std::uint16_t(talk);
+  return Store(r);
+}
+
+bool LocalTalksLogic::ApplySpeaker(int speakerPos) {
+  const auto &entries = doc.Speakers().Entries();
+  if (speakerPos < 0 || speakerPos >= int(entries.size()))
+    return false;
+  WeekRecord r = Current();
+  r.speakerKey = entries[std::size_t(speakerPos)].key;
+  r.speakerCongregationKey = entries[std::size_t(speakerPos)].congregationKey;
+  return Store(r);
+}
+
+bool LocalTalksLogic::ApplyCongregation(int congregationPos) {
+  const CongregationIndexEntry *entry = doc.Congregations().EntryAt(congregationPos);
+  if (!entry)
+    return false;
+  WeekRecord r = Current();
+  r.speakerCongregationKey = entry->key;
+  return Store(r);
+}

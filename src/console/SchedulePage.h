@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+// A page of the scheduling console. The sheet builds a page the first time
+// it is shown, tells the pages that were built when another page changed
+// what they show, and passes on row selections from the summary grid.
+class CSchedulePage : public QWidget {
+  Q_OBJECT
+public:
+  using QWidget::QWidget;
+
+  bool IsBuilt() const { return built; }
+  // First showing: the rows from the console week and the page's own
+  // initial row.
+  void BuildOnce();
+  // Another page changed something: rebuild, keeping the selected row.
+  virtual void Refresh() {}
+  // Selects a row as if the user had clicked it.
+  virtual void SelectRow(int row) { (void)row; }
+  // Before the files are written at OK or Apply.
+  virtual void Commit() {}
+
+signals:
+  // The other built pages must show the change.
+  void SiblingsStale();
+  // The page changed the document (Apply becomes useful).
+  void Changed();
+
+protected:
+  virtual void Build() = 0;
+
+private:
+  bool built = false;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "console/LocalTalksLogic.h"
+#include "console/SchedulePage.h"
+#include "controls/DialogRunner.h"
+
+class CLocalTalksModel;
+class QLabel;
+class QPushButton;
+class QTableView;
+
+// The local talks page: the visiting speakers of 26 weeks with their talks,
+// congregations and the request, confirmation and reminder ticks, and the
+// pickers that fill a week.
+class CTabPage : public CSchedulePage {
+  Q_OBJECT
+public:
+  CTabPage(CQrDoc &doc, DialogRunner runner, QWidget *parent = nullptr);
+
+  void Refresh() override;
+  void SelectRow(int row) override;
+  void Commit() override;
+  const LocalTalksLogic &Logic() const { return logic; }
+
+  QTableView *weekList = nullptr;
+  QLabel *dateLabel = nullptr;
+  QLabel *talkTitle = nullptr;
+  QLabel *unavailableLegend = nullptr;
+  QLabel *conflictLabel = nullptr;
+  QLabel *swapPrompt = nullptr;
+  QPushButton *talkButton = nullptr;
+  QPushButton *speakerButton = nullptr;
+  QPushButton *thirdButton = nullptr;
+  QPushButton *clearButton = nullptr;
+  QPushButton *contactsButton = nullptr;
+  QPushButton *availabilityButton = nullptr;
+  QPushButton *speakerHistoryButton = nullptr;
+  QPushButton *talkHistoryButton = nullptr;
+
+protected:
+  void Build() override;
+
+private:
+  void Layout();
+  void Connect();
+  QPushButton *Button(const QString &name, const QString &text);
+  void Fill();
+  void ShowControls();
+  void RowSelected(int row);
+  void CellClicked(const QModelIndex &index);
+  void Edited();
+  void ChooseTalk();
+  void ChooseSpeaker();
+  void ThirdClicked();
+  void ClearClicked();
+  void ShowContacts();
+  void ShowAvailability();
+  void ShowSpeakerHistory();
+  void ShowTalkHistory();
+
+  CQrDoc &doc;
+  DialogRunner runner;
+  LocalTalksLogic logic;
+  CLocalTalksModel *model = nullptr;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+
+#include <map>
+
+class CQrDoc;
+class CSchedulePage;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+
+// The scheduling console: one tab per page over the same 26 weeks. Pages
+// are added in tab order by whoever opens the console, so pages it does
+// not know can join. OK and Apply write history.dat and special.dat once;
+// "İptal" reloads both, so every change since they were last written goes.
+// The window frame cannot close it.
+class CTabSchedule : public QDialog {
+  Q_OBJECT
+public:
+  explicit CTabSchedule(CQrDoc &doc, QWidget *parent = nullptr);
+
+  // Adds a page under its index (the commands' start pages); the tabs
+  // follow the indices, so a page may be added before its neighbours exist.
+  void AddPage(int index, CSchedulePage *page, const QString &caption);
+  int PageCount() const { return int(pages.size()); }
+  // The page under an index; null when no page has it.
+  CSchedulePage *Page(int index) const;
+  // Shows the page (building it on its first showing).
+  void SetActivePage(int index);
+  // The summary grid's request: show the page, then select the row.
+  void GoToPageAndRow(int index, int row);
+
+  // Writes both files; true when both were written. The console stays open.
+  bool Apply();
+
+  void accept() override;
+  void reject() override;
+
+  QTabWidget *tabs = nullptr;
+  QPushButton *okButton = nullptr;
+  QPushButton *cancelButton = nullptr;
+  QPushButton *applyButton = nullptr;
+  QPushButton *editButton = nullptr;
+  QMenu *editMenu = nullptr;
+
+protected:
+  void closeEvent(QCloseEvent *event) override;
+
+private:
+  void TabShown(int tab);
+  void RefreshSiblings(CSchedulePage *sender);
+
+  CQrDoc &doc;
+  std::map<int, CSchedulePage *> pages; // by index, in tab order
+  // Set while OK or Cancel closes the console, so the close is not refused.
+  bool closing = false;
+};

@@ -1,0 +1,349 @@
+#include "PlanningData.h"
+#include "TestDocument.h"
+#include "TestFiles.h"
+#include "app/CommandIds.h"
+#include "app/ConsoleCommands.h"
+#include "app/MainFrame.h"
+#include "console/LocalTalksLogic.h"
+#include "console/TabPage.h"
+#include "console/TabSchedule.h"
+#include "controls/HoverListBox.h"
+#include "pickers/SpeakerPickerDlg.h"
+#include "pickers/TalkPickerDlg.h"
+#include "store/StringTable.h"
+
+#include <QAbstractItemModelTester>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include <cstring>
+#include <map>
+
+using namespace PlanningData;
+
+namespace {
+
+bool SameWeeks(const std::vector<WeekRecord> &a, const std::vector<WeekRecord> &b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0;
+}
+
+void SetEvent(CQrDoc &doc, int weekIndex, int bit) {
+  doc.Weeks().MarkEvent(weekIndex, std::uint16_t(1u << bit));
+}
+
+// A small programme: Ali (Ova) and Can (Dere) can speak; Ali is away in the
+// console's third week.
+struct Programme {
+  TestDocument t;
+  CQrDoc *doc = nullptr;
+  std::uint16_t ova = 0, dere = 0, ali = 0, can = 0;
+  int s = 0; // week index of the console's first row
+
+  Programme() {
+    doc = &t.Open();
+    ova = AddCongregation(*doc, QStringLiteral("Ova"));
+    dere = AddCongregation(*doc, QStringLiteral("Dere"));
+    ali = AddBrother(*doc, QStringLiteral("Ali"), QStringLiteral("Ak"), ova, {3, 4});
+    can = AddBrother(*doc, QStringLiteral("Can"), QStringLiteral("Cin"), dere, {4});
+    s = doc->consoleWeek - 1;
+  }
+  WeekNumber Week(int row) const { return WeekNumber(s + 1 + row); }
+  QString Date(int row, int flags) const { return doc->FormatWeek(Week(row), flags, 0); }
+};
+
+} // namespace
+
+class ConsoleTest : public QObject {
+  Q_OBJECT
+private slots:
+  // Rows, marks and the initial row: events end the row; an unavailable
+  // brother shows "*" even when he also has another duty; chairman and
+  // reader duties give "#", hosting does not.
+  void rows() {
+    Programme p;
+    CQrDoc &doc = *p.doc;
+    SetEvent(doc, p.s, WeekFlag::Assembly);
+    SetEvent(doc, p.s + 1, WeekFlag::OverseerVisit);
+    SetLocalTalk(doc, p.s + 2, p.ali, 3, p.ova);
+    doc.AddUnavailable(p.ali, p.Week(2));
+    SetOutgoing(doc, p.s + 2, 0, p.ali, 4, p.dere);
+    SetLocalTalk(doc, p.s + 3, p.can, 4, p.dere);
+    WeekRecord chair = doc.GetWeek(p.s + 3);
+    chair.chairmanKey = p.can;
+    doc.StoreWeek(chair, p.s + 3);
+    SetLocalTalk(doc, p.s + 4, p.can, 4, p.dere);
+    WeekRecord host = doc.GetWeek(p.s + 4);
+    host.hostKey = p.can;
+    host.requestedWeek = host.reminderWeek = 7;
+    doc.StoreWeek(host, p.s + 4);
+    SetEvent(doc, p.s + 5, WeekFlag::OtherEvent);
+
+    LocalTalksLogic logic(doc);
+    QVERIFY(logic.Rebuild()); // the conflict appeared
+    QVERIFY(!logic.Rebuild());
+    QVERIFY(logic.UnavailableSeen());
+    QVERIFY(logic.ConflictSeen());
+    const QString empty = QStringLiteral("[\t]");
+    const QString ticked = QStringLiteral("[ X\t]");
+    const QStringList expected{
+        p.Date(0, 26) + "\t\tToplantı",
+        p.Date(1, 26) + "\t\tÇG Ziyareti",
+        p.Date(2, 26) + "\t3\t* Ali Ak\tOva\t" + empty + "\t" + empty + "\t" + empty,
+        p.Date(3, 26) + "\t4\t# Can Cin\tDere\t" + empty + "\t" + empty + "\t" + empty,
+        p.Date(4, 26) + "\t4\tCan Cin\tDere\t" + ticked + "\t" + empty + "\t" + ticked,
+        p.Date(5, 26) + "\t\tÖzel Etkinlik",
+        p.Date(6, 26) + "\t  \t\t\t" + empty + "\t" + empty + "\t" + empty,
+    };
+    for (int row = 0; row < expected.size(); ++row)
+      QCOMPARE(logic.RowText(row), expected[row]);
+    QCOMPARE(logic.InitialRow(), 5); // only bit 3: still a week to fill
+
+    logic.SelectRow(0);
+    LocalTalksLogic::Controls c = logic.ControlsOfCurrent();
+    QVERIFY(!c.choiceButtonsShown && !c.clearShown && !c.talkHistoryShown);
+    logic.SelectRow(2);
+    c = logic.ControlsOfCurrent();
+    QVERIFY(c.availabilityShown && !c.unavailableLegendShown);
+    QCOMPARE(c.availabilityText, QStringLiteral("Müsaitlik Durumu - Ali Ak"));
+    QCOMPARE(c.conflictText,
+             "# Program Çakışıyor - " + p.Date(2, 8) + " - Dışarı Giden Konuşmacı - Konuşmacı");
+    QCOMPARE(c.thirdText, QStringLiteral("Değiştir"));
+    QVERIFY(c.talkHistoryShown && c.choiceButtonsShown && c.contactsShown);
+    logic.SelectRow(4);
+    c = logic.ControlsOfCurrent();
+    QVERIFY(c.unavailableLegendShown && !c.availabilityShown);
+    QCOMPARE(c.conflictText, QStringLiteral("# Program Çakışıyor"));
+    QVERIFY(c.speakerHistoryShown); // he spoke the week before
+    logic.SelectRow(6);
+    c = logic.ControlsOfCurrent();
+    QVERIFY(!c.talkHistoryShown && !c.clearShown && !c.contactsShown && !c.speakerHistoryShown);
+    QCOMPARE(c.thirdText, QStringLiteral("Cemaat Seç"));
+  }
+
+  // The three check columns: ticking stamps the console week; unticking a
+  // column clears the later ones; each tick is stored.
+  void checkColumns() {
+    Programme p;
+    CQrDoc &doc = *p.doc;
+    LocalTalksLogic logic(doc);
+    logic.Rebuild();
+    using L = LocalTalksLogic;
+    struct Step {
+      int column;
+      std::array<int, 3> after; // requested, confirmed, reminder
+    };
+    const int s = doc.consoleWeek;
+    const Step steps[] = {
+        {L::Requested, {s, 0, 0}}, {L::Confirmed, {s, s, 0}}, {L::Reminder, {s, s, s}},
+        {L::Confirmed, {s, 0, 0}}, {L::Reminder, {s, 0, s}},  {L::Requested, {0, 0, 0}},
+    };
+    for (const Step &step : steps) {
+      QVERIFY(logic.ClickCheck(7, step.column));
+      const WeekRecord w = doc.GetWeek(p.s + 7);
+      QCOMPARE((std::array<int, 3>{w.requestedWeek, w.confirmedWeek, w.reminderWeek}), step.after);
+      QVERIFY(w.flags & 1u); // stored: the week is written at OK
+    }
+    QCOMPARE(logic.SelectedRow(), 7);
+    QVERIFY(!logic.ClickCheck(7, L::Speaker));
+    SetEvent(doc, p.s + 8, WeekFlag::Assembly);
+    QVERIFY(!logic.ClickCheck(8, L::Requested));
+  }
+
+  // A swap exchanges talk, speaker and congregation and clears the ticks of
+  // both weeks; an event week keeps swap mode; the week itself changes
+  // nothing.
+  void swap() {
+    Programme p;
+    CQrDoc &doc = *p.doc;
+    SetLocalTalk(doc, p.s + 1, p.ali, 3, p.ova);
+    SetLocalTalk(doc, p.s + 2, p.can, 4, p.dere);
+    SetEvent(doc, p.s + 3, WeekFlag::Assembly);
+    LocalTalksLogic logic(doc);
+    logic.Rebuild();
+    logic.ClickCheck(2, LocalTalksLogic::Requested);
+    logic.SelectRow(1);
+    logic.ClickCheck(1, LocalTalksLogic::Confirmed);
+    const std::vector<WeekRecord> before = doc.Weeks().Slots();
+    QVERIFY(logic.ToggleSwap());
+    QVERIFY(!logic.SelectRow(1)); // itself
+    QVERIFY(SameWeeks(doc.Weeks().Slots(), before));
+    QVERIFY(logic.ToggleSwap());
+    QVERIFY(!logic.SelectRow(3));
+    QVERIFY(logic.SwapMode());
+    QVERIFY(logic.ControlsOfCurrent().swapPromptShown);
+    QVERIFY(logic.SelectRow(2));
+    QVERIFY(!logic.SwapMode());
+    const WeekRecord a = doc.GetWeek(p.s + 1), b = doc.GetWeek(p.s + 2);
+    QCOMPARE((std::array<int, 3>{a.speakerKey, a.talkNumber, a.speakerCongregationKey}),
+             (std::array<int, 3>{p.can, 4, p.dere}));
+    QCOMPARE((std::array<int, 3>{b.speakerKey, b.talkNumber, b.speakerCongregationKey}),
+             (std::array<int, 3>{p.ali, 3, p.ova}));
+    for (const WeekRecord &w : {a, b})
+      QCOMPARE(w.requestedWeek + w.confirmedWeek + w.reminderWeek, 0);
+  }
+
+  // Clearing a week never stored keeps it out of history.dat; picker
+  // results outside their tables are refused.
+  void clearAndRefusals() {
+    Programme p;
+    CQrDoc &doc = *p.doc;
+    LocalTalksLogic logic(doc);
+    logic.Rebuild();
+    logic.SelectRow(3);
+    QVERIFY(!logic.ApplySpeaker(int(doc.Speakers().Entries().size())));
+    QVERIFY(!logic.ApplySpeaker(-1));
+    QVERIFY(!logic.ApplyCongregation(int(doc.Congregations().Count())));
+    QVERIFY(!logic.ApplyTalk(300));
+    logic.ClearOrEndSwap();
+    QCOMPARE(doc.GetWeek(p.s + 3).flags, 0);
+    QVERIFY(logic.ApplyTalk(3));
+    QCOMPARE(doc.GetWeek(p.s + 3).talkNumber, 3);
+  }
+
+  // A console start before the window shows the window's first week, so no
+  // row stands for a week that cannot be stored.
+  void neverBeforeTheWindow() {
+    Programme p;
+    CQrDoc &doc = *p.doc;
+    doc.consoleWeek = doc.windowFirst - 5;
+    LocalTalksLogic logic(doc);
+    logic.Rebuild();
+    QCOMPARE(int(logic.WeekOfRow(0)), doc.windowFirst + 1);
+    QVERIFY(logic.ClickCheck(0, LocalTalksLogic::Requested));
+    QVERIFY(logic.ControlsOfCurrent().editable);
+  }
+
+  // The sheet: pages by index in tab order, built on first showing, the
+  // edit menu's entries disabled, the close box refused.
+  void sheet() {
+    Programme p;
+    CTabSchedule sheet(*p.doc);
+    AddConsolePages(sheet, *p.doc, DialogRunner{});
+    auto *page = qobject_cast<CTabPage *>(sheet.Page(1));
+    QVERIFY(page);
+    QVERIFY(!sheet.Page(0));
+    QVERIFY(!page->IsBuilt());
+    sheet.SetActivePage(1);
+    QVERIFY(page->IsBuilt());
+    QCOMPARE(page->Logic().SelectedRow(), 0);
+    QAbstractItemModelTester tester(page->weekList->model());
+    for (QAction *action : sheet.editMenu->actions())
+      QVERIFY(!action->isEnabled());
+    sheet.show();
+    p.t.prompter.Expect(QStringLiteral("Konsolu kapatmak için"));
+    QVERIFY(!sheet.close());
+    QVERIFY(sheet.isVisible());
+    QVERIFY(p.t.prompter.AllAnswered());
+    sheet.GoToPageAndRow(1, 4);
+    QCOMPARE(page->Logic().SelectedRow(), 4);
+    QCOMPARE(page->dateLabel->text(), p.Date(4, 24));
+  }
+
+  // The local talks keep index 1 and the special events follow the
+  // outgoing speakers' index under every combination of the two options.
+  void pageIndices_data() {
+    QTest::addColumn<bool>("hosts");
+    QTest::addColumn<bool>("readers");
+    QTest::addColumn<int>("events");
+    QTest::newRow("neither") << false << false << 4;
+    QTest::newRow("hosts") << true << false << 5;
+    QTest::newRow("readers") << false << true << 5;
+    QTest::newRow("both") << true << true << 6;
+  }
+  void pageIndices() {
+    QFETCH(bool, hosts);
+    QFETCH(bool, readers);
+    QFETCH(int, events);
+    Programme p;
+    p.doc->settings.scheduleHosts = hosts;
+    p.doc->settings.assignReaders = readers;
+    CTabSchedule sheet(*p.doc);
+    AddConsolePages(sheet, *p.doc, DialogRunner{});
+    QVERIFY(qobject_cast<CTabPage *>(sheet.Page(1)));
+    QVERIFY(sheet.Page(events));
+    QCOMPARE(sheet.tabs->indexOf(sheet.Page(events)), sheet.tabs->count() - 1);
+    sheet.GoToPageAndRow(events, 0);
+    QCOMPARE(sheet.tabs->currentWidget(), sheet.Page(events));
+    QVERIFY(!sheet.Page(1)->IsBuilt());
+  }
+
+  // Cancel restores both files' contents in memory and leaves them as they
+  // were on disk; Apply writes them once and keeps the console open.
+  void cancelAndApply() {
+    Programme p;
+    CQrDoc &doc = *p.doc;
+    SetLocalTalk(doc, p.s + 2, p.ali, 3, p.ova);
+    QVERIFY(doc.SaveWeeks() && doc.SaveEvents());
+    const auto files = DirectoryContents(p.t.dir.path());
+    const std::vector<WeekRecord> saved = doc.Weeks().Slots();
+    {
+      CTabSchedule sheet(doc);
+      AddConsolePages(sheet, doc, DialogRunner{});
+      sheet.SetActivePage(1);
+      auto *page = qobject_cast<CTabPage *>(sheet.Page(1));
+      page->SelectRow(2);
+      page->clearButton->click();
+      QVERIFY(sheet.applyButton->isEnabled());
+      SetLocalTalk(doc, p.s + 9, p.can, 4, p.dere); // as another page would
+      sheet.cancelButton->click();
+    }
+    QCOMPARE(DirectoryContents(p.t.dir.path()), files);
+    QVERIFY(SameWeeks(doc.Weeks().Slots(), saved));
+
+    CTabSchedule sheet(doc);
+    AddConsolePages(sheet, doc, DialogRunner{});
+    sheet.SetActivePage(1);
+    auto *page = qobject_cast<CTabPage *>(sheet.Page(1));
+    page->SelectRow(2);
+    page->clearButton->click();
+    sheet.applyButton->click();
+    QVERIFY(!sheet.applyButton->isEnabled());
+    doc.ReloadSchedule();
+    QCOMPARE(doc.GetWeek(p.s + 2).speakerKey, 0);
+  }
+
+  // The whole road from the main window: open the console on the local
+  // talks, choose a speaker, then a talk, OK; history.dat holds the week.
+  void localTalksCommand() {
+    Programme p;
+    CQrDoc &doc = *p.doc;
+    CMainFrame frame(doc);
+    QString startTab;
+    DialogRunner runner;
+    runner.run = [&](QDialog &dialog) {
+      if (auto *picker = qobject_cast<CSpeakerPickerDlg *>(&dialog)) {
+        for (int row = 0; row < picker->Logic().Rows(); ++row)
+          if (picker->Logic().SpeakerAt(row) == doc.Speakers().SpeakerIndexOfKey(p.can))
+            picker->speakerList->setCurrentIndex(picker->speakerList->model()->index(row, 0));
+        picker->okButton->click();
+      } else if (auto *picker = qobject_cast<CTalkPickerDlg *>(&dialog)) {
+        picker->grid->setCurrentIndex(
+            picker->grid->model()->index(picker->Logic().RowOfTalk(4), 0));
+        picker->okButton->click();
+      } else if (auto *sheet = qobject_cast<CTabSchedule *>(&dialog)) {
+        startTab = sheet->tabs->tabText(sheet->tabs->currentIndex());
+        auto *page = qobject_cast<CTabPage *>(sheet->Page(1));
+        page->speakerButton->click();
+        page->talkButton->click();
+        sheet->okButton->click();
+      }
+      return dialog.result();
+    };
+    InstallConsoleCommands(frame, doc, runner);
+    doc.consoleWeek = doc.todayWeek + 30; // a previous console moved it
+    QVERIFY(frame.RunCommand(Cmd::LocalTalks));
+    QCOMPARE(startTab, QStringLiteral("Yerel Konuşmalar"));
+    doc.ReloadSchedule();
+    const WeekRecord week = doc.GetWeek(doc.todayWeek - 1);
+    QCOMPARE((std::array<int, 3>{week.speakerKey, week.talkNumber, week.speakerCongregationKey}),
+             (std::array<int, 3>{p.can, 4, p.dere}));
+  }
+};
+
+QTEST_MAIN(ConsoleTest)
+#include "test_console.moc"
