@@ -211,6 +211,16 @@ void CCongregationTable::SortCongregations() {
   RebuildKeys();
 }
 
+void CCongregationTable::ClearRolesOfEntry(int pos, std::uint16_t speakerKey) {
+  if (!EntryAt(pos))
+    return;
+  CongregationIndexEntry &entry = entries[std::size_t(pos)];
+  for (std::uint16_t *role :
+       {&entry.eldersCoordinatorKey, &entry.talkCoordinatorKey, &entry.secretaryKey})
+    if (*role == speakerKey)
+      *role = 0;
+}
+
 bool CCongregationTable::SetCircuitKey(int pos, std::uint16_t circuitKey) {
   if (!EntryAt(pos))
     return false;

@@ -56,6 +56,9 @@ public:
   // Fills entry pos (pos = Count() appends) from rec stored at record n.
   bool SetCongregationIndexEntry(int pos, std::uint32_t n, const CongregationRecord &rec);
   void SortCongregations();
+  // Entry pos stops naming the brother as a coordinator or secretary; its
+  // record is left as it is.
+  void ClearRolesOfEntry(int pos, std::uint16_t speakerKey);
   // Entry pos and its record get another circuit; false when the record
   // could not be written.
   bool SetCircuitKey(int pos, std::uint16_t circuitKey);

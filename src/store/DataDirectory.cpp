@@ -88,6 +88,17 @@ bool DataDirectory::WriteRecord(int id, std::size_t recordSize, std::uint32_t n,
   return written;
 }
 
+bool DataDirectory::CanWriteRecords(int id) {
+  const QString name = LoadText(id);
+  const QString path = PathOf(name);
+  QFile file(path);
+  const bool writable =
+      QFileInfo(path).isFile() && IsWritable(path) && file.open(QIODevice::ReadWrite);
+  if (!writable)
+    ReportWriteFailure(name);
+  return writable;
+}
+
 bool DataDirectory::CreateWithBlankRecord(int id, std::size_t recordSize) {
   return SaveWhole(id, QByteArray(qsizetype(recordSize), '\0'));
 }

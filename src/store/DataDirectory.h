@@ -35,6 +35,10 @@ public:
   // Record-level access: record n lies at n * recordSize.
   bool ReadRecord(int id, std::size_t recordSize, std::uint32_t n, void *out) const;
   bool WriteRecord(int id, std::size_t recordSize, std::uint32_t n, const void *data);
+  // True when record writes to the file can be made; otherwise the
+  // failure is reported as a write would report it. Cascades ask this of
+  // every file they touch before changing the first one.
+  bool CanWriteRecords(int id);
   // Creates the file holding one blank record; false (reported) on failure.
   bool CreateWithBlankRecord(int id, std::size_t recordSize);
 

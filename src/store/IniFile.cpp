@@ -1,6 +1,8 @@
 #include "store/IniFile.h"
 
 #include "store/AtomicFile.h"
+#include "store/RecordText.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -15,7 +17,38 @@
 
 struct IniFile::Data {
   CSimpleIniA ini{/*isUtf8=*/true, /*multiKey=*/false, /*multiLine=*/false};
+  // The file held a line in the single-byte code page, and is written
+  // back in it.
+  bool singleByte = false;
 };
+
+namespace {
+
+// An installation with the single-byte code page writes its section and
+// key names in that code page, and a backup may carry such a file here or
+// mix both spellings in one file. Each line is read on its own: valid UTF-8
+// as UTF-8, anything else as the code page. In memory everything is UTF-8,
+// so both spellings of a key are one key and the later value wins.
+QByteArray DecodeLines(const QByteArray &bytes, bool &singleByte) {
+  QByteArray out;
+  out.reserve(bytes.size());
+  singleByte = false;
+  for (qsizetype start = 0; start < bytes.size();) {
+    const qsizetype newline = bytes.indexOf('\n', start);
+    const qsizetype end = newline < 0 ? bytes.size() : newline + 1;
+    const QByteArrayView line(bytes.constData() + start, end - start);
+    if (line.isValidUtf8()) {
+      out.append(line);
+    } else {
+      out.append(RecordText::Decode(line.toByteArray()).toUtf8());
+      singleByte = true;
+    }
+    start = end;
+  }
+  return out;
+}
+
+} // namespace
 
 IniFile::IniFile(const QString &path) : path(path), data(std::make_unique<Data>()) {
   data->ini.SetSpaces(false);
@@ -25,6 +58,7 @@ IniFile::~IniFile() = default;
 
 bool IniFile::Load() {
   data->ini.Reset();
+  data->singleByte = false;
   const QFileInfo info(path);
   replaceable = !info.exists();
   if (!info.exists())
@@ -32,8 +66,11 @@ bool IniFile::Load() {
   QFile file(path);
   if (!info.isFile() || info.size() > MaxFileSize || !file.open(QIODevice::ReadOnly))
     return false;
-  const QByteArray bytes = file.read(MaxFileSize + 1);
-  if (bytes.size() > MaxFileSize || data->ini.LoadData(bytes.constData(), bytes.size()) < 0) {
+  const QByteArray raw = file.read(MaxFileSize + 1);
+  if (raw.size() > MaxFileSize)
+    return false;
+  const QByteArray bytes = DecodeLines(raw, data->singleByte);
+  if (data->ini.LoadData(bytes.constData(), bytes.size()) < 0) {
     data->ini.Reset();
     return false;
   }
@@ -45,7 +82,9 @@ bool IniFile::Save() {
   std::string text;
   if (!replaceable || data->ini.Save(text) < 0)
     return false;
-  return WriteFileAtomically(path, QByteArray(text.data(), qsizetype(text.size())));
+  const QByteArray utf8(text.data(), qsizetype(text.size()));
+  return WriteFileAtomically(path,
+                             data->singleByte ? RecordText::Encode(QString::fromUtf8(utf8)) : utf8);
 }
 
 bool IniFile::Contains(const QString &section, const QString &key) const {

@@ -5,9 +5,10 @@
 #include <memory>
 
 // One INI file read whole into memory and written back whole: sections and
-// keys keep their order, what the program does not know is kept, and texts
-// are UTF-8 as they stand. Every Write* only changes the copy in memory
-// until Save().
+// keys keep their order and what the program does not know is kept. A line
+// that is not valid UTF-8 is read in the single-byte code page, and a file
+// that held one is written back in that code page; other files are UTF-8.
+// Every Write* only changes the copy in memory until Save().
 class IniFile {
 public:
   explicit IniFile(const QString &path);

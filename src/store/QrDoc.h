@@ -247,7 +247,8 @@ public:
   const CCongregationTable &Congregations() const { return congregations; }
   // Detaches every reference to the congregation, frees its record and
   // removes its entry; false (nothing removed) when the record could not be
-  // freed. The confirmation is the caller's.
+  // freed or our own congregation was asked for (refused with a message).
+  // The confirmation is the caller's.
   bool DeleteCongregation(int pos);
   // Our meeting days from our congregation's entry; Sunday when we have none.
   void SetOurMeetingDays();

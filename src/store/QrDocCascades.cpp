@@ -1,6 +1,9 @@
 // CQrDoc operations that read or change more than one table.
 #include "store/QrDoc.h"
 
+#include "store/DataFiles.h"
+#include "store/Prompter.h"
+
 void CQrDoc::NoteCongregationEntry(const CongregationIndexEntry &entry) {
   if (ourCongregationKey == 0 || entry.key != ourCongregationKey)
     return;
@@ -16,14 +19,25 @@ void CQrDoc::SetOurMeetingDays() {
 }
 
 // Its key is given out again, so no brother and no week may keep naming
-// it. The brothers go first: when speakers.dat cannot be written nothing
-// has changed, and a congregation that stays never leaves a brother
-// pointing at a freed key.
+// it. Our own congregation is refused: the next congregation added would
+// take its key and with it our meeting days and local brothers. Both files are checked before the
+// first change, so that a read-only cong.dat cannot leave a congregation without its brothers; the
+// brothers then go first, and a congregation that stays never leaves a brother pointing at a freed
+// key.
 bool CQrDoc::DeleteCongregation(int pos) {
   const CongregationIndexEntry *entry = congregations.EntryAt(pos);
   if (!entry)
     return false;
   const std::uint16_t key = entry->key;
+  if (key == ourCongregationKey) {
+    prompter.ShowMessage(QStringLiteral("%1 kendi cemaatimiz olduğu için silinemez. Önce "
+                                        "\"Cemaatimiz\" ile başka bir cemaati seçin.")
+                             .arg(congregations.CongregationDisplayName(pos, false)));
+    return false;
+  }
+  if (!files.CanWriteRecords(DataFile::Congregations) ||
+      (CountSpeakersOfCongregation(key) > 0 && !files.CanWriteRecords(DataFile::Speakers)))
+    return false;
   if (!speakerCascades.DetachBrothersFrom(key) || !congregations.FreeCongregation(pos))
     return false;
   return weeks.ClearCongregationKey(key) == 0 || SaveWeeks();

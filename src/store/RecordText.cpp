@@ -72,16 +72,25 @@ QByteArray Encode(const QString &text, bool *ok) {
   return out;
 }
 
-bool Fits(const QString &text, std::size_t width) {
-  bool ok = false;
-  const QByteArray bytes = Encode(text, &ok);
-  return ok && std::size_t(bytes.size()) < width;
+namespace {
+
+bool FitsBytes(const QByteArray &bytes, std::size_t width, Room room) {
+  const std::size_t limit = room == Room::FullWidth ? width : width - 1;
+  return width > 0 && std::size_t(bytes.size()) <= limit;
 }
 
-bool Write(char *field, std::size_t width, const QString &text) {
+} // namespace
+
+bool Fits(const QString &text, std::size_t width, Room room) {
   bool ok = false;
   const QByteArray bytes = Encode(text, &ok);
-  if (!ok || std::size_t(bytes.size()) >= width)
+  return ok && FitsBytes(bytes, width, room);
+}
+
+bool Write(char *field, std::size_t width, const QString &text, Room room) {
+  bool ok = false;
+  const QByteArray bytes = Encode(text, &ok);
+  if (!ok || !FitsBytes(bytes, width, room))
     return false;
   std::memset(field, 0, width);
   std::memcpy(field, bytes.constData(), std::size_t(bytes.size()));

@@ -15,16 +15,21 @@ QString Read(const char *field, std::size_t width);
 
 template <std::size_t N> QString Read(const char (&field)[N]) { return Read(field, N); }
 
-// True when every character has a byte in the code page and the text
-// leaves room for the terminating NUL in a field of this width.
-bool Fits(const QString &text, std::size_t width);
+// Most fields keep room for their terminating NUL; a few may be filled
+// to the last byte, and are then read to their width.
+enum class Room { Terminator, FullWidth };
+
+// True when every character has a byte in the code page and the text fits
+// a field of this width with the room asked for.
+bool Fits(const QString &text, std::size_t width, Room room = Room::Terminator);
 
 // Clears the field and stores the text. Returns false, leaving the field
 // unchanged, when the text does not fit.
-bool Write(char *field, std::size_t width, const QString &text);
+bool Write(char *field, std::size_t width, const QString &text, Room room = Room::Terminator);
 
-template <std::size_t N> bool Write(char (&field)[N], const QString &text) {
-  return Write(field, N, text);
+template <std::size_t N>
+bool Write(char (&field)[N], const QString &text, Room room = Room::Terminator) {
+  return Write(field, N, text, room);
 }
 
 // The code-page bytes of a text; ok is false when a character has no byte.

@@ -1,11 +1,17 @@
 #include "store/SpeakerCascades.h"
 
+#include "store/DataFiles.h"
 #include "store/Prompter.h"
 #include "store/QrDoc.h"
 #include "store/StringTable.h"
 #include "store/Trim.h"
 
 namespace {
+
+bool NamesInRole(const CongregationIndexEntry &entry, std::uint16_t speakerKey) {
+  return entry.eldersCoordinatorKey == speakerKey || entry.talkCoordinatorKey == speakerKey ||
+         entry.secretaryKey == speakerKey;
+}
 
 template <std::size_t N> bool HasText(const char (&field)[N]) {
   return !TrimBoth(RecordText::Read(field)).isEmpty();
@@ -99,12 +105,17 @@ bool CSpeakerCascades::DetachSpeaker(int i, std::uint16_t k) {
   return DetachEverywhere(entry.key, entry.extraRecord) && roles;
 }
 
-// The record is freed first: when that fails nothing else has changed.
+// His key is given out again once the record is free, so a role he holds
+// must be clearable first: a cong.dat that cannot be written refuses the
+// deletion. The record is freed next: when that fails nothing else has
+// changed.
 bool CSpeakerCascades::DeleteSpeaker(int i) {
   CSpeakerTable &speakers = doc.Speakers();
   if (!speakers.IsValidIndex(i))
     return false;
   const SpeakerIndexEntry entry = speakers.Entry(i);
+  if (HoldsRole(entry.key) && !doc.Files().CanWriteRecords(DataFile::Congregations))
+    return false;
   if (!speakers.FreeSpeaker(i))
     return false;
   const bool roles = DetachRoles(entry.key, 0);
@@ -140,17 +151,26 @@ bool CSpeakerCascades::DetachRoles(std::uint16_t speakerKey, std::uint16_t k) {
   return true;
 }
 
+bool CSpeakerCascades::HoldsRole(std::uint16_t speakerKey) const {
+  for (const CongregationIndexEntry &entry : doc.Congregations().Entries())
+    if (NamesInRole(entry, speakerKey))
+      return true;
+  return false;
+}
+
 // Coordinator, talk coordinator and secretary of the congregation at pos,
 // in its record and its index entry.
 bool CSpeakerCascades::ClearRolesAt(int pos, std::uint16_t speakerKey) {
   CCongregationTable &congregations = doc.Congregations();
   const CongregationIndexEntry *entry = congregations.EntryAt(pos);
-  if (!entry || (entry->eldersCoordinatorKey != speakerKey &&
-                 entry->talkCoordinatorKey != speakerKey && entry->secretaryKey != speakerKey))
+  if (!entry || !NamesInRole(*entry, speakerKey))
     return true;
   CongregationRecord rec;
-  if (!congregations.ReadCongregation(pos, rec))
-    return true; // a damaged record is not written over
+  if (!congregations.ReadCongregation(pos, rec)) {
+    // A damaged record is not written over; only the entry forgets him.
+    congregations.ClearRolesOfEntry(pos, speakerKey);
+    return true;
+  }
   for (std::uint16_t *role :
        {&rec.eldersCoordinatorKey, &rec.talkCoordinatorKey, &rec.secretaryKey})
     if (*role == speakerKey)

@@ -38,6 +38,8 @@ public:
 private:
   bool DetachRoles(std::uint16_t speakerKey, std::uint16_t k);
   bool ClearRolesAt(int pos, std::uint16_t speakerKey);
+  // Some congregation names him as a coordinator or secretary.
+  bool HoldsRole(std::uint16_t speakerKey) const;
   void RemoveLocal(std::uint16_t speakerKey);
   bool DetachEverywhere(std::uint16_t speakerKey, std::uint16_t extraRecord);
   std::uint32_t StoreExtra(std::uint32_t current, const SpeakerExtraRecord &extra);

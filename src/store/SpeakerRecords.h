@@ -44,6 +44,12 @@ static_assert(offsetof(SpeakerRecord, key) == 204);
 static_assert(offsetof(SpeakerRecord, extraRecord) == 206);
 static_assert(offsetof(SpeakerRecord, reserved2) == 208);
 
+// The first address line may fill its field without a NUL (40
+// characters); every other text of the record keeps room for one.
+inline bool WriteAddress1(SpeakerRecord &rec, const QString &text) {
+  return RecordText::Write(rec.address1, text, RecordText::Room::FullWidth);
+}
+
 namespace SpeakerFlags {
 constexpr std::uint8_t Servant = 1 << 3;
 constexpr std::uint8_t Elder = 1 << 4;

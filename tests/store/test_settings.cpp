@@ -1,6 +1,7 @@
 #include "TestDocument.h"
 #include "TestFiles.h"
 #include "store/IniFile.h"
+#include "store/RecordText.h"
 #include "store/StringTable.h"
 
 #include <QTest>
@@ -98,6 +99,46 @@ private slots:
 
   // What the program does not know stays where it was; our congregation's
   // key is written only by its own operation.
+  // A file from a single-byte installation spells section and key names in
+  // the code page; a line that is not UTF-8 is read in it, the later of two
+  // spellings wins, and the file is written back in the code page with one
+  // spelling per key.
+  void singleByteSettingsFile_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("leftMargin");
+    const QByteArray oldLines = RecordText::Encode(QStringLiteral(
+        "[Cemaat]\nSol Boşluk=33\n[Program Formatı]\nBaşlık=Özel Başlık\n"
+        "Okuyucuları Göster=1\n[Başlık için Font]\nYükseklik=-31\nFaceName=Arial\n"));
+    QTest::newRow("code page only") << oldLines << 33;
+    QTest::newRow("both spellings, the UTF-8 one later")
+        << oldLines + Utf8("[Cemaat]\nSol Boşluk=44\n") << 44;
+  }
+  void singleByteSettingsFile() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, leftMargin);
+    TestDocument t;
+    QVERIFY(WriteFile(t.Path("quoril.INI"), file));
+    CQrDoc &doc = t.Open();
+    doc.ReadFonts(false);
+    QCOMPARE(doc.settings.leftMargin, leftMargin);
+    QCOMPARE(doc.settings.programmeTitle, QStringLiteral("Özel Başlık"));
+    QVERIFY(doc.settings.showReaders);
+    QCOMPARE(doc.fonts[FontSlot::Title].height, -31);
+    QVERIFY(doc.WriteSettings());
+    QVERIFY(doc.WriteFonts());
+
+    const QByteArray written = ReadFile(t.Path("quoril.INI"));
+    QVERIFY(!QByteArrayView(written).isValidUtf8());
+    const QString text = RecordText::Decode(written);
+    QCOMPARE(text.count(QStringLiteral("Sol Boşluk=")), 1);
+    QVERIFY(text.contains(QStringLiteral("Sol Boşluk=%1\n").arg(leftMargin)));
+    QCOMPARE(text.count(QStringLiteral("[Program Formatı]")), 1);
+    QCOMPARE(text.count(QStringLiteral("Yükseklik=-31")), 1);
+    CQrDoc &again = t.Open();
+    QCOMPARE(again.settings.leftMargin, leftMargin);
+    QCOMPARE(again.settings.programmeTitle, QStringLiteral("Özel Başlık"));
+  }
+
   void unknownEntriesAndCongregationKeyKept() {
     TestDocument t;
     WriteFile(t.Path("quoril.INI"), "; kept comment\n[Congregation]\nNumber=7\n\n"

@@ -243,6 +243,39 @@ private slots:
     QCOMPARE(ReadFile(f.t.Path("xtend.dat")).left(2), QByteArray("\x02\x00", 2));
   }
 
+  // A key is given out again only when no congregation still names its
+  // brother in a role.
+  void deletedBrotherLeavesNoRole_data() {
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("cong.dat read-only: refused") << true;
+    QTest::newRow("a record failing its key check: its entry forgets him") << false;
+  }
+  void deletedBrotherLeavesNoRole() {
+    QFETCH(bool, readOnly);
+    Fixture f;
+    CQrDoc &doc = f.Open({});
+    QByteArray cong = ReadFile(f.t.Path("cong.dat"));
+    if (readOnly) {
+      QFile::setPermissions(f.t.Path("cong.dat"), QFileDevice::ReadOwner);
+      f.t.prompter.Expect(QStringLiteral("cong.dat isimli dosya güncellenemedi"));
+    } else {
+      cong[5 * 256 + 174] = char(99); // Merkez's record now carries another key
+      QVERIFY(WriteFile(f.t.Path("cong.dat"), cong));
+    }
+    QCOMPARE(doc.DeleteSpeaker(f.IndexOf(2)), !readOnly);
+    QVERIFY(f.t.prompter.AllAnswered());
+    QCOMPARE(doc.Speakers().Count(), readOnly ? 4 : 3);
+    QCOMPARE(ReadFile(f.t.Path("cong.dat")).mid(5 * 256, 256), cong.mid(5 * 256, 256));
+    QCOMPARE(int(doc.Congregations().TalkCoordinatorOf(5)), readOnly ? 2 : 0);
+
+    SpeakerRecord rec = Brother(0, "Yeni", "Birader");
+    const std::uint16_t key = doc.AddSpeaker(rec, SpeakerExtraRecord{});
+    QCOMPARE(int(key), readOnly ? 5 : 2);
+    for (const CongregationIndexEntry &e : doc.Congregations().Entries())
+      QVERIFY(e.eldersCoordinatorKey != key && e.talkCoordinatorKey != key &&
+              e.secretaryKey != key);
+  }
+
   void moveSpeaker_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("to");
@@ -343,6 +376,38 @@ private slots:
     QCOMPARE(doc.Congregations().FindCongregationByKey(7) > 0, true);
     QCOMPARE(int(doc.Speakers().Entry(f.IndexOf(3)).congregationKey), 7);
     QCOMPARE(int(doc.GetWeek(780).speakerCongregationKey), 7);
+  }
+
+  // Our own congregation stays: its key would pass to the next
+  // congregation added, with our meeting days and local brothers.
+  void ourCongregationCannotBeDeleted() {
+    Fixture f;
+    CQrDoc &doc = f.Open({});
+    const QByteArray cong = ReadFile(f.t.Path("cong.dat"));
+    f.t.prompter.Expect(QStringLiteral("Merkez kendi cemaatimiz olduğu için silinemez"));
+    QVERIFY(!doc.DeleteCongregation(doc.Congregations().FindCongregationByKey(5) - 1));
+    QVERIFY(f.t.prompter.AllAnswered());
+    QCOMPARE(ReadFile(f.t.Path("cong.dat")), cong);
+    QCOMPARE(doc.CountSpeakersOfCongregation(5), 2);
+    QCOMPARE(LocalKeys(doc), Keys({2, 1}));
+  }
+
+  // A cong.dat that cannot be written stops the deletion before the
+  // brothers are detached: they still name their congregation afterwards.
+  void congregationDeletionNeedsCongDat() {
+    Fixture f;
+    CQrDoc &doc = f.Open({});
+    SpeakerRecord third = Brother(0, "Emre", "Ekin", 7);
+    QCOMPARE(doc.AddSpeaker(third, SpeakerExtraRecord{}), std::uint16_t(5));
+    const QByteArray speakers = ReadFile(f.t.Path("speakers.dat"));
+    QFile::setPermissions(f.t.Path("cong.dat"), QFileDevice::ReadOwner);
+    f.t.prompter.Expect(QStringLiteral("cong.dat isimli dosya güncellenemedi"));
+    QVERIFY(!doc.DeleteCongregation(doc.Congregations().FindCongregationByKey(7) - 1));
+    QVERIFY(f.t.prompter.AllAnswered());
+    QCOMPARE(ReadFile(f.t.Path("speakers.dat")), speakers);
+    CQrDoc &reopened = f.t.Open(QDate(2024, 6, 12));
+    QCOMPARE(reopened.CountSpeakersOfCongregation(7), 3);
+    QVERIFY(reopened.Congregations().FindCongregationByKey(7) > 0);
   }
 
   // Extra records: linked when a text is given, written in place, unlinked

@@ -96,6 +96,30 @@ private slots:
     QVERIFY(!speakers.SpeakerHasTalk(1, 0)); // no talks at all
   }
 
+  // A 40-character first address line fills its field; a brother read with
+  // one is written back unchanged. The second line keeps its NUL.
+  void fullFirstAddressLine() {
+    TestDocument t;
+    CQrDoc &doc = t.Open();
+    const QString line = QString(39, u'Ç') + u'x';
+    SpeakerRecord rec = Brother(0, QStringLiteral("Ali"), QStringLiteral("Kaya"));
+    QVERIFY(WriteAddress1(rec, line));
+    QVERIFY(!WriteAddress1(rec, line + u'y'));
+    QVERIFY(!RecordText::Write(rec.address2, line));
+    QCOMPARE(doc.AddSpeaker(rec, SpeakerExtraRecord{}), std::uint16_t(1));
+    const QByteArray file = ReadFile(t.Path("speakers.dat"));
+    QCOMPARE(file.mid(256 + 40, 40), QByteArray(39, '\xc7') + 'x');
+    QCOMPARE(file.mid(256 + 80, 40), QByteArray(40, '\0'));
+
+    SpeakerRecord read;
+    QVERIFY(doc.Speakers().ReadSpeaker(0, read));
+    SpeakerRecord edited =
+        Brother(1, RecordText::Read(read.firstName), RecordText::Read(read.lastName));
+    QVERIFY(WriteAddress1(edited, RecordText::Read(read.address1)));
+    QVERIFY(doc.UpdateSpeaker(0, edited, SpeakerExtraRecord{}));
+    QCOMPARE(ReadFile(t.Path("speakers.dat")), file);
+  }
+
   void loadKeepsOnlyWhatCanBeRead() {
     TestDocument t;
     SpeakerRecord noNul = Brother(3, QString(), QString(), 999);
