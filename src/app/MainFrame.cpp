@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "app/CommandIds.h"
 #include "app/ConsoleStartPage.h"
+#include "app/EditorCommands.h"
 #include "app/HelpPages.h"
 #include "app/HelpWindow.h"
 #include "app/MainMenu.h"
@@ -116,6 +117,7 @@ void CMainFrame::InstallHandlers() {
   });
   SetHandler(Cmd::WhatsThis, [] { QWhatsThis::enterWhatsThisMode(); });
   SetHandler(Cmd::About, [this] { CAboutDlg(this).exec(); });
+  InstallEditorCommands(*this, doc, DialogRunner::Modal());
 }
 
 void CMainFrame::SetHandler(int command, std::function<void()> handler) {

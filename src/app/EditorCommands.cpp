@@ -1,0 +1,36 @@
+#include "app/EditorCommands.h"
+
+#include "app/CommandIds.h"
+#include "app/MainFrame.h"
+#include "editors/BrotherListDlg.h"
+#include "editors/CongregationListDlg.h"
+#include "store/QrDoc.h"
+
+namespace {
+
+// After an editor: our brothers and the views follow what it changed.
+void AfterEditor(CMainFrame &frame, CQrDoc &doc) {
+  if (!doc.changed)
+    return;
+  doc.BuildLocalSpeakers();
+  frame.UpdateCommandStates();
+  if (QWidget *view = frame.centralWidget())
+    view->update();
+}
+
+} // namespace
+
+void InstallEditorCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runner) {
+  frame.SetHandler(Cmd::Brothers, [&frame, &doc, runner] {
+    doc.changed = 0;
+    CBrotherListDlg dlg(doc, BrotherListInput{}, runner, &frame);
+    runner.run(dlg);
+    AfterEditor(frame, doc);
+  });
+  frame.SetHandler(Cmd::Congregations, [&frame, &doc, runner] {
+    doc.changed = 0;
+    CCongregationListDlg dlg(doc, CongregationListInput{}, runner, &frame);
+    runner.run(dlg);
+    AfterEditor(frame, doc);
+  });
+}
