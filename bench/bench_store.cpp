@@ -35,13 +35,36 @@ void RawRead(benchmark::State &state, int size) {
   }
 }
 
+// What the indexes add to the start-up load and to the first question
+// after a change: the week index built over the loaded window, the talk
+// sets of every congregation gathered from the speaker index.
+void WeekIndexBuild(benchmark::State &state, int size) {
+  const CQrDoc &doc = *SampleSets::Get(size).doc;
+  CWeekIndex index;
+  for (auto _ : state) {
+    index.Rebuild(doc.Weeks().Slots());
+    benchmark::DoNotOptimize(index.Talks().SlotsOf(1).size());
+  }
+}
+
+void CongregationTalksBuild(benchmark::State &state, int size) {
+  const CQrDoc &doc = *SampleSets::Get(size).doc;
+  const std::uint16_t key = doc.Congregations().Entries().front().key;
+  for (auto _ : state) {
+    const CCongregationTalks talks(doc.Speakers());
+    benchmark::DoNotOptimize(talks.Count(key, 0));
+  }
+}
+
 // Questions drawn at random from the loaded set, the same every run.
 struct Inputs {
   static constexpr std::size_t Mask = 4095;
   std::vector<std::uint16_t> speakers;
   std::vector<std::uint16_t> congregations;
   std::vector<int> weekIndices; // the window
-  std::vector<QString> names;   // "first last" of existing brothers
+  std::vector<int> talks;       // 1..256
+  std::vector<int> congregationPositions;
+  std::vector<QString> names; // "first last" of existing brothers
 };
 
 Inputs MakeInputs(const CQrDoc &doc) {
@@ -56,6 +79,8 @@ Inputs MakeInputs(const CQrDoc &doc) {
     in.congregations.push_back(
         congregations[std::size_t(random.Below(int(congregations.size())))].key);
     in.weekIndices.push_back(doc.windowFirst + random.Below(CWeekTable::WindowWeeks));
+    in.talks.push_back(1 + random.Below(256));
+    in.congregationPositions.push_back(random.Below(int(congregations.size())));
   }
   return in;
 }
@@ -91,6 +116,32 @@ const std::pair<const char *, Query> queries[] = {
      [](const CQrDoc &d, const Inputs &in, std::size_t i) {
        return long(d.LastWeekFromCongregation(in.congregations[i]));
      }},
+    {"LastWeekOfTalk",
+     [](const CQrDoc &d, const Inputs &in, std::size_t i) {
+       return long(d.LastWeekOfTalk(in.talks[i], in.weekIndices[i]));
+     }},
+    {"TalkUsedNearStartWeek",
+     [](const CQrDoc &d, const Inputs &in, std::size_t i) {
+       return long(d.TalkUsedNearStartWeek(in.talks[i]));
+     }},
+    {"TalkUsedSince",
+     [](const CQrDoc &d, const Inputs &in, std::size_t i) {
+       return long(d.TalkUsedSince(in.talks[i], int(i & 511)));
+     }},
+    {"LastOutgoingWeek", [](const CQrDoc &d, const Inputs &in,
+                            std::size_t i) { return long(d.LastOutgoingWeek(in.speakers[i], 0)); }},
+    {"CountWeeksOfSpeaker",
+     [](const CQrDoc &d, const Inputs &in, std::size_t i) {
+       return long(d.CountWeeksOfSpeaker(in.speakers[i]));
+     }},
+    {"CountCongregationSpeakersWithTalk",
+     [](const CQrDoc &d, const Inputs &in, std::size_t i) {
+       return long(d.CountCongregationSpeakersWithTalk(in.congregationPositions[i], in.talks[i]));
+     }},
+    {"WeekDateText",
+     [](const CQrDoc &d, const Inputs &in, std::size_t i) {
+       return long(d.WeekDateText(WeekNumber(in.weekIndices[i] + 1), 26).size());
+     }},
     {"SpeakerNameByKey",
      [](const CQrDoc &d, const Inputs &in, std::size_t i) {
        return long(d.Speakers().SpeakerNameByKey(in.speakers[i], 1).size());
@@ -116,6 +167,11 @@ const bool registered = [] {
         ->Unit(benchmark::kMillisecond);
     for (const auto &[name, query] : queries)
       benchmark::RegisterBenchmark((name + suffix).c_str(), RunQuery, size, query);
+    benchmark::RegisterBenchmark(("weekIndexBuild" + suffix).c_str(), WeekIndexBuild, size)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("congregationTalksBuild" + suffix).c_str(),
+                                 CongregationTalksBuild, size)
+        ->Unit(benchmark::kMicrosecond);
   }
   return true;
 }();

@@ -8,6 +8,7 @@
 #include "app/HelpWindow.h"
 #include "app/MainMenu.h"
 #include "app/MainPanel.h"
+#include "app/PlanningCommands.h"
 #include "app/ToolIcons.h"
 #include "app/WindowTitle.h"
 #include "store/Prompter.h"
@@ -117,6 +118,7 @@ void CMainFrame::InstallHandlers() {
   });
   SetHandler(Cmd::WhatsThis, [] { QWhatsThis::enterWhatsThisMode(); });
   SetHandler(Cmd::About, [this] { CAboutDlg(this).exec(); });
+  InstallPlanningCommands(*this, doc, DialogRunner::Modal());
   InstallEditorCommands(*this, doc, DialogRunner::Modal());
 }
 

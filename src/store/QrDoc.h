@@ -3,6 +3,7 @@
 #include "store/AvailabilityTable.h"
 #include "store/CircuitTable.h"
 #include "store/CongregationTable.h"
+#include "store/CongregationTalks.h"
 #include "store/DataDirectory.h"
 #include "store/EventTable.h"
 #include "store/ExtraFile.h"
@@ -16,6 +17,8 @@
 #include "store/TalkTable.h"
 #include "store/TopicTable.h"
 #include "store/WeekCalendar.h"
+#include "store/WeekDateTexts.h"
+#include "store/WeekQueries.h"
 #include "store/WeekTable.h"
 #include "store/WishListTable.h"
 
@@ -127,6 +130,11 @@ public:
   void ShiftToMeetingDay(QString &date, int code) const;
   QString FormatDate(const QString &date, int flags, int a) const;
   QString FormatWeek(WeekNumber week, int flags, int a) const;
+  // FormatWeek(week, flags, 0), from a table kept per format for the
+  // weeks of the window; what every list row shows as a week's date.
+  QString WeekDateText(WeekNumber week, int flags) const {
+    return weekDates.Text(week, flags, windowFirst, meetingDays(), dateStyle());
+  }
   int MeetingYear(int weekIndex) const;
   QString MeetingYearText(int weekIndex) const;
 
@@ -140,6 +148,19 @@ public:
   bool SaveWeeks() { return weeks.SaveWeeks(files); }
   int AssignmentOf(std::uint16_t speakerKey, int weekIndex, int skip) const {
     return weeks.AssignmentOf(speakerKey, weekIndex, skip);
+  }
+  // When a talk was last given here and when a brother last spoke here or
+  // went out: see CWeekQueries. Fast enough to ask for every row of a list.
+  WeekNumber LastWeekOfTalk(int talk, int reference) const {
+    return weekQueries.LastWeekOfTalk(talk, reference);
+  }
+  bool TalkUsedNearStartWeek(int talk) const { return weekQueries.TalkUsedNearStartWeek(talk); }
+  bool TalkUsedSince(int talk, int weeks) const { return weekQueries.TalkUsedSince(talk, weeks); }
+  WeekNumber LastOutgoingWeek(int speakerKey, int last) const {
+    return weekQueries.LastOutgoingWeek(speakerKey, last);
+  }
+  int CountWeeksOfSpeaker(int speakerKey) const {
+    return weekQueries.CountWeeksOfSpeaker(speakerKey);
   }
   // Weeks with a duty among the 55 week indices from todayWeek.
   int CountDutiesAhead(std::uint16_t speakerKey) const {
@@ -233,7 +254,7 @@ public:
   QString SpeakerNote(int i) const { return speakerQueries.SpeakerNote(i); }
   std::uint16_t CircuitOfSpeaker(int i) const { return speakerQueries.CircuitOfSpeaker(i); }
   WeekNumber LastWeekOfSpeaker(int s, int last) const {
-    return speakerQueries.LastWeekOfSpeaker(s, last);
+    return weekQueries.LastWeekOfSpeaker(s, last);
   }
   std::vector<WeekNumber> LastWeeksOfSpeakers(int last) const {
     return speakerQueries.LastWeeksOfSpeakers(last);
@@ -260,7 +281,9 @@ public:
   QString MeetingTimeOfWeek(int key, int weekIndex) const;
   // Week of the latest local talk given by a speaker of the congregation,
   // up to 25 weeks after the console week; 0 when none.
-  WeekNumber LastWeekFromCongregation(int key) const;
+  WeekNumber LastWeekFromCongregation(int key) const {
+    return weekQueries.LastWeekFromCongregation(key);
+  }
   // The same for every key at once, indexed by key, for lists that show it
   // on each row.
   std::vector<WeekNumber> LastWeeksFromCongregations() const;
@@ -268,7 +291,8 @@ public:
   int CountSpeakersOfCongregation(int key) const;
   // The same for every key at once, indexed by key.
   std::vector<int> CountSpeakersOfCongregations() const;
-  // Brothers of the congregation at pos who can give the talk.
+  // Brothers of the congregation at pos who can give the talk; talk 0: who
+  // can give any talk.
   int CountCongregationSpeakersWithTalk(int pos, int talk) const;
   // Speaker index + 1 of the talk coordinator of the congregation at pos;
   // 0 when it has none or he is not in the index.
@@ -287,6 +311,7 @@ public:
     return talks.TalkDisplayName(number, flags);
   }
   std::uint16_t TalkSlotOfNumber(int number) const { return talks.TalkSlotOfNumber(number); }
+  QString TalkNumberText(int talk) const { return talks.NumberText(talk); }
   // One of the talk's topics is the topic at topicPos.
   bool TalkHasTopic(int slot, int topicPos) const;
   // The weeks from the console week down to the window's second week in
@@ -339,6 +364,9 @@ private:
   CHostTable hosts{files, collator};
   CSpeakerCascades speakerCascades{*this};
   CSpeakerQueries speakerQueries{*this};
+  CWeekQueries weekQueries{*this};
+  CCongregationTalks congregationTalks{speakers};
+  CWeekDateTexts weekDates;
 
   void NoteCongregationEntry(const CongregationIndexEntry &entry);
   int LastSlotForVisits() const;

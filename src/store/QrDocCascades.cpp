@@ -70,16 +70,6 @@ int CQrDoc::LastSlotForVisits() const {
   return std::min(consoleWeek - int(windowFirst) + 25, CWeekTable::WindowWeeks - 1);
 }
 
-WeekNumber CQrDoc::LastWeekFromCongregation(int key) const {
-  if (key <= 0)
-    return 0;
-  const std::vector<WeekRecord> &window = weeks.Slots();
-  for (int s = std::min(LastSlotForVisits(), int(window.size()) - 1); s >= 1; --s)
-    if (window[std::size_t(s)].speakerCongregationKey == key)
-      return window[std::size_t(s)].week;
-  return 0;
-}
-
 std::vector<WeekNumber> CQrDoc::LastWeeksFromCongregations() const {
   std::vector<WeekNumber> last(65536, 0);
   const std::vector<WeekRecord> &window = weeks.Slots();
@@ -159,12 +149,7 @@ std::vector<int> CQrDoc::CountSpeakersOfCongregations() const {
 
 int CQrDoc::CountCongregationSpeakersWithTalk(int pos, int talk) const {
   const CongregationIndexEntry *entry = congregations.EntryAt(pos);
-  if (!entry)
-    return 0;
-  int count = 0;
-  for (const SpeakerIndexEntry &speaker : speakers.Entries())
-    count += speaker.congregationKey == entry->key && speaker.talks.Has(talk);
-  return count;
+  return entry ? congregationTalks.Count(entry->key, talk) : 0;
 }
 
 int CQrDoc::TalkCoordinatorIndex(int pos) const {

@@ -61,16 +61,6 @@ int CSpeakerQueries::TopSlot(int last) const {
   return std::min(start - int(doc.windowFirst), CWeekTable::WindowWeeks - 1);
 }
 
-WeekNumber CSpeakerQueries::LastWeekOfSpeaker(int s, int last) const {
-  if (s <= 0 || s > 65535)
-    return 0;
-  const std::vector<WeekRecord> &window = doc.Weeks().Slots();
-  for (int slot = TopSlot(last); slot >= 1; --slot)
-    if (window[std::size_t(slot)].speakerKey == s)
-      return window[std::size_t(slot)].week;
-  return 0;
-}
-
 std::vector<WeekNumber> CSpeakerQueries::LastWeeksOfSpeakers(int last) const {
   std::vector<WeekNumber> weeks(65536, 0);
   const std::vector<WeekRecord> &window = doc.Weeks().Slots();

@@ -26,12 +26,7 @@ public:
   // The circuit of his congregation, 0 when it has none or is unknown.
   std::uint16_t CircuitOfSpeaker(int i) const;
 
-  // The latest week of the window, from week index last (0: consoleWeek +
-  // 20) down to the window's second week, in which brother s gave the local
-  // talk; 0 when none.
-  WeekNumber LastWeekOfSpeaker(int s, int last) const;
-  // The same answer for every key at once (indexed by key), for lists that
-  // ask it row by row.
+  // LastWeekOfSpeaker for every key at once (indexed by key).
   std::vector<WeekNumber> LastWeeksOfSpeakers(int last) const;
 
 private:

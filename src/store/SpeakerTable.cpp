@@ -36,6 +36,7 @@ CSpeakerTable::CSpeakerTable(DataDirectory &files, const QCollator &collator)
 
 void CSpeakerTable::LoadSpeakers(bool byFirstName) {
   entries.clear();
+  ++revision;
   std::fill(recordUse.begin(), recordUse.end(), 0);
   freeHint = 1;
   lookup.SetLocale(collator.locale());
@@ -106,6 +107,7 @@ bool CSpeakerTable::WriteSpeakerAt(std::uint32_t n, const SpeakerRecord &rec) {
 void CSpeakerTable::SetSpeakerIndexEntry(int i, std::uint16_t n, const SpeakerRecord &rec) {
   if (i < 0 || i > Count())
     return;
+  ++revision;
   const bool append = i == Count();
   SpeakerIndexEntry entry = append ? SpeakerIndexEntry{} : Entry(i);
   const SpeakerIndexEntry old = entry;
@@ -182,13 +184,16 @@ bool CSpeakerTable::FreeSpeaker(int i) {
     return false;
   ReleaseRecord(Entry(i));
   entries.erase(entries.begin() + i);
+  ++revision;
   lookup.Invalidate();
   return true;
 }
 
 void CSpeakerTable::SetCongregationKey(int i, std::uint16_t congregationKey) {
-  if (IsValidIndex(i))
-    entries[std::size_t(i)].congregationKey = congregationKey;
+  if (!IsValidIndex(i))
+    return;
+  entries[std::size_t(i)].congregationKey = congregationKey;
+  ++revision;
 }
 
 void CSpeakerTable::SortSpeakers(bool byFirstName) {

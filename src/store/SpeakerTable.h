@@ -36,6 +36,9 @@ public:
   std::uint32_t RecordCount() const { return recordCount; }
   bool IsValidIndex(int i) const { return i >= 0 && i < Count(); }
   const std::vector<SpeakerIndexEntry> &Entries() const { return entries; }
+  // Grows with every change of a brother's congregation, talks or presence,
+  // so that what is derived from the index knows when to build again.
+  std::uint64_t Revision() const { return revision; }
   // Only for a valid index.
   const SpeakerIndexEntry &Entry(int i) const { return entries[std::size_t(i)]; }
 
@@ -99,5 +102,6 @@ private:
   std::vector<std::uint32_t> recordUse;
   // No record number from 1 up to here is free.
   mutable std::uint32_t freeHint = 1;
+  std::uint64_t revision = 1;
   CSpeakerLookup lookup{entries};
 };

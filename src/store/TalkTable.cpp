@@ -109,6 +109,12 @@ std::uint16_t CTalkTable::TalkSlotOfNumber(int number) const {
   return found ? std::uint16_t(found - 1) : NoSlot;
 }
 
+QString CTalkTable::NumberText(int talk) const {
+  if (talk < 1 || talk > SavedSlots)
+    return QString();
+  return RecordText::Read(talks[std::size_t(talk - 1)].numberText);
+}
+
 QString CTalkTable::TalkDisplayName(int number, int flags) const {
   QString text;
   QString separator;

@@ -39,6 +39,9 @@ public:
   // "Konuşma - " first with WithPrefix; for numbers 1..255 the title, and
   // with WithNumber " ( " + number text + " ) " after it.
   QString TalkDisplayName(int number, int flags) const;
+  // The number text of talk t ("45", "S-3"), from slot t - 1; "" for 0 and
+  // for numbers above 256, which no talk carries.
+  QString NumberText(int talk) const;
   bool TalkHasTopicKey(int slot, std::uint16_t topicKey) const;
   // Takes the topic off every talk; the number of talks changed.
   int RemoveTopicKey(std::uint16_t topicKey);

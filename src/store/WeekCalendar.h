@@ -12,6 +12,7 @@ struct MeetingDays {
   bool serviceYear = false; // odd/even periods switch in September
   int odd = 0;              // our meeting day in odd periods, days after Monday
   int even = 0;             // the same for even periods
+  bool operator==(const MeetingDays &) const = default;
 };
 
 // What the date formats read from the document at each call.
@@ -19,6 +20,7 @@ struct DateStyle {
   QString languageCode;
   bool alternative = false; // day before month
   int todayYear2 = 0;       // two-digit year of the start-up date
+  bool operator==(const DateStyle &) const = default;
 };
 
 // Week numbers count weeks from Monday 1999-12-27 (week 0). A date text is

@@ -17,6 +17,12 @@ void CWeekTable::ClearWindow(std::uint16_t first) {
   window.assign(WindowWeeks, WeekRecord{});
   for (int s = 0; s < WindowWeeks; ++s)
     window[s].week = std::uint16_t(first + 1 + s);
+  index.Rebuild(window);
+}
+
+void CWeekTable::Put(WeekRecord &slot, const WeekRecord &record) {
+  index.Update(int(&slot - window.data()), slot, record);
+  slot = record;
 }
 
 // The file is meant to be in week order; a cursor walks the window with
@@ -37,6 +43,7 @@ void CWeekTable::LoadWeeks(const DataDirectory &files, std::uint16_t first) {
     if (cursor + 1 == week)
       window[cursor - first] = record;
   }
+  index.Rebuild(window);
 }
 
 bool CWeekTable::SaveWeeks(DataDirectory &files) const {
@@ -71,7 +78,7 @@ bool CWeekTable::StoreWeek(WeekRecord record, int weekIndex) {
     return false;
   record.week = slot->week;
   SetFlag(record.flags, WeekFlag::InUse, !IsBlank(record));
-  *slot = record;
+  Put(*slot, record);
   return true;
 }
 
@@ -113,17 +120,19 @@ bool CWeekTable::EventCancellations(int weekIndex, std::uint16_t &flags) const {
 }
 
 void CWeekTable::ApplyCancellations(int weekIndex, std::uint16_t flags) {
-  WeekRecord *week = Slot(weekIndex);
-  if (!week || !(flags & WeekFlag::CancelBits))
+  WeekRecord *slot = Slot(weekIndex);
+  if (!slot || !(flags & WeekFlag::CancelBits))
     return;
+  WeekRecord week = *slot;
   if (TestFlag(flags, WeekFlag::CancelLocalTalk))
-    week->speakerKey = week->talkNumber = week->speakerCongregationKey = 0;
+    week.speakerKey = week.talkNumber = week.speakerCongregationKey = 0;
   if (TestFlag(flags, WeekFlag::CancelChairman) && !TestFlag(flags, WeekFlag::KeepChairman))
-    week->chairmanKey = 0;
+    week.chairmanKey = 0;
   if (TestFlag(flags, WeekFlag::CancelHost) && !TestFlag(flags, WeekFlag::KeepHost))
-    week->hostKey = 0;
+    week.hostKey = 0;
   if (TestFlag(flags, WeekFlag::CancelReader) && !TestFlag(flags, WeekFlag::KeepReader))
-    week->readerKey = 0;
+    week.readerKey = 0;
+  Put(*slot, week);
 }
 
 bool CWeekTable::MarkEvent(int weekIndex, std::uint16_t eventFlags) {
@@ -177,11 +186,14 @@ int CWeekTable::ClearSpeakerKey(std::uint16_t key) {
   if (key == 0)
     return 0;
   int changed = 0;
-  for (WeekRecord &week : window) {
+  for (WeekRecord &slot : window) {
+    WeekRecord week = slot;
     bool any = ClearKey(week.speakerKey, key);
     any |= ClearKey(week.chairmanKey, key);
     any |= ClearKey(week.readerKey, key);
     any |= RemoveOutgoing(week, key);
+    if (any)
+      Put(slot, week);
     changed += any;
   }
   return changed;
@@ -191,10 +203,13 @@ int CWeekTable::ClearCongregationKey(std::uint16_t key) {
   if (key == 0)
     return 0;
   int changed = 0;
-  for (WeekRecord &week : window) {
+  for (WeekRecord &slot : window) {
+    WeekRecord week = slot;
     bool any = ClearKey(week.speakerCongregationKey, key);
     for (std::uint16_t &congregation : week.outCongregationKeys)
       any |= ClearKey(congregation, key);
+    if (any)
+      Put(slot, week);
     changed += any;
   }
   return changed;
@@ -213,10 +228,12 @@ int CWeekTable::SetSpeakerCongregation(std::uint16_t speakerKey, std::uint16_t c
   if (speakerKey == 0)
     return 0;
   int changed = 0;
-  for (WeekRecord &week : window) {
-    if (week.speakerKey != speakerKey || week.speakerCongregationKey == congregationKey)
+  for (WeekRecord &slot : window) {
+    if (slot.speakerKey != speakerKey || slot.speakerCongregationKey == congregationKey)
       continue;
+    WeekRecord week = slot;
     week.speakerCongregationKey = congregationKey;
+    Put(slot, week);
     ++changed;
   }
   return changed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/WeekIndex.h"
 #include "store/WeekRecord.h"
 
 #include <cstdint>
@@ -60,13 +61,19 @@ public:
   int SetSpeakerCongregation(std::uint16_t speakerKey, std::uint16_t congregationKey);
 
   const std::vector<WeekRecord> &Slots() const { return window; }
+  // Where each talk, brother and congregation occurs in the window.
+  const CWeekIndex &Index() const { return index; }
   // True when the record holds nothing but its week number.
   static bool IsBlank(const WeekRecord &record);
 
 private:
   void ClearWindow(std::uint16_t first);
   WeekRecord *Slot(int weekIndex);
+  // Every change of a talk, speaker or congregation in a slot goes through
+  // here, so the index follows it.
+  void Put(WeekRecord &slot, const WeekRecord &record);
 
   std::vector<WeekRecord> window;
+  CWeekIndex index;
   std::uint16_t windowFirst = 0;
 };

@@ -21,7 +21,9 @@ inline std::uint16_t AddCongregation(CQrDoc &doc, const QString &name,
   CongregationRecord rec{};
   RecordText::Write(rec.name, name);
   rec.circuitKey = circuitKey;
-  return doc.Congregations().AddCongregation(rec);
+  const std::uint16_t key = doc.Congregations().AddCongregation(rec);
+  doc.Congregations().SortCongregations();
+  return key;
 }
 
 // A brother with the talks given; the index is sorted again.

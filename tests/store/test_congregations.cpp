@@ -461,7 +461,8 @@ private slots:
     const int iki = doc.Congregations().FindCongregationByKey(2) - 1;
     QCOMPARE(doc.CountCongregationSpeakersWithTalk(bir, 12), 2);
     QCOMPARE(doc.CountCongregationSpeakersWithTalk(bir, 5), 1);
-    QCOMPARE(doc.CountCongregationSpeakersWithTalk(bir, 0), 0);
+    QCOMPARE(doc.CountCongregationSpeakersWithTalk(bir, 0), 2);
+    QCOMPARE(doc.CountCongregationSpeakersWithTalk(iki, 0), 0);
     QCOMPARE(doc.CountCongregationSpeakersWithTalk(-1, 12), 0);
     QCOMPARE(doc.TalkCoordinatorIndex(bir), doc.Speakers().SpeakerIndexOfKey(3) + 1);
     QCOMPARE(doc.TalkCoordinatorIndex(iki), 0);

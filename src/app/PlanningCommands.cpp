@@ -1,0 +1,23 @@
+#include "app/PlanningCommands.h"
+
+#include "app/CommandIds.h"
+#include "app/MainFrame.h"
+#include "pickers/SpeakerHistoryDlg.h"
+#include "pickers/TalkHistoryDlg.h"
+
+void InstallPlanningCommands(CMainFrame &frame, const CQrDoc &doc, DialogRunner runner) {
+  frame.SetHandler(Cmd::TalkHistory, [&frame, &doc, runner] {
+    CTalkHistoryDlg dlg(doc, TalkHistoryInput{}, runner, &frame);
+    runner.run(dlg);
+  });
+  frame.SetHandler(Cmd::OutgoingHistory, [&frame, &doc, runner] {
+    TalkHistoryInput input;
+    input.outgoing = true;
+    CTalkHistoryDlg dlg(doc, input, runner, &frame);
+    runner.run(dlg);
+  });
+  frame.SetHandler(Cmd::SpeakerHistory, [&frame, &doc, runner] {
+    CSpeakerHistoryDlg dlg(doc, 0, &frame);
+    runner.run(dlg);
+  });
+}

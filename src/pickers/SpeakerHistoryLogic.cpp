@@ -1,0 +1,170 @@
+#include "pickers/SpeakerHistoryLogic.h"
+
+#include "pickers/WeekQueries.h"
+#include "store/QrDoc.h"
+#include "store/StringTable.h"
+
+namespace {
+
+constexpr int RowDate = 26; // abbreviated month, day and year of the meeting day
+constexpr int LineDate = 2; // full month name, day and year
+constexpr int OutgoingSlots = 6;
+constexpr int WeeksAhead = 52;
+
+} // namespace
+
+SpeakerHistoryLogic::SpeakerHistoryLogic(const CQrDoc &doc, int speaker)
+    : doc(doc), speaker(speaker) {
+  FillCongregations();
+  FillSpeakers();
+  FillHistory();
+}
+
+int SpeakerHistoryLogic::CircuitRows() const { return doc.Circuits().Count() + 1; }
+
+QString SpeakerHistoryLogic::CircuitText(int row) const {
+  return row == 0 ? LoadText(1071) : doc.Circuits().CircuitName(row - 1);
+}
+
+void SpeakerHistoryLogic::ChooseCircuit(int row) {
+  if (row < 0 || row >= CircuitRows())
+    return;
+  circuitChoice = row;
+  congregationChoice = 0;
+  FillCongregations();
+  FillSpeakers();
+  TakeFirstSpeaker();
+  FillHistory();
+}
+
+void SpeakerHistoryLogic::FillCongregations() {
+  congregations.clear();
+  const auto &entries = doc.Congregations().Entries();
+  const CircuitRecord *circuit = doc.Circuits().At(circuitChoice - 1);
+  for (std::size_t pos = 0; pos < entries.size(); ++pos)
+    if (!circuit || entries[pos].circuitKey == circuit->key)
+      congregations.push_back(int(pos));
+}
+
+QString SpeakerHistoryLogic::CongregationText(int row) const {
+  if (row > 0)
+    return doc.Congregations().CongregationDisplayName(congregations[std::size_t(row - 1)], false);
+  if (circuitChoice == 0)
+    return LoadText(1072);
+  return QString::number(congregations.size()) + u' ' +
+         FormatText2(doc.Circuits().CircuitName(circuitChoice - 1), 1073);
+}
+
+void SpeakerHistoryLogic::ChooseCongregation(int row) {
+  if (row < 0 || row >= CongregationRows())
+    return;
+  congregationChoice = row == 0 ? 0 : congregations[std::size_t(row - 1)] + 1;
+  FillSpeakers();
+  TakeFirstSpeaker();
+  FillHistory();
+}
+
+bool SpeakerHistoryLogic::Listed(int i, std::uint16_t circuitKey,
+                                 std::uint16_t congregationKey) const {
+  const SpeakerIndexEntry &entry = doc.Speakers().Entry(i);
+  if (circuitKey != 0 && doc.CircuitOfSpeaker(i) != circuitKey)
+    return false;
+  if (entry.congregationKey == doc.ourCongregationKey && !entry.talks.Any())
+    return false;
+  return congregationChoice == 0 || entry.congregationKey == congregationKey;
+}
+
+void SpeakerHistoryLogic::FillSpeakers() {
+  speakers.clear();
+  const CircuitRecord *circuit = doc.Circuits().At(circuitChoice - 1);
+  const CongregationIndexEntry *congregation = doc.Congregations().EntryAt(congregationChoice - 1);
+  const std::uint16_t circuitKey = circuit ? circuit->key : 0;
+  const std::uint16_t congregationKey = congregation ? congregation->key : 0;
+  for (int i = 0; i < doc.Speakers().Count(); ++i)
+    if (Listed(i, circuitKey, congregationKey))
+      speakers.push_back(i);
+}
+
+QString SpeakerHistoryLogic::SpeakerText(int row) const {
+  const int i = speakers[std::size_t(row)];
+  QString text = doc.Speakers().SpeakerName(i, 1);
+  if (doc.Speakers().Entry(i).flags & SpeakerFlags::Servant)
+    text += QStringLiteral(" ( ") + LoadText(1272) + QStringLiteral(" ) ");
+  return text;
+}
+
+int SpeakerHistoryLogic::SpeakerRowOfCurrent() const {
+  for (std::size_t row = 0; row < speakers.size(); ++row)
+    if (speakers[row] == speaker)
+      return int(row);
+  return 0;
+}
+
+void SpeakerHistoryLogic::TakeFirstSpeaker() {
+  if (!speakers.empty())
+    speaker = speakers.front();
+}
+
+void SpeakerHistoryLogic::ChooseSpeaker(int row) {
+  if (row < 0 || row >= SpeakerRows())
+    return;
+  speaker = speakers[std::size_t(row)];
+  FillHistory();
+}
+
+void SpeakerHistoryLogic::FillHistory() {
+  history.clear();
+  caption.clear();
+  dateAndTalk.clear();
+  place.clear();
+  const std::uint16_t key = doc.Speakers().SpeakerKeyAt(speaker);
+  if (speakers.empty() || key == 0)
+    return;
+  const SpeakerIndexEntry &entry = doc.Speakers().Entry(speaker);
+  caption = LoadText(1079) + QStringLiteral(" - ") + doc.Speakers().SpeakerName(speaker, 0);
+  const int p = doc.Congregations().FindCongregationByKey(entry.congregationKey);
+  if (p != 0)
+    caption += QStringLiteral(" - ") + doc.Congregations().CongregationDisplayName(p - 1, false);
+
+  const bool ours = entry.congregationKey == doc.ourCongregationKey;
+  const CWeekTable &weeks = doc.Weeks();
+  const int top = std::min(doc.consoleWeek + WeeksAhead, int(doc.windowFirst) + 999);
+  for (int n = top; n >= std::max(1, int(doc.windowFirst)); --n) {
+    const WeekRecord &w = weeks.Slots()[std::size_t(n - doc.windowFirst)];
+    if (w.speakerKey == key)
+      history.push_back(std::uint32_t(n));
+    for (int k = 0; ours && k < OutgoingSlots; ++k)
+      if (w.outSpeakerKeys[k] == key)
+        history.push_back(std::uint32_t(k + 1) << 16 | std::uint32_t(n));
+  }
+  if (!history.empty())
+    SelectHistoryRow(0);
+}
+
+QString SpeakerHistoryLogic::HistoryText(int row) const {
+  const std::uint32_t value = history[std::size_t(row)];
+  const WeekRecord w = doc.GetWeek(int(value & 0xFFFF));
+  const int j = int(value >> 16);
+  QString date = WeekQueries::WeekDateText(doc, w.week, RowDate);
+  if (j > 0)
+    date += LoadText(1182);
+  const int talk = j > 0 ? w.outTalkNumbers[j - 1] : w.talkNumber;
+  return date + u'\t' + WeekQueries::TalkNumberText(doc, talk);
+}
+
+void SpeakerHistoryLogic::SelectHistoryRow(int row) {
+  if (row < 0 || row >= HistoryRows())
+    return;
+  const std::uint32_t value = history[std::size_t(row)];
+  const WeekRecord w = doc.GetWeek(int(value & 0xFFFF));
+  const int j = int(value >> 16);
+  const int talk = j > 0 ? w.outTalkNumbers[j - 1] : w.talkNumber;
+  dateAndTalk.clear();
+  place.clear();
+  if (j > 0 || talk != 0)
+    dateAndTalk = WeekQueries::WeekDateText(doc, w.week, LineDate) + QStringLiteral(" - ") +
+                  doc.TalkDisplayName(talk, 1);
+  if (j > 0)
+    place = LoadText(1160) + u' ' +
+            doc.Congregations().CongregationNameByKey(w.outCongregationKeys[j - 1], false);
+}

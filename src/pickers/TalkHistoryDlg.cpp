@@ -1,0 +1,175 @@
+#include "pickers/TalkHistoryDlg.h"
+
+#include "controls/RowListModel.h"
+#include "controls/TabStopDelegate.h"
+#include "pickers/SpeakerHistoryDlg.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+
+namespace {
+
+const std::vector<int> RowTabStops{60, 170};
+
+QListView *MakeList(QWidget *parent, const QString &name, QAbstractItemModel *model) {
+  auto *list = new QListView(parent);
+  list->setObjectName(name);
+  list->setModel(model);
+  list->setUniformItemSizes(true);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  return list;
+}
+
+} // namespace
+
+CTalkHistoryDlg::CTalkHistoryDlg(const CQrDoc &doc, const TalkHistoryInput &input,
+                                 DialogRunner runner, QWidget *parent)
+    : QDialog(parent), doc(doc), runner(std::move(runner)), logic(doc, input) {
+  setObjectName(QStringLiteral("talkHistoryDlg"));
+  const QString caption = logic.Caption();
+  setWindowTitle(caption.isEmpty() ? QStringLiteral("Yerel Konuşma Geçmişi") : caption);
+  Build();
+  ShowRows();
+  if (logic.OffersTalks())
+    talkList->setFocus();
+  else
+    rowList->setFocus();
+}
+
+QWidget *CTalkHistoryDlg::BuildHeadings() {
+  auto *headings = new QWidget(this);
+  auto *layout = new QHBoxLayout(headings);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  const std::vector<int> offsets = CTabStopDelegate::ColumnOffsets(RowTabStops, fontMetrics());
+  const QStringList texts{QStringLiteral("Hafta"), QStringLiteral("Konuşmacı"),
+                          QStringLiteral("Cemaat")};
+  for (qsizetype i = 0; i < texts.size(); ++i) {
+    auto *label = new QLabel(texts[i], headings);
+    if (std::size_t(i) + 1 < offsets.size())
+      label->setFixedWidth(offsets[std::size_t(i) + 1] - offsets[std::size_t(i)]);
+    layout->addWidget(label);
+  }
+  layout->addStretch();
+  return headings;
+}
+
+void CTalkHistoryDlg::Build() {
+  talkLine = new QLabel(this);
+  talkLine->setObjectName(QStringLiteral("talkLine"));
+  rows = new CRowListModel(this);
+  rowList = MakeList(this, QStringLiteral("rowList"), rows);
+  rowList->setItemDelegate(new CTabStopDelegate(RowTabStops, rowList));
+  rowList->setAccessibleName(QStringLiteral("Haftalar"));
+  rowList->setMinimumWidth(CTabStopDelegate::ColumnOffsets(RowTabStops, fontMetrics()).back() * 2);
+
+  talks = new CRowListModel(this);
+  talks->Reset(logic.TalkRows(), [this](int row) { return logic.TalkText(row); });
+  talkList = MakeList(this, QStringLiteral("talkList"), talks);
+  talkList->setMaximumWidth(fontMetrics().averageCharWidth() * 12);
+  auto *talkLabel = new QLabel(QStringLiteral("&Konuşma"), this);
+  talkLabel->setBuddy(talkList);
+  talkList->setAccessibleName(QStringLiteral("Konuşma"));
+
+  brothers = new CRowListModel(this);
+  brothers->Reset(logic.BrotherRows(), [this](int row) { return logic.BrotherText(row); });
+  brotherCombo = new QComboBox(this);
+  brotherCombo->setObjectName(QStringLiteral("brotherCombo"));
+  brotherCombo->setModel(brothers);
+  brotherCombo->setAccessibleName(QStringLiteral("Konuşmacı"));
+
+  historyButton = new QPushButton(this);
+  historyButton->setObjectName(QStringLiteral("historyButton"));
+  okButton = new QPushButton(QStringLiteral("Tamam"), this);
+  okButton->setObjectName(QStringLiteral("okButton"));
+  closeButton = new QPushButton(QStringLiteral("Kapat"), this);
+  closeButton->setObjectName(QStringLiteral("closeButton"));
+
+  auto *grid = new QGridLayout(this);
+  grid->addWidget(talkLine, 0, 0, 1, 2);
+  grid->addWidget(BuildHeadings(), 1, 0);
+  grid->addWidget(talkLabel, 1, 1);
+  grid->addWidget(rowList, 2, 0);
+  grid->addWidget(talkList, 2, 1);
+  auto *bottom = new QHBoxLayout;
+  bottom->addWidget(brotherCombo, 1);
+  bottom->addWidget(historyButton, 1);
+  bottom->addStretch();
+  bottom->addWidget(okButton);
+  bottom->addWidget(closeButton);
+  grid->addLayout(bottom, 3, 0, 1, 2);
+  grid->setColumnStretch(0, 1);
+
+  talkLabel->setVisible(logic.OffersTalks());
+  talkList->setVisible(logic.OffersTalks());
+  brotherCombo->setVisible(logic.OffersBrothers());
+  okButton->setVisible(logic.OffersOk());
+  okButton->setDefault(logic.OffersOk());
+  historyButton->setVisible(false);
+
+  const int talkRow = logic.TalkRowOfFilter();
+  if (talkRow >= 0)
+    talkList->setCurrentIndex(talks->index(talkRow, 0));
+  connect(talkList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex &current) {
+            logic.ChooseTalk(current.row());
+            ShowRows();
+            talkList->setFocus();
+          });
+  connect(brotherCombo, &QComboBox::currentIndexChanged, this, [this](int row) {
+    logic.ChooseBrother(row);
+    ShowRows();
+  });
+  connect(rowList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex &current) {
+            logic.SelectRow(current.row());
+            ShowSelection();
+          });
+  connect(historyButton, &QPushButton::clicked, this, &CTalkHistoryDlg::OpenSpeakerHistory);
+  connect(rowList, &QListView::doubleClicked, this, &CTalkHistoryDlg::RowActivated);
+  connect(okButton, &QPushButton::clicked, this, &CTalkHistoryDlg::accept);
+  connect(closeButton, &QPushButton::clicked, this, &CTalkHistoryDlg::reject);
+}
+
+void CTalkHistoryDlg::ShowRows() {
+  rows->Reset(logic.Rows(), [this](int row) { return logic.RowText(row); });
+  if (logic.Rows() > 0)
+    rowList->setCurrentIndex(rows->index(0, 0));
+  ShowSelection();
+}
+
+void CTalkHistoryDlg::ShowSelection() {
+  talkLine->setText(logic.TalkLine());
+  const QString text = logic.HistoryButtonText();
+  historyButton->setText(text);
+  historyButton->setVisible(!text.isEmpty());
+}
+
+int CTalkHistoryDlg::CurrentRow() const {
+  const QModelIndex current = rowList->currentIndex();
+  return current.isValid() ? current.row() : -1;
+}
+
+void CTalkHistoryDlg::RowActivated() {
+  if (logic.DoubleClickOpensHistory())
+    OpenSpeakerHistory();
+  if (logic.OffersOk())
+    accept();
+}
+
+void CTalkHistoryDlg::OpenSpeakerHistory() {
+  CSpeakerHistoryDlg history(doc, logic.HistorySpeaker(), this);
+  runner.run(history);
+}
+
+void CTalkHistoryDlg::accept() {
+  if (!logic.Choose(CurrentRow(), choice)) {
+    reject();
+    return;
+  }
+  QDialog::accept();
+}

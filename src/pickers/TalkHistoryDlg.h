@@ -1,0 +1,55 @@
+#pragma once
+
+#include "controls/DialogRunner.h"
+#include "pickers/TalkHistoryLogic.h"
+
+#include <QDialog>
+
+class CQrDoc;
+class CRowListModel;
+class QComboBox;
+class QLabel;
+class QListView;
+class QPushButton;
+
+// The talk history: local talks given here or outgoing talks of our
+// brothers, week by week, newest first; in the chooser modes the weeks
+// around the console week, and OK gives the chosen row's value. From a
+// local row it opens the speaker history of that row's speaker.
+class CTalkHistoryDlg : public QDialog {
+  Q_OBJECT
+public:
+  CTalkHistoryDlg(const CQrDoc &doc, const TalkHistoryInput &input, DialogRunner runner,
+                  QWidget *parent = nullptr);
+
+  // After OK in a chooser mode: week index + slot × 65536.
+  std::uint32_t Choice() const { return choice; }
+  const TalkHistoryLogic &Logic() const { return logic; }
+
+  QLabel *talkLine = nullptr;
+  QListView *rowList = nullptr;
+  QListView *talkList = nullptr;
+  QComboBox *brotherCombo = nullptr;
+  QPushButton *historyButton = nullptr;
+  QPushButton *okButton = nullptr;
+  QPushButton *closeButton = nullptr;
+
+  void accept() override;
+
+private:
+  void Build();
+  QWidget *BuildHeadings();
+  void ShowRows();
+  void ShowSelection();
+  void RowActivated();
+  void OpenSpeakerHistory();
+  int CurrentRow() const;
+
+  const CQrDoc &doc;
+  DialogRunner runner;
+  TalkHistoryLogic logic;
+  CRowListModel *rows = nullptr;
+  CRowListModel *talks = nullptr;
+  CRowListModel *brothers = nullptr;
+  std::uint32_t choice = 0;
+};

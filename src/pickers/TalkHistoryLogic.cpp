@@ -1,0 +1,167 @@
+#include "pickers/TalkHistoryLogic.h"
+
+#include "pickers/WeekQueries.h"
+#include "store/QrDoc.h"
+#include "store/StringTable.h"
+
+namespace {
+
+constexpr int RowDate = 26; // abbreviated month, day and year of the meeting day
+constexpr int OutgoingSlots = 6;
+constexpr int ShortestListedTitle = 10;
+
+int WeekIndexOf(std::uint32_t value) { return int(value & 0xFFFF); }
+int SlotOf(std::uint32_t value) { return int(value >> 16); }
+
+} // namespace
+
+TalkHistoryLogic::TalkHistoryLogic(const CQrDoc &doc, const TalkHistoryInput &input)
+    : doc(doc), in(input) {
+  if (OffersBrothers())
+    FillBrothers();
+  if (OffersTalks())
+    FillTalks();
+  FillRows();
+}
+
+QString TalkHistoryLogic::Caption() const {
+  if (in.choice)
+    return LoadText(1046);
+  return in.outgoing ? LoadText(1138) : QString();
+}
+
+void TalkHistoryLogic::FillTalks() {
+  talks = {0};
+  const auto &table = doc.Talks().Talks();
+  for (int t = 1; t <= LastListedTalk && std::size_t(t - 1) < table.size(); ++t)
+    if (RecordText::Read(table[std::size_t(t - 1)].title).size() >= ShortestListedTitle)
+      talks.push_back(t);
+}
+
+QString TalkHistoryLogic::TalkText(int row) const {
+  const int talk = talks[std::size_t(row)];
+  return talk == 0 ? LoadText(1277) : WeekQueries::TalkNumberText(doc, talk);
+}
+
+int TalkHistoryLogic::TalkRowOfFilter() const {
+  for (std::size_t row = 0; row < talks.size(); ++row)
+    if (talks[row] == in.talkFilter)
+      return int(row);
+  return -1;
+}
+
+void TalkHistoryLogic::ChooseTalk(int row) {
+  if (row < 0 || row >= TalkRows())
+    return;
+  historyButton.clear();
+  in.talkFilter = talks[std::size_t(row)];
+  FillRows();
+}
+
+void TalkHistoryLogic::FillBrothers() {
+  brothers = {0};
+  const CLocalSpeakerList &local = doc.LocalSpeakers();
+  for (int e = 0; e < local.Count(); ++e)
+    if (local.HasRole(e, LocalRole::Outgoing))
+      brothers.push_back(local.Entries()[std::size_t(e)].speakerKey);
+}
+
+QString TalkHistoryLogic::BrotherText(int row) const {
+  const std::uint16_t key = brothers[std::size_t(row)];
+  return key == 0 ? LoadText(1140) : doc.Speakers().SpeakerNameByKey(key, 0);
+}
+
+void TalkHistoryLogic::ChooseBrother(int row) {
+  if (row < 0 || row >= BrotherRows())
+    return;
+  in.speakerFilter = brothers[std::size_t(row)];
+  FillRows();
+}
+
+bool TalkHistoryLogic::TalkMatches(int talk) const {
+  return in.talkFilter != 0 ? talk == in.talkFilter : talk != 0;
+}
+
+void TalkHistoryLogic::AddWeekRows(int weekIndex) {
+  if (!doc.Weeks().InWindow(weekIndex))
+    return;
+  const WeekRecord &w = doc.Weeks().Slots()[std::size_t(weekIndex - doc.windowFirst)];
+  if (!in.outgoing) {
+    if (TalkMatches(w.talkNumber))
+      rows.push_back(std::uint32_t(weekIndex));
+    return;
+  }
+  for (int k = 0; k < OutgoingSlots; ++k)
+    if ((in.speakerFilter == 0 || in.speakerFilter == w.outSpeakerKeys[k]) &&
+        TalkMatches(w.outTalkNumbers[k]))
+      rows.push_back(std::uint32_t(k) << 16 | std::uint32_t(weekIndex));
+}
+
+void TalkHistoryLogic::FillRows() {
+  talkLine = in.talkFilter != 0 ? doc.TalkDisplayName(in.talkFilter, 1) : QString();
+  rows.clear();
+  if (in.choice) {
+    for (int n = doc.consoleWeek - 1; n <= doc.consoleWeek + 19; ++n)
+      AddWeekRows(n);
+  } else {
+    const int top = std::min(doc.consoleWeek + 20, int(doc.windowFirst) + CWeekTable::WindowWeeks);
+    for (int n = top; n >= std::max(1, int(doc.windowFirst)); --n)
+      AddWeekRows(n);
+  }
+  if (!rows.empty())
+    SelectRow(0);
+}
+
+QString TalkHistoryLogic::RowTalkPart(int talk) const {
+  if (in.talkFilter != 0)
+    return QString();
+  return QStringLiteral(" ( ") + WeekQueries::TalkNumberText(doc, talk) + QStringLiteral(" )");
+}
+
+QString TalkHistoryLogic::RowText(int row) const {
+  const std::uint32_t value = rows[std::size_t(row)];
+  const WeekRecord w = doc.GetWeek(WeekIndexOf(value));
+  const int k = SlotOf(value);
+  const bool out = in.outgoing;
+  const std::uint16_t speaker = out ? w.outSpeakerKeys[k] : w.speakerKey;
+  const int talk = out ? w.outTalkNumbers[k] : w.talkNumber;
+  const std::uint16_t congregation = out ? w.outCongregationKeys[k] : w.speakerCongregationKey;
+  return WeekQueries::WeekDateText(doc, w.week, RowDate) + u'\t' +
+         doc.Speakers().SpeakerNameByKey(speaker, 0) + RowTalkPart(talk) + u'\t' +
+         doc.Congregations().CongregationNameByKey(congregation, false);
+}
+
+void TalkHistoryLogic::SelectRow(int row) {
+  if (row < 0 || row >= Rows())
+    return;
+  const std::uint32_t value = rows[std::size_t(row)];
+  const WeekRecord w = doc.GetWeek(WeekIndexOf(value));
+  if (in.outgoing) {
+    if (in.talkFilter == 0)
+      talkLine = doc.TalkDisplayName(w.outTalkNumbers[SlotOf(value)], 1);
+    historyButton.clear();
+    return;
+  }
+  if (in.talkFilter == 0)
+    talkLine = doc.TalkDisplayName(w.talkNumber, 1);
+  in.speakerFilter = w.speakerKey;
+  historyButton.clear();
+  if (!in.incoming && WeekQueries::CountWeeksOfSpeaker(doc, w.speakerKey) >= 2)
+    historyButton = FormatText2(doc.Speakers().SpeakerNameByKey(w.speakerKey, 0), 1078);
+}
+
+int TalkHistoryLogic::HistorySpeaker() const {
+  return doc.Speakers().SpeakerIndexOfKey(in.speakerFilter);
+}
+
+bool TalkHistoryLogic::DoubleClickOpensHistory() const {
+  return !in.outgoing && !in.incoming && in.speakerFilter != 0 &&
+         WeekQueries::CountWeeksOfSpeaker(doc, in.speakerFilter) > 1;
+}
+
+bool TalkHistoryLogic::Choose(int row, std::uint32_t &value) const {
+  if (rows.empty())
+    return false;
+  value = rows[std::size_t(row >= 0 && row < Rows() ? row : 0)];
+  return true;
+}
