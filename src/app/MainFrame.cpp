@@ -222,7 +222,6 @@ void CMainFrame::closeEvent(QCloseEvent *event) {
   }
   if (help)
     help->close();
-  doc.FreeTables();
   event->accept();
 }
 

@@ -5,15 +5,23 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
-void CAvailabilityTable::LoadAvailability(const DataDirectory &files, int today,
-                                          std::size_t capacity) {
+namespace {
+
+// As many records as one read of the file can hold.
+constexpr std::size_t MaxRecords =
+    std::size_t(std::numeric_limits<std::int32_t>::max()) / sizeof(BlackoutRecord);
+
+} // namespace
+
+void CAvailabilityTable::LoadAvailability(const DataDirectory &files, int today) {
   todayWeek = today;
   entries.clear();
   unavailable.clear();
   reusable.clear();
   std::vector<BlackoutRecord> file;
-  LoadRecords(files, DataFile::Availability, file, capacity);
+  LoadRecords(files, DataFile::Availability, file, MaxRecords);
   for (const BlackoutRecord &record : file)
     if (record.speakerKey != 0 && record.week >= todayWeek)
       Put(entries.size(), record);

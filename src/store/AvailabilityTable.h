@@ -33,8 +33,8 @@ public:
   // dirty is the document's availabilityDirty flag.
   explicit CAvailabilityTable(bool &dirty) : dirty(dirty) {}
 
-  // Entries of todayWeek and later, at most capacity records of the file.
-  void LoadAvailability(const DataDirectory &files, int todayWeek, std::size_t capacity);
+  // Entries of todayWeek and later; every record of the file is looked at.
+  void LoadAvailability(const DataDirectory &files, int todayWeek);
   // Writes blackout.dat when the table changed since it was last written;
   // false (reported) when that failed, the flag staying set.
   bool SaveAvailability(DataDirectory &files);

@@ -14,14 +14,6 @@
 
 namespace {
 
-// Copies a text up to its NUL, never past the field, and pads with NULs.
-template <std::size_t N> void CopyText(char (&to)[N], const char (&from)[N]) {
-  const void *nul = std::memchr(from, 0, N);
-  const std::size_t length = nul ? std::size_t(static_cast<const char *>(nul) - from) : N;
-  std::memset(to, 0, N);
-  std::memcpy(to, from, length);
-}
-
 // Files larger than this hold records no 16-bit key can name.
 constexpr std::size_t MaxRecords = std::size_t(CCongregationTable::MaxKey) + 1;
 
@@ -165,15 +157,15 @@ void CCongregationTable::MarkRecord(std::uint32_t n, bool used) {
 void CCongregationTable::FillEntry(CongregationIndexEntry &entry, std::uint32_t n,
                                    const CongregationRecord &rec) {
   entry = CongregationIndexEntry{};
-  CopyText(entry.name, rec.name);
+  RecordText::Copy(entry.name, rec.name);
   entry.key = rec.key;
   entry.circuitKey = rec.circuitKey;
   entry.eldersCoordinatorKey = rec.eldersCoordinatorKey;
   entry.talkCoordinatorKey = rec.talkCoordinatorKey;
   entry.secretaryKey = rec.secretaryKey;
   entry.recordNumber = std::uint16_t(n);
-  CopyText(entry.meetingTimeOdd, rec.meetingTimeOdd);
-  CopyText(entry.meetingTimeEven, rec.meetingTimeEven);
+  RecordText::Copy(entry.meetingTimeOdd, rec.meetingTimeOdd);
+  RecordText::Copy(entry.meetingTimeEven, rec.meetingTimeEven);
   entry.meetingDayOdd = rec.meetingDayOdd;
   entry.meetingDayEven = rec.meetingDayEven;
   if (onEntrySet)

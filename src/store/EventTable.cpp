@@ -9,7 +9,7 @@
 
 namespace {
 
-// One event a week and 16-bit week indices: a longer file is not ours.
+// 16-bit week indices: a file of more events than weeks is not ours.
 constexpr std::size_t MaxEvents = 65536;
 
 } // namespace
@@ -17,10 +17,6 @@ constexpr std::size_t MaxEvents = 65536;
 void CEventTable::LoadEvents(const DataDirectory &files) {
   LoadRecords(files, DataFile::Events, events, MaxEvents);
   SortEvents();
-  events.erase(std::unique(events.begin(), events.end(),
-                           [](const auto &a, const auto &b) { return a.week == b.week; }),
-               events.end());
-  Reindex();
 }
 
 bool CEventTable::SaveEvents(DataDirectory &files) const {
@@ -57,9 +53,14 @@ bool CEventTable::PutEvent(const SpecialEventRecord &event, CWeekTable &weeks) {
 bool CEventTable::DeleteEvent(int position, CWeekTable &weeks) {
   if (position < 0 || position >= int(events.size()))
     return false;
-  weeks.UnmarkEvent(events[position].week);
+  const int week = events[position].week;
   events.erase(events.begin() + position);
   Reindex();
+  // A file may hold a second event of the week; it takes the week over.
+  if (const int next = FindEventOfWeek(week))
+    weeks.MarkEvent(week, events[next - 1].flags);
+  else
+    weeks.UnmarkEvent(week);
   return true;
 }
 

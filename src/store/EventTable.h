@@ -23,12 +23,13 @@ static_assert(offsetof(SpecialEventRecord, flags) == 2);
 static_assert(offsetof(SpecialEventRecord, name) == 4);
 static_assert(offsetof(SpecialEventRecord, talkTitle) == 44);
 
-// The special events, sorted by week, at most one a week. Putting or
-// deleting an event also marks or unmarks its week in the window.
+// The special events, sorted by week. The program adds at most one a
+// week, but every event a file holds is kept and saved again; of two events
+// of one week the first is the week's event. Putting or deleting an event
+// also marks or unmarks its week in the window.
 class CEventTable {
 public:
-  // Loads special.dat; a file out of order is sorted, and of two events of
-  // one week the first is kept.
+  // Loads special.dat; a file out of order is sorted.
   void LoadEvents(const DataDirectory &files);
   // Writes every event, also when there are none. False (reported) when the
   // file cannot be written.
@@ -40,7 +41,8 @@ public:
   // the event's kind and keep bits. Refused (false) for a week outside the
   // window or flags without exactly one kind.
   bool PutEvent(const SpecialEventRecord &event, CWeekTable &weeks);
-  // Removes the event at position; its week keeps only its in-use bit.
+  // Removes the event at position; its week keeps only its in-use bit,
+  // or takes the flags of another event of the week.
   bool DeleteEvent(int position, CWeekTable &weeks);
   // Stable by week.
   void SortEvents();

@@ -25,8 +25,7 @@ CQrDoc::CQrDoc(const DocumentSetup &setup)
     sortByFirstName = false;
   SetToday(setup.today);
   SelectCollation();
-  if (AllocateTables())
-    LoadTables(true);
+  LoadTables(true);
 }
 
 CQrDoc::~CQrDoc() = default;
@@ -82,27 +81,6 @@ bool CQrDoc::SettingsWritten(bool written) {
   return written;
 }
 
-bool CQrDoc::AllocateTables() {
-  const auto records = [this](int id, std::size_t size) {
-    return std::size_t(files.FileLength(id)) / size;
-  };
-  capacities = TableCapacities{};
-  capacities.circuits = records(DataFile::Circuits, RecordSize::Circuit) + 55;
-  capacities.congregations = records(DataFile::Congregations, RecordSize::Congregation) + 305;
-  capacities.speakers = records(DataFile::Speakers, RecordSize::Speaker) + 305;
-  capacities.topics = records(DataFile::Topics, RecordSize::Topic) + 105;
-  capacities.hosts = records(DataFile::Hosts, RecordSize::Host) + 55;
-  capacities.availability =
-      records(DataFile::Availability, RecordSize::Availability) + 2 * capacities.speakers + 405;
-  capacities.events = records(DataFile::Events, RecordSize::Event) + 105;
-  tablesAllocated = true;
-  return true;
-}
-
-void CQrDoc::FreeTables() { tablesAllocated = false; }
-
-void CQrDoc::LoadAll() { LoadTables(true); }
-
 void CQrDoc::LoadTables(bool startUp) {
   if (languageCode == u"HT")
     FileMigrations::MigrateHtFileNames(files);
@@ -125,11 +103,7 @@ void CQrDoc::LoadTables(bool startUp) {
   changed = 0;
 }
 
-void CQrDoc::ReloadAll() {
-  FreeTables();
-  if (AllocateTables())
-    LoadTables(false);
-}
+void CQrDoc::ReloadAll() { LoadTables(false); }
 
 void CQrDoc::ReloadSchedule() {
   LoadWeekFile();
@@ -168,9 +142,7 @@ void CQrDoc::LoadTopicFile() { topics.LoadTopics(); }
 
 void CQrDoc::LoadWeekFile() { weeks.LoadWeeks(files, windowFirst); }
 
-void CQrDoc::LoadAvailabilityFile() {
-  availability.LoadAvailability(files, todayWeek, capacities.availability);
-}
+void CQrDoc::LoadAvailabilityFile() { availability.LoadAvailability(files, todayWeek); }
 
 void CQrDoc::LoadWishListFile() { wishes.LoadWishList(files); }
 

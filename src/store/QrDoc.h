@@ -39,20 +39,6 @@ struct DocumentSetup {
   Prompter *prompter = nullptr;
 };
 
-// Room each table has for additions beyond what its file held at load.
-struct TableCapacities {
-  std::size_t circuits = 0;
-  std::size_t congregations = 0;
-  std::size_t talks = 258;
-  std::size_t speakers = 0;
-  std::size_t topics = 0;
-  std::size_t localSpeakers = 100;
-  std::size_t weeks = 1000;
-  std::size_t hosts = 0;
-  std::size_t availability = 0;
-  std::size_t events = 0;
-};
-
 // A week in a list: its text and its week index.
 struct WeekListItem {
   QString text;
@@ -92,7 +78,6 @@ public:
   ReportFonts fonts;
   int changed = 0;
   bool availabilityDirty = false;
-  TableCapacities capacities;
 
   // -- data files
   DataDirectory &Files() { return files; }
@@ -102,11 +87,7 @@ public:
   std::uint32_t FileLength(int id) const { return files.FileLength(id); }
   void ReportWriteFailure(const QString &fileName) { files.ReportWriteFailure(fileName); }
 
-  bool AllocateTables();
-  void FreeTables();
-  void LoadAll();
-  // After a restore: free, allocate again and load everything but the
-  // extend.dat upgrade.
+  // After a restore: every table again, but not the extend.dat upgrade.
   void ReloadAll();
   // After a cancelled console: history.dat and special.dat again.
   void ReloadSchedule();
@@ -351,7 +332,6 @@ private:
   QCollator collator;
   CSpeakerTable speakers{files, collator};
   CLocalSpeakerList localSpeakers;
-  bool tablesAllocated = false;
   CWeekTable weeks;
   CAvailabilityTable availability{availabilityDirty};
   CEventTable events;

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstring>
 
 // Texts inside records are single-byte code-page text (windows-1254, the
 // code page of the Turkish build), NUL-terminated and NUL-padded inside a
@@ -30,6 +31,15 @@ bool Write(char *field, std::size_t width, const QString &text, Room room = Room
 template <std::size_t N>
 bool Write(char (&field)[N], const QString &text, Room room = Room::Terminator) {
   return Write(field, N, text, room);
+}
+
+// Copies a field's text up to its NUL, never past the field, and pads the
+// rest with NULs.
+template <std::size_t N> void Copy(char (&to)[N], const char (&from)[N]) {
+  const void *nul = std::memchr(from, 0, N);
+  const std::size_t length = nul ? std::size_t(static_cast<const char *>(nul) - from) : N;
+  std::memcpy(to, from, length);
+  std::memset(to + length, 0, N - length);
 }
 
 // The code-page bytes of a text; ok is false when a character has no byte.

@@ -17,14 +17,6 @@ namespace {
 // can ever hold a brother.
 constexpr std::uint32_t MaxRecords = 65536;
 
-// Copies a text field up to its NUL and pads the rest with NULs.
-template <std::size_t N> void CopyText(char (&to)[N], const char (&from)[N]) {
-  const void *nul = std::memchr(from, 0, N);
-  const std::size_t length = nul ? std::size_t(static_cast<const char *>(nul) - from) : N;
-  std::memcpy(to, from, length);
-  std::memset(to + length, 0, N - length);
-}
-
 QString AddressLine(const char *field, std::size_t width) {
   return TrimBoth(RecordText::Read(field, width));
 }
@@ -111,8 +103,8 @@ void CSpeakerTable::SetSpeakerIndexEntry(int i, std::uint16_t n, const SpeakerRe
   const bool append = i == Count();
   SpeakerIndexEntry entry = append ? SpeakerIndexEntry{} : Entry(i);
   const SpeakerIndexEntry old = entry;
-  CopyText(entry.firstName, rec.firstName);
-  CopyText(entry.lastName, rec.lastName);
+  RecordText::Copy(entry.firstName, rec.firstName);
+  RecordText::Copy(entry.lastName, rec.lastName);
   entry.talks = rec.talks;
   entry.key = rec.key;
   entry.congregationKey = rec.congregationKey;

@@ -58,19 +58,26 @@ private slots:
   }
 
   // A damaged file: out of order, two events of one week, a torn record,
-  // a week outside the window. What can be kept is kept, one a week.
+  // a week outside the window. Every whole record is kept and saved again;
+  // the first of a week is the week's event until it is deleted.
   void loadDamagedFile() {
     TestDocument t;
     const QByteArray file =
         EventFile({{900, "first"}, {850, "b"}, {900, "second"}, {2000, "later"}});
     QVERIFY(WriteFile(t.Path("special.dat"), file + QByteArray(100, 'x')));
-    const CQrDoc &doc = t.Open();
-    QCOMPARE(EventWeeks(doc), QList<int>({850, 900, 2000}));
+    CQrDoc &doc = t.Open();
+    QCOMPARE(EventWeeks(doc), QList<int>({850, 900, 900, 2000}));
     const int found = doc.FindEventOfWeek(900);
     QCOMPARE(found, 2);
     QCOMPARE(RecordText::Read(doc.Events().Events()[found - 1].name), QStringLiteral("first"));
     QCOMPARE(doc.FindEventOfWeek(901), 0);
     QCOMPARE(ReadFile(t.Path("special.dat")).size(), file.size() + 100);
+    QVERIFY(doc.SaveEvents());
+    QCOMPARE(ReadFile(t.Path("special.dat")).size(), 4 * 144);
+    QVERIFY(doc.DeleteEvent(found - 1));
+    QCOMPARE(RecordText::Read(doc.Events().Events()[doc.FindEventOfWeek(900) - 1].name),
+             QStringLiteral("second"));
+    QCOMPARE(int(doc.GetWeek(900).flags), 0x03);
   }
 
   void putMarksWeek_data() {

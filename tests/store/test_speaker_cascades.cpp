@@ -214,7 +214,7 @@ private slots:
       pairs.append({4, 1277 + n % 400});
     pairs.append({2, 1300});
     QVERIFY(WriteFile(f.t.Path("blackout.dat"), Blackout(pairs)));
-    doc.Availability().LoadAvailability(doc.Files(), doc.todayWeek, 5000);
+    doc.Availability().LoadAvailability(doc.Files(), doc.todayWeek);
     QVERIFY(!doc.IsAvailable(2, 1300));
     QVERIFY(doc.DeleteSpeaker(f.IndexOf(2)));
     QVERIFY(doc.IsAvailable(2, 1300));
