@@ -4,6 +4,7 @@
 #include "app/MainFrame.h"
 #include "editors/BrotherListDlg.h"
 #include "editors/CongregationListDlg.h"
+#include "pickers/AvailabilityDlg.h"
 #include "store/QrDoc.h"
 
 namespace {
@@ -32,5 +33,21 @@ void InstallEditorCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runner) 
     CCongregationListDlg dlg(doc, CongregationListInput{}, runner, &frame);
     runner.run(dlg);
     AfterEditor(frame, doc);
+  });
+  // Any brother's weeks, one brother after another, until the chooser is
+  // cancelled.
+  frame.SetHandler(Cmd::Availability, [&frame, &doc, runner] {
+    BrotherListInput input;
+    input.chooseMode = true;
+    input.hideAddButton = true;
+    CBrotherListDlg chooser(doc, input, runner, &frame);
+    while (runner.run(chooser) == QDialog::Accepted) {
+      const std::uint16_t key = doc.Speakers().SpeakerKeyAt(chooser.ChosenIndex());
+      if (key == 0)
+        break;
+      CAvailabilityDlg availability(doc, key, doc.Speakers().IsSuspended(key), false, &frame);
+      if (runner.run(availability) == QDialog::Accepted)
+        availability.Changes().ApplyTo(doc);
+    }
   });
 }

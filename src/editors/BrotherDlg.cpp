@@ -3,6 +3,7 @@
 #include "controls/RecordFieldEdit.h"
 #include "editors/BrotherListLogic.h"
 #include "editors/CongregationListDlg.h"
+#include "pickers/AvailabilityDlg.h"
 #include "store/QrDoc.h"
 
 #include <QCheckBox>
@@ -211,7 +212,17 @@ void CBrotherDlg::ChooseCongregation() {
   }
 }
 
-void CBrotherDlg::OpenAvailability() {}
+// The weeks are stored at once; the suspension with the next save.
+void CBrotherDlg::OpenAvailability() {
+  if (!logic.AvailabilityOffered())
+    return;
+  CAvailabilityDlg availability(doc, logic.Key(), logic.Suspended(), false, this);
+  if (runner.run(availability) != QDialog::Accepted)
+    return;
+  availability.Changes().ApplyTo(doc);
+  logic.SetSuspended(availability.Suspended());
+  UpdateButtons();
+}
 
 // Enter in a field moves on; only the OK button itself saves.
 void CBrotherDlg::keyPressEvent(QKeyEvent *event) {

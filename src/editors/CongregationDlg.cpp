@@ -1,5 +1,6 @@
 #include "editors/CongregationDlg.h"
 
+#include "console/MapDlg.h"
 #include "controls/RecordFieldEdit.h"
 #include "editors/BrotherListDlg.h"
 #include "editors/CongregationListLogic.h"
@@ -270,4 +271,9 @@ void CCongregationDlg::ChooseRole(int role) {
   UpdateButtons();
 }
 
-void CCongregationDlg::OpenMap() {}
+// The name lives in the working copy until the next save.
+void CCongregationDlg::OpenMap() {
+  CMapDlg map(doc, RecordText::Read(logic.Record().mapFile), runner, this);
+  if (runner.run(map) == QDialog::Accepted)
+    logic.SetMapFile(map.MapFile());
+}
