@@ -55,6 +55,9 @@ void CBrotherDlg::Build() {
   phone3Edit = MakeRecordFieldEdit(this, QStringLiteral("phone3Edit"), W::Phone);
   emailEdit = MakeRecordFieldEdit(this, QStringLiteral("emailEdit"), W::Email);
   noteEdit = MakeRecordFieldEdit(this, QStringLiteral("noteEdit"), W::Note);
+  // Wide enough to show the longest texts whole.
+  for (QLineEdit *edit : {address1Edit, address2Edit, emailEdit, noteEdit})
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 40);
   address1Edit->setAccessibleName(QStringLiteral("Adres 1"));
   address2Edit->setAccessibleName(QStringLiteral("Adres 2"));
   elderBox = new QCheckBox(QStringLiteral("İ&htiyar"), this);

@@ -37,6 +37,7 @@ void CBrotherListDlg::Build() {
   brotherList->setSelectionMode(QAbstractItemView::SingleSelection);
   brotherList->setEditTriggers(QAbstractItemView::NoEditTriggers);
   brotherList->setMinimumSize(320, 360);
+  brotherList->SetPrefixFinder([this](const QString &folded) { return logic.FindPrefix(folded); });
 
   markLabel = new QLabel(this);
   markLabel->setObjectName(QStringLiteral("markLabel"));

@@ -1,7 +1,9 @@
 #include "editors/BrotherListLogic.h"
 
+#include "controls/TypeAheadListBox.h"
 #include "store/QrDoc.h"
 #include "store/StringTable.h"
+#include "store/Trim.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -158,4 +160,39 @@ QString BrotherListLogic::SuspendedLabel() const {
   if (suspendedCount == 0)
     return {};
   return QStringLiteral("(§) ") + LoadText(1300) + QStringLiteral(" ( %1 )").arg(suspendedCount);
+}
+
+int BrotherListLogic::ScanForPrefix(const QString &folded, int from) const {
+  for (int row = from; row < RowCount(); ++row)
+    if (CTypeAheadListBox::FoldTurkishCase(RowText(row)).startsWith(folded))
+      return row;
+  return -1;
+}
+
+// Rows that can match show the bare name the index is sorted by (marked
+// rows begin with "*" or "(" and never match a letter). With the Turkish
+// collation, whose letters are those of the Turkish case folding, every
+// name that begins with the prefix collates from the prefix itself up to
+// the prefix followed by U+FFFF, which collates after every letter; only
+// that run is checked by the plain rule. Other lists (another name order
+// than the index's, another collation) are scanned.
+int BrotherListLogic::FindPrefix(const QString &folded) const {
+  const int style = input.congregationFilter != 0 ? 0 : 1;
+  const int indexStyle = doc.sortByFirstName ? 0 : 1;
+  const QCollator &collator = doc.Collator();
+  if (folded.isEmpty() || !folded[0].isLetter() || style != indexStyle || collator.locale().language() != QLocale::Turkish)
+    return ScanForPrefix(folded, 0);
+  const auto below = [&](const QString &bound) {
+    return [&, bound](std::uint16_t i) {
+      return collator.compare(TrimBoth(doc.Speakers().SpeakerName(i, style)), bound) < 0;
+    };
+  };
+  const auto first = std::partition_point(rows.begin(), rows.end(), below(folded));
+  const auto last = std::partition_point(first, rows.end(), below(folded + QChar(0xFFFF)));
+  for (auto it = first; it != last; ++it) {
+    const int row = int(it - rows.begin()) + NoneRows();
+    if (CTypeAheadListBox::FoldTurkishCase(RowText(row)).startsWith(folded))
+      return row;
+  }
+  return -1;
 }

@@ -60,6 +60,10 @@ public:
   int RowOfSpeakerIndex(int i) const;
   int RowOfKey(std::uint16_t key) const;
   QString RowText(int row) const;
+  // The first row whose text, folded the Turkish way, begins with folded
+  // (folded itself); -1 when none. Rows are in name order, so the search
+  // is a binary one where the row texts are the sorted names.
+  int FindPrefix(const QString &folded) const;
 
   int SelectedRow() const { return selectedRow; }
   void SetSelectedRow(int row) { selectedRow = row; }
@@ -87,6 +91,7 @@ private:
   bool WeekGiven() const { return input.week != 0; }
   // " # " and the date of his outgoing assignment nearest the week, or "".
   QString AssignmentMark(std::uint16_t key) const;
+  int ScanForPrefix(const QString &folded, int from) const;
 
   const CQrDoc &doc;
   BrotherListInput input;

@@ -251,6 +251,7 @@ void CCongregationDlg::OpenBrothers() {
   runner.run(list);
   saved = true;
   doc.BuildLocalSpeakers();
+  logic.RefreshBrotherCount();
   UpdateButtons();
 }
 

@@ -30,6 +30,7 @@ void CongregationEditLogic::Load() {
     newCongregation = true;
   if (!newCongregation)
     doc.Congregations().ReadCongregation(position, record);
+  RefreshBrotherCount();
 }
 
 int CongregationEditLogic::ShownDay(std::uint8_t stored) {
@@ -58,8 +59,8 @@ CongregationFields CongregationEditLogic::Fields() const {
   return f;
 }
 
-int CongregationEditLogic::BrotherCount() const {
-  return newCongregation ? 0 : doc.CountSpeakersOfCongregation(record.key);
+void CongregationEditLogic::RefreshBrotherCount() {
+  brotherCount = newCongregation ? 0 : doc.CountSpeakersOfCongregation(record.key);
 }
 
 std::uint16_t CongregationEditLogic::RoleKey(int role) const {

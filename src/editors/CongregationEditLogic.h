@@ -57,7 +57,9 @@ public:
   static std::uint8_t StoredDay(int day) { return std::uint8_t(day < 6 ? day + 1 : 0); }
   static int ShownDay(std::uint8_t stored);
 
-  int BrotherCount() const;
+  int BrotherCount() const { return brotherCount; }
+  // Counts the congregation's brothers again (after the brothers list).
+  void RefreshBrotherCount();
   bool DetailsShown() const { return !newCongregation; }
   bool RolesShown() const { return !newCongregation && BrotherCount() != 0; }
   bool NavigationShown() const { return !newCongregation && fixedKey == 0; }
@@ -93,4 +95,5 @@ private:
   std::uint16_t fixedKey = 0;
   int position = -1;
   CongregationRecord record{};
+  int brotherCount = 0;
 };

@@ -165,6 +165,37 @@ private slots:
     QCOMPARE(logic.RowText(logic.RowOfKey(f.fer)), QStringLiteral("* * Fer, Fikret"));
   }
 
+  // The type-ahead's search over the sorted names gives the row the plain
+  // rule gives: the first row whose folded text begins with the letters.
+  void typeAheadFindsWhatTheScanFinds() {
+    TestDocument t;
+    CQrDoc &doc = t.Open();
+    const Family f(doc);
+    const std::pair<const char16_t *, const char16_t *> names[] = {
+        {u"Kâzım", u"Kaya"},  {u"Ali", u"Kâhya"},  {u"Can", u"Kaan"},   {u"Işık", u"Irmak"},
+        {u"İsmail", u"İnce"}, {u"Ilgaz", u"ılık"}, {u"Cem", u"Çelik"},  {u"Ece", u"Cebeci"},
+        {u"Oğuz", u"Ak"},     {u"Ümit", u"akın"},  {u"Zeki", u"Ak"},    {u"Ali", u"Ak-Su"},
+        {u"Ali", u"Ak Su"},   {u"Sami", u"Şahin"}, {u"Nuri", u"Sahin"}, {u"Ömer", u"Öz"}};
+    for (const auto &[first, last] : names)
+      AddBrother(doc, QString::fromUtf16(first), QString::fromUtf16(last), f.other);
+    AddBrother(doc, QStringLiteral("Yusuf"), QStringLiteral("Kaplan"), 0);
+    BrotherListLogic logic(doc, {});
+    logic.Fill();
+    const auto plain = [&logic](const QString &folded) {
+      for (int row = 0; row < logic.RowCount(); ++row)
+        if (CTypeAheadListBox::FoldTurkishCase(logic.RowText(row)).startsWith(folded))
+          return row;
+      return -1;
+    };
+    QStringList prefixes = {"a",   "z",   "x", "ç", "c", "ı", "i",   "kâ",  "ka", "kap",
+                            "ak-", "ak ", "ş", "s", "ö", "o", "akz", "kâh", "ü",  "u"};
+    for (int row = 0; row < logic.RowCount(); ++row)
+      for (int n = 1; n <= 5; ++n)
+        prefixes << CTypeAheadListBox::FoldTurkishCase(logic.RowText(row)).left(n);
+    for (const QString &prefix : prefixes)
+      QVERIFY2(logic.FindPrefix(prefix) == plain(prefix), qPrintable(prefix));
+  }
+
   void labelsUnderTheList() {
     TestDocument t;
     CQrDoc &doc = t.Open();
