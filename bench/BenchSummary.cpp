@@ -11,7 +11,8 @@ void BenchSummary::ReportRuns(const std::vector<Run> &runs) {
     if (run.error_occurred || run.run_type != Run::RT_Iteration)
       continue;
     const std::string name = run.benchmark_name();
-    const std::size_t slash = name.find('/');
+    // The sample size is the last part of the name ("ui/talkHistory/limit").
+    const std::size_t slash = name.rfind('/');
     if (slash == std::string::npos)
       continue;
     const std::string what = name.substr(0, slash);

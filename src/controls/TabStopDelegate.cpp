@@ -45,11 +45,14 @@ void CTabStopDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
   painter->restore();
 }
 
+// As wide as the text reaches: the last part starts at its stop.
 QSize CTabStopDelegate::sizeHint(const QStyleOptionViewItem &option,
                                  const QModelIndex &index) const {
   QSize size = QStyledItemDelegate::sizeHint(option, index);
+  const QStringList parts = index.data().toString().split(u'\t');
   const std::vector<int> offsets = ColumnOffsets(tabStops, option.fontMetrics);
-  size.setWidth(
-      std::max(size.width(), offsets.back() + option.fontMetrics.averageCharWidth() * 20));
+  const std::size_t last = std::min<std::size_t>(std::size_t(parts.size()) - 1, offsets.size() - 1);
+  size.setWidth(offsets[last] + option.fontMetrics.horizontalAdvance(parts.back()) +
+                2 * option.fontMetrics.averageCharWidth());
   return size;
 }

@@ -1,6 +1,5 @@
 #include "pickers/AvailabilityLogic.h"
 
-#include "pickers/WeekQueries.h"
 #include "store/QrDoc.h"
 
 #include <limits>
@@ -40,7 +39,7 @@ QString AvailabilityLogic::Title() const {
 }
 
 QString AvailabilityLogic::RowText(int row) const {
-  return WeekQueries::WeekDateText(doc, RowWeek(row), RowDate);
+  return doc.WeekDateText(RowWeek(row), RowDate);
 }
 
 int AvailabilityLogic::FirstMarkedRow() const {

@@ -1,6 +1,7 @@
 #include "pickers/SpeakerHistoryDlg.h"
 
 #include "controls/RowListModel.h"
+#include "controls/RowListView.h"
 #include "controls/TabStopDelegate.h"
 
 #include <QComboBox>
@@ -11,15 +12,6 @@
 #include <QScopedValueRollback>
 
 namespace {
-
-QListView *MakeList(QWidget *parent, const QString &name, QAbstractItemModel *model) {
-  auto *list = new QListView(parent);
-  list->setObjectName(name);
-  list->setModel(model);
-  list->setUniformItemSizes(true);
-  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  return list;
-}
 
 // A combo box over a lazy model: it must not measure every row.
 QComboBox *MakeCombo(QWidget *parent, const QString &name, QAbstractItemModel *model) {
@@ -52,11 +44,11 @@ void CSpeakerHistoryDlg::Build() {
   place->setObjectName(QStringLiteral("place"));
 
   history = new CRowListModel(this);
-  historyList = MakeList(this, QStringLiteral("historyList"), history);
+  historyList = CreateRowListView(this, QStringLiteral("historyList"), history);
   historyList->setItemDelegate(new CTabStopDelegate({132, 302}, historyList));
   historyList->setAccessibleName(QStringLiteral("Geçmiş"));
   speakers = new CRowListModel(this);
-  speakerList = MakeList(this, QStringLiteral("speakerList"), speakers);
+  speakerList = CreateRowListView(this, QStringLiteral("speakerList"), speakers);
   speakerList->setAccessibleName(QStringLiteral("Konuşmacılar"));
 
   congregations = new CRowListModel(this);

@@ -1,6 +1,5 @@
 #include "pickers/SpeakerHistoryLogic.h"
 
-#include "pickers/WeekQueries.h"
 #include "store/QrDoc.h"
 #include "store/StringTable.h"
 
@@ -64,25 +63,32 @@ void SpeakerHistoryLogic::ChooseCongregation(int row) {
   FillHistory();
 }
 
-bool SpeakerHistoryLogic::Listed(int i, std::uint16_t circuitKey,
-                                 std::uint16_t congregationKey) const {
-  const SpeakerIndexEntry &entry = doc.Speakers().Entry(i);
-  if (circuitKey != 0 && doc.CircuitOfSpeaker(i) != circuitKey)
-    return false;
-  if (entry.congregationKey == doc.ourCongregationKey && !entry.talks.Any())
-    return false;
-  return congregationChoice == 0 || entry.congregationKey == congregationKey;
+// Congregations of the chosen circuit by key, so that a list of every
+// brother asks no look-up per row.
+std::vector<bool> SpeakerHistoryLogic::CircuitCongregationKeys() const {
+  std::vector<bool> keys(65536, false);
+  const auto &entries = doc.Congregations().Entries();
+  for (int pos : congregations)
+    keys[entries[std::size_t(pos)].key] = true;
+  return keys;
 }
 
 void SpeakerHistoryLogic::FillSpeakers() {
   speakers.clear();
-  const CircuitRecord *circuit = doc.Circuits().At(circuitChoice - 1);
   const CongregationIndexEntry *congregation = doc.Congregations().EntryAt(congregationChoice - 1);
-  const std::uint16_t circuitKey = circuit ? circuit->key : 0;
   const std::uint16_t congregationKey = congregation ? congregation->key : 0;
-  for (int i = 0; i < doc.Speakers().Count(); ++i)
-    if (Listed(i, circuitKey, congregationKey))
-      speakers.push_back(i);
+  const std::vector<bool> inCircuit =
+      circuitChoice != 0 ? CircuitCongregationKeys() : std::vector<bool>();
+  const auto &entries = doc.Speakers().Entries();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const SpeakerIndexEntry &entry = entries[i];
+    if (congregation ? entry.congregationKey != congregationKey
+                     : !inCircuit.empty() && !inCircuit[entry.congregationKey])
+      continue;
+    if (entry.congregationKey == doc.ourCongregationKey && !entry.talks.Any())
+      continue;
+    speakers.push_back(int(i));
+  }
 }
 
 QString SpeakerHistoryLogic::SpeakerText(int row) const {
@@ -145,11 +151,11 @@ QString SpeakerHistoryLogic::HistoryText(int row) const {
   const std::uint32_t value = history[std::size_t(row)];
   const WeekRecord w = doc.GetWeek(int(value & 0xFFFF));
   const int j = int(value >> 16);
-  QString date = WeekQueries::WeekDateText(doc, w.week, RowDate);
+  QString date = doc.WeekDateText(w.week, RowDate);
   if (j > 0)
     date += LoadText(1182);
   const int talk = j > 0 ? w.outTalkNumbers[j - 1] : w.talkNumber;
-  return date + u'\t' + WeekQueries::TalkNumberText(doc, talk);
+  return date + u'\t' + doc.TalkNumberText(talk);
 }
 
 void SpeakerHistoryLogic::SelectHistoryRow(int row) {
@@ -162,8 +168,8 @@ void SpeakerHistoryLogic::SelectHistoryRow(int row) {
   dateAndTalk.clear();
   place.clear();
   if (j > 0 || talk != 0)
-    dateAndTalk = WeekQueries::WeekDateText(doc, w.week, LineDate) + QStringLiteral(" - ") +
-                  doc.TalkDisplayName(talk, 1);
+    dateAndTalk =
+        doc.WeekDateText(w.week, LineDate) + QStringLiteral(" - ") + doc.TalkDisplayName(talk, 1);
   if (j > 0)
     place = LoadText(1160) + u' ' +
             doc.Congregations().CongregationNameByKey(w.outCongregationKeys[j - 1], false);

@@ -50,7 +50,7 @@ private:
   void FillSpeakers();
   void FillHistory();
   void TakeFirstSpeaker();
-  bool Listed(int i, std::uint16_t circuitKey, std::uint16_t congregationKey) const;
+  std::vector<bool> CircuitCongregationKeys() const;
 
   const CQrDoc &doc;
   int speaker = 0;

@@ -1,6 +1,7 @@
 #include "pickers/TalkHistoryDlg.h"
 
 #include "controls/RowListModel.h"
+#include "controls/RowListView.h"
 #include "controls/TabStopDelegate.h"
 #include "pickers/SpeakerHistoryDlg.h"
 
@@ -14,15 +15,6 @@
 namespace {
 
 const std::vector<int> RowTabStops{60, 170};
-
-QListView *MakeList(QWidget *parent, const QString &name, QAbstractItemModel *model) {
-  auto *list = new QListView(parent);
-  list->setObjectName(name);
-  list->setModel(model);
-  list->setUniformItemSizes(true);
-  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  return list;
-}
 
 } // namespace
 
@@ -62,14 +54,14 @@ void CTalkHistoryDlg::Build() {
   talkLine = new QLabel(this);
   talkLine->setObjectName(QStringLiteral("talkLine"));
   rows = new CRowListModel(this);
-  rowList = MakeList(this, QStringLiteral("rowList"), rows);
+  rowList = CreateRowListView(this, QStringLiteral("rowList"), rows);
   rowList->setItemDelegate(new CTabStopDelegate(RowTabStops, rowList));
   rowList->setAccessibleName(QStringLiteral("Haftalar"));
   rowList->setMinimumWidth(CTabStopDelegate::ColumnOffsets(RowTabStops, fontMetrics()).back() * 2);
 
   talks = new CRowListModel(this);
   talks->Reset(logic.TalkRows(), [this](int row) { return logic.TalkText(row); });
-  talkList = MakeList(this, QStringLiteral("talkList"), talks);
+  talkList = CreateRowListView(this, QStringLiteral("talkList"), talks);
   talkList->setMaximumWidth(fontMetrics().averageCharWidth() * 12);
   auto *talkLabel = new QLabel(QStringLiteral("&Konuşma"), this);
   talkLabel->setBuddy(talkList);

@@ -1,6 +1,5 @@
 #include "pickers/TalkHistoryLogic.h"
 
-#include "pickers/WeekQueries.h"
 #include "store/QrDoc.h"
 #include "store/StringTable.h"
 
@@ -40,7 +39,7 @@ void TalkHistoryLogic::FillTalks() {
 
 QString TalkHistoryLogic::TalkText(int row) const {
   const int talk = talks[std::size_t(row)];
-  return talk == 0 ? LoadText(1277) : WeekQueries::TalkNumberText(doc, talk);
+  return talk == 0 ? LoadText(1277) : doc.TalkNumberText(talk);
 }
 
 int TalkHistoryLogic::TalkRowOfFilter() const {
@@ -115,7 +114,7 @@ void TalkHistoryLogic::FillRows() {
 QString TalkHistoryLogic::RowTalkPart(int talk) const {
   if (in.talkFilter != 0)
     return QString();
-  return QStringLiteral(" ( ") + WeekQueries::TalkNumberText(doc, talk) + QStringLiteral(" )");
+  return QStringLiteral(" ( ") + doc.TalkNumberText(talk) + QStringLiteral(" )");
 }
 
 QString TalkHistoryLogic::RowText(int row) const {
@@ -126,9 +125,8 @@ QString TalkHistoryLogic::RowText(int row) const {
   const std::uint16_t speaker = out ? w.outSpeakerKeys[k] : w.speakerKey;
   const int talk = out ? w.outTalkNumbers[k] : w.talkNumber;
   const std::uint16_t congregation = out ? w.outCongregationKeys[k] : w.speakerCongregationKey;
-  return WeekQueries::WeekDateText(doc, w.week, RowDate) + u'\t' +
-         doc.Speakers().SpeakerNameByKey(speaker, 0) + RowTalkPart(talk) + u'\t' +
-         doc.Congregations().CongregationNameByKey(congregation, false);
+  return doc.WeekDateText(w.week, RowDate) + u'\t' + doc.Speakers().SpeakerNameByKey(speaker, 0) +
+         RowTalkPart(talk) + u'\t' + doc.Congregations().CongregationNameByKey(congregation, false);
 }
 
 void TalkHistoryLogic::SelectRow(int row) {
@@ -146,7 +144,7 @@ void TalkHistoryLogic::SelectRow(int row) {
     talkLine = doc.TalkDisplayName(w.talkNumber, 1);
   in.speakerFilter = w.speakerKey;
   historyButton.clear();
-  if (!in.incoming && WeekQueries::CountWeeksOfSpeaker(doc, w.speakerKey) >= 2)
+  if (!in.incoming && doc.CountWeeksOfSpeaker(w.speakerKey) >= 2)
     historyButton = FormatText2(doc.Speakers().SpeakerNameByKey(w.speakerKey, 0), 1078);
 }
 
@@ -156,7 +154,7 @@ int TalkHistoryLogic::HistorySpeaker() const {
 
 bool TalkHistoryLogic::DoubleClickOpensHistory() const {
   return !in.outgoing && !in.incoming && in.speakerFilter != 0 &&
-         WeekQueries::CountWeeksOfSpeaker(doc, in.speakerFilter) > 1;
+         doc.CountWeeksOfSpeaker(in.speakerFilter) > 1;
 }
 
 bool TalkHistoryLogic::Choose(int row, std::uint32_t &value) const {

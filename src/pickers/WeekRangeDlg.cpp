@@ -1,6 +1,7 @@
 #include "pickers/WeekRangeDlg.h"
 
 #include "controls/RowListModel.h"
+#include "controls/RowListView.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -10,20 +11,11 @@
 
 namespace {
 
-QListView *MakeList(QWidget *parent, const QString &name, QAbstractItemModel *model) {
-  auto *list = new QListView(parent);
-  list->setObjectName(name);
-  list->setModel(model);
-  list->setUniformItemSizes(true);
-  list->setSelectionMode(QAbstractItemView::SingleSelection);
-  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  return list;
-}
-
 void SelectRow(QListView *list, int row, int topRow) {
   QAbstractItemModel *model = list->model();
   list->setCurrentIndex(model->index(row, 0));
   list->scrollTo(model->index(topRow, 0), QAbstractItemView::PositionAtTop);
+  list->scrollTo(model->index(row, 0), QAbstractItemView::EnsureVisible);
 }
 
 } // namespace
@@ -42,8 +34,8 @@ void CWeekRangeDlg::Build() {
   counts = new CRowListModel(this);
   counts->Reset(logic.CountRows(), &WeekRangeLogic::CountText);
 
-  weekList = MakeList(this, QStringLiteral("weekList"), weeks);
-  countList = MakeList(this, QStringLiteral("countList"), counts);
+  weekList = CreateRowListView(this, QStringLiteral("weekList"), weeks);
+  countList = CreateRowListView(this, QStringLiteral("countList"), counts);
   auto *weekLabel = new QLabel(QStringLiteral("&Başlangıç Haftası"), this);
   weekLabel->setBuddy(weekList);
   auto *countLabel = new QLabel(QStringLiteral("&Hafta sayısı"), this);

@@ -35,7 +35,7 @@ WeekRangeLogic::WeekRangeLogic(const CQrDoc &doc, int mode) : doc(doc), mode(mod
     preselectedWeekRow = today - 1 - firstWeekIndex;
     topWeekRow = preselectedWeekRow;
     preselectedCountRow = DefaultCountRow();
-    topCountRow = preselectedCountRow;
+    topCountRow = 0;
   }
   // A default past a list's end selects its last row, never nothing.
   preselectedWeekRow = Clamp(preselectedWeekRow, weekRows);
@@ -54,7 +54,7 @@ int WeekRangeLogic::DefaultCountRow() const {
 }
 
 QString WeekRangeLogic::WeekText(int row) const {
-  return doc.FormatWeek(WeekNumber(WeekIndexAt(row) + 1), ListDate, 0);
+  return doc.WeekDateText(WeekNumber(WeekIndexAt(row) + 1), ListDate);
 }
 
 QString WeekRangeLogic::Caption(int weekRow, int countRow) const {

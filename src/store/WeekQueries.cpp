@@ -39,20 +39,19 @@ bool CWeekQueries::TalkUsedSince(int talk, int weeks) const {
   return doc.Weeks().Index().Talks().Latest(std::uint16_t(talk), low, high) >= 0;
 }
 
-WeekNumber CWeekQueries::LastOutgoingWeek(int speakerKey, int last) const {
-  if (!IsKey(speakerKey))
+WeekNumber CWeekQueries::LatestUpTo(const CSlotLists &lists, int key, int last) const {
+  if (!IsKey(key))
     return 0;
   const int from = last != 0 ? last : doc.consoleWeek + 20;
-  return WeekOfSlot(
-      doc.Weeks().Index().OutgoingSpeakers().Latest(std::uint16_t(speakerKey), 1, TopSlot(from)));
+  return WeekOfSlot(lists.Latest(std::uint16_t(key), 1, TopSlot(from)));
+}
+
+WeekNumber CWeekQueries::LastOutgoingWeek(int speakerKey, int last) const {
+  return LatestUpTo(doc.Weeks().Index().OutgoingSpeakers(), speakerKey, last);
 }
 
 WeekNumber CWeekQueries::LastWeekOfSpeaker(int speakerKey, int last) const {
-  if (!IsKey(speakerKey))
-    return 0;
-  const int from = last != 0 ? last : doc.consoleWeek + 20;
-  return WeekOfSlot(
-      doc.Weeks().Index().Speakers().Latest(std::uint16_t(speakerKey), 1, TopSlot(from)));
+  return LatestUpTo(doc.Weeks().Index().Speakers(), speakerKey, last);
 }
 
 int CWeekQueries::CountWeeksOfSpeaker(int speakerKey) const {

@@ -3,6 +3,7 @@
 #include "store/WeekCalendar.h"
 
 class CQrDoc;
+class CSlotLists;
 
 // The questions about the programme that lists ask row by row: when a talk
 // was last given here, when a brother last spoke here or went out, when a
@@ -39,6 +40,9 @@ private:
   // Slot of week index i, at most the window's last.
   int TopSlot(int weekIndex) const;
   WeekNumber WeekOfSlot(int slot) const;
+  // The latest week of the lists' key from week index last (0: consoleWeek
+  // + 20) down to the window's second week.
+  WeekNumber LatestUpTo(const CSlotLists &lists, int key, int last) const;
 
   const CQrDoc &doc;
 };

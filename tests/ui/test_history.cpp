@@ -1,5 +1,8 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
+#include "app/CommandIds.h"
+#include "app/MainFrame.h"
+#include "app/PlanningCommands.h"
 #include "pickers/SpeakerHistoryDlg.h"
 #include "pickers/SpeakerHistoryLogic.h"
 #include "pickers/TalkHistoryDlg.h"
@@ -220,6 +223,25 @@ private slots:
     dlg.talkList->setCurrentIndex(dlg.talkList->model()->index(12, 0)); // talk 12
     QCOMPARE(dlg.rowList->model()->rowCount(), 1);
     QVERIFY(dlg.historyButton->isHidden());
+  }
+
+  // The menu commands open their dialogs in the right mode.
+  void historyCommands() {
+    Programme p;
+    CMainFrame frame(*p.doc);
+    QStringList opened;
+    DialogRunner runner;
+    runner.run = [&](QDialog &dlg) {
+      opened << dlg.objectName() + u':' + dlg.windowTitle();
+      return int(QDialog::Rejected);
+    };
+    InstallPlanningCommands(frame, *p.doc, runner);
+    for (int command : {int(Cmd::TalkHistory), int(Cmd::OutgoingHistory), int(Cmd::SpeakerHistory)})
+      QVERIFY(frame.RunCommand(command));
+    QCOMPARE(opened,
+             (QStringList{QStringLiteral("talkHistoryDlg:Yerel Konuşma Geçmişi"),
+                          QStringLiteral("talkHistoryDlg:Giden Konuşmalar Geçmişi"),
+                          QStringLiteral("speakerHistoryDlg:Geçmiş - Veli Demir - Bornova")}));
   }
 
   void speakerList() {

@@ -37,8 +37,8 @@ private slots:
     QTest::addColumn<int>("countRows");
     QTest::addColumn<int>("countRow");
     QTest::addColumn<int>("topCountRow");
-    QTest::newRow("programme") << 0 << -5 << 26 << 52 << 1 << 1;
-    QTest::newRow("incoming speakers") << 1 << -5 << 39 << 18 << 1 << 1;
+    QTest::newRow("programme") << 0 << -5 << 26 << 52 << 1 << 0;
+    QTest::newRow("incoming speakers") << 1 << -5 << 39 << 18 << 1 << 0;
     QTest::newRow("local talk form") << 11 << 0 << -1 << 144 << 35 << 28;
   }
   void rowsOfEachMode() {
