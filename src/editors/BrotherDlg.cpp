@@ -1,5 +1,6 @@
 #include "editors/BrotherDlg.h"
 
+#include "controls/DialogButton.h"
 #include "controls/RecordFieldEdit.h"
 #include "editors/BrotherListLogic.h"
 #include "editors/CongregationListDlg.h"
@@ -16,13 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &text) {
-  auto *button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  return button;
-}
 
 void AddRow(QGridLayout *grid, int row, const QString &label, QLineEdit *edit) {
   auto *caption = new QLabel(label, edit->parentWidget());
@@ -65,17 +59,18 @@ void CBrotherDlg::Build() {
   servantBox = new QCheckBox(QStringLiteral("&Hizmet Görevlisi"), this);
   servantBox->setObjectName(QStringLiteral("servantBox"));
 
-  okButton = MakeButton(this, QStringLiteral("okButton"), QStringLiteral("&Tamam"));
+  okButton = MakeDialogButton(this, QStringLiteral("okButton"), QStringLiteral("&Tamam"));
   okButton->setDefault(true);
-  cancelButton = MakeButton(this, QStringLiteral("cancelButton"), QStringLiteral("&İptal"));
-  previousButton = MakeButton(this, QStringLiteral("previousButton"), QStringLiteral("&Önceki"));
-  nextButton = MakeButton(this, QStringLiteral("nextButton"), QStringLiteral("So&nraki"));
-  deleteButton = MakeButton(this, QStringLiteral("deleteButton"), QStringLiteral("&Sil"));
-  congregationButton = MakeButton(this, QStringLiteral("congregationButton"), QString());
-  talksButton = MakeButton(this, QStringLiteral("talksButton"), QString());
+  cancelButton = MakeDialogButton(this, QStringLiteral("cancelButton"), QStringLiteral("&İptal"));
+  previousButton =
+      MakeDialogButton(this, QStringLiteral("previousButton"), QStringLiteral("&Önceki"));
+  nextButton = MakeDialogButton(this, QStringLiteral("nextButton"), QStringLiteral("So&nraki"));
+  deleteButton = MakeDialogButton(this, QStringLiteral("deleteButton"), QStringLiteral("&Sil"));
+  congregationButton = MakeDialogButton(this, QStringLiteral("congregationButton"), QString());
+  talksButton = MakeDialogButton(this, QStringLiteral("talksButton"), QString());
   // The talks dialog is not there yet; the button waits for it.
   talksButton->setEnabled(false);
-  availabilityButton = MakeButton(this, QStringLiteral("availabilityButton"), QString());
+  availabilityButton = MakeDialogButton(this, QStringLiteral("availabilityButton"), QString());
 
   auto *names = new QGridLayout;
   AddRow(names, 0, QStringLiteral("İ&sim"), firstNameEdit);

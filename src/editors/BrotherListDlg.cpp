@@ -1,6 +1,7 @@
 #include "editors/BrotherListDlg.h"
 
 #include "controls/RowListModel.h"
+#include "controls/RowListView.h"
 #include "controls/TabStopDelegate.h"
 #include "controls/TypeAheadListBox.h"
 #include "editors/BrotherDlg.h"
@@ -30,12 +31,9 @@ void CBrotherListDlg::Build() {
   setWindowTitle(logic.Caption());
   rows = new CRowListModel(this);
   brotherList = new CTypeAheadListBox(this);
-  brotherList->setObjectName(QStringLiteral("brotherList"));
   brotherList->setAccessibleName(logic.Caption());
-  brotherList->setModel(rows);
+  SetUpRowListView(brotherList, QStringLiteral("brotherList"), rows);
   brotherList->setItemDelegate(new CTabStopDelegate({DateTabStop}, brotherList));
-  brotherList->setSelectionMode(QAbstractItemView::SingleSelection);
-  brotherList->setEditTriggers(QAbstractItemView::NoEditTriggers);
   brotherList->setMinimumSize(320, 360);
   brotherList->SetPrefixFinder([this](const QString &folded) { return logic.FindPrefix(folded); });
 
@@ -83,9 +81,7 @@ void CBrotherListDlg::Refill() {
   const int selected = logic.SelectedRow();
   rows->Reset(logic.RowCount(), [this](int row) { return logic.RowText(row); });
   if (logic.RowCount() > 0) {
-    const QModelIndex index = rows->index(selected, 0);
-    brotherList->setCurrentIndex(index);
-    brotherList->scrollTo(index);
+    SelectListRow(brotherList, selected);
   } else {
     logic.SetSelectedRow(-1);
   }

@@ -180,7 +180,8 @@ int BrotherListLogic::FindPrefix(const QString &folded) const {
   const int style = input.congregationFilter != 0 ? 0 : 1;
   const int indexStyle = doc.sortByFirstName ? 0 : 1;
   const QCollator &collator = doc.Collator();
-  if (folded.isEmpty() || !folded[0].isLetter() || style != indexStyle || collator.locale().language() != QLocale::Turkish)
+  if (folded.isEmpty() || !folded[0].isLetter() || style != indexStyle ||
+      collator.locale().language() != QLocale::Turkish)
     return ScanForPrefix(folded, 0);
   const auto below = [&](const QString &bound) {
     return [&, bound](std::uint16_t i) {

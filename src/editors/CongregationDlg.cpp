@@ -1,6 +1,7 @@
 #include "editors/CongregationDlg.h"
 
 #include "console/MapDlg.h"
+#include "controls/DialogButton.h"
 #include "controls/RecordFieldEdit.h"
 #include "editors/BrotherListDlg.h"
 #include "editors/CongregationListLogic.h"
@@ -15,17 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &text) {
-  auto *button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  return button;
-}
-
-} // namespace
 
 CCongregationDlg::CCongregationDlg(CQrDoc &doc, CongregationListLogic &list,
                                    const CongregationEditorInput &input, DialogRunner runner,
@@ -50,8 +40,8 @@ QWidget *CCongregationDlg::BuildFields() {
   phone2Edit = MakeRecordFieldEdit(fields, QStringLiteral("phone2Edit"), W::Phone);
   timeOddEdit = MakeRecordFieldEdit(fields, QStringLiteral("timeOddEdit"), W::Time);
   timeEvenEdit = MakeRecordFieldEdit(fields, QStringLiteral("timeEvenEdit"), W::Time);
-  dayOddButton = MakeButton(fields, QStringLiteral("dayOddButton"), QString());
-  dayEvenButton = MakeButton(fields, QStringLiteral("dayEvenButton"), QString());
+  dayOddButton = MakeDialogButton(fields, QStringLiteral("dayOddButton"), QString());
+  dayEvenButton = MakeDialogButton(fields, QStringLiteral("dayEvenButton"), QString());
   address1Edit->setAccessibleName(QStringLiteral("İbadet Salonu Adresi 1"));
   address2Edit->setAccessibleName(QStringLiteral("İbadet Salonu Adresi 2"));
   phone1Edit->setAccessibleName(QStringLiteral("Telefon 1"));
@@ -96,21 +86,22 @@ QWidget *CCongregationDlg::BuildFields() {
 
 void CCongregationDlg::Build() {
   QWidget *fields = BuildFields();
-  okButton = MakeButton(this, QStringLiteral("okButton"), QStringLiteral("Tamam"));
+  okButton = MakeDialogButton(this, QStringLiteral("okButton"), QStringLiteral("Tamam"));
   okButton->setDefault(true);
-  cancelButton = MakeButton(this, QStringLiteral("cancelButton"), QStringLiteral("İptal"));
-  applyButton = MakeButton(this, QStringLiteral("applyButton"), QStringLiteral("Uygula"));
-  brothersButton = MakeButton(this, QStringLiteral("brothersButton"), QString());
-  eldersButton = MakeButton(this, QStringLiteral("eldersButton"), QString());
-  talkCoordinatorButton = MakeButton(this, QStringLiteral("talkCoordinatorButton"), QString());
-  secretaryButton = MakeButton(this, QStringLiteral("secretaryButton"), QString());
-  circuitButton = MakeButton(this, QStringLiteral("circuitButton"), QString());
+  cancelButton = MakeDialogButton(this, QStringLiteral("cancelButton"), QStringLiteral("İptal"));
+  applyButton = MakeDialogButton(this, QStringLiteral("applyButton"), QStringLiteral("Uygula"));
+  brothersButton = MakeDialogButton(this, QStringLiteral("brothersButton"), QString());
+  eldersButton = MakeDialogButton(this, QStringLiteral("eldersButton"), QString());
+  talkCoordinatorButton =
+      MakeDialogButton(this, QStringLiteral("talkCoordinatorButton"), QString());
+  secretaryButton = MakeDialogButton(this, QStringLiteral("secretaryButton"), QString());
+  circuitButton = MakeDialogButton(this, QStringLiteral("circuitButton"), QString());
   // The circuits dialog is not there yet; the button waits for it.
   circuitButton->setEnabled(false);
-  mapButton = MakeButton(this, QStringLiteral("mapButton"), QStringLiteral("Harita"));
-  deleteButton = MakeButton(this, QStringLiteral("deleteButton"), QStringLiteral("Sil"));
-  previousButton = MakeButton(this, QStringLiteral("previousButton"), QStringLiteral("<"));
-  nextButton = MakeButton(this, QStringLiteral("nextButton"), QStringLiteral(">"));
+  mapButton = MakeDialogButton(this, QStringLiteral("mapButton"), QStringLiteral("Harita"));
+  deleteButton = MakeDialogButton(this, QStringLiteral("deleteButton"), QStringLiteral("Sil"));
+  previousButton = MakeDialogButton(this, QStringLiteral("previousButton"), QStringLiteral("<"));
+  nextButton = MakeDialogButton(this, QStringLiteral("nextButton"), QStringLiteral(">"));
   previousButton->setAccessibleName(QStringLiteral("Önceki cemaat"));
   nextButton->setAccessibleName(QStringLiteral("Sonraki cemaat"));
 

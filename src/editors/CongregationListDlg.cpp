@@ -1,6 +1,7 @@
 #include "editors/CongregationListDlg.h"
 
 #include "controls/RowListModel.h"
+#include "controls/RowListView.h"
 #include "controls/TypeAheadListBox.h"
 #include "editors/CongregationDlg.h"
 #include "store/QrDoc.h"
@@ -22,11 +23,8 @@ void CCongregationListDlg::Build() {
   setWindowTitle(logic.Caption());
   rows = new CRowListModel(this);
   congregationList = new CTypeAheadListBox(this);
-  congregationList->setObjectName(QStringLiteral("congregationList"));
   congregationList->setAccessibleName(QStringLiteral("Cemaatler"));
-  congregationList->setModel(rows);
-  congregationList->setSelectionMode(QAbstractItemView::SingleSelection);
-  congregationList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  SetUpRowListView(congregationList, QStringLiteral("congregationList"), rows);
   congregationList->setMinimumSize(280, 320);
 
   okButton = new QPushButton(logic.OkText(), this);
@@ -62,9 +60,7 @@ void CCongregationListDlg::Refill() {
   const int selected = logic.SelectedRow();
   rows->Reset(logic.RowCount(), [this](int row) { return logic.RowText(row); });
   if (logic.RowCount() > 0) {
-    const QModelIndex index = rows->index(selected, 0);
-    congregationList->setCurrentIndex(index);
-    congregationList->scrollTo(index);
+    SelectListRow(congregationList, selected);
     congregationList->setFocus();
   } else {
     logic.SetSelectedRow(-1);
