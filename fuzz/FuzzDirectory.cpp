@@ -15,7 +15,16 @@ const QList<int> &FuzzDirectory::FileIds() {
   return ids;
 }
 
-FuzzDirectory::FuzzDirectory() : path(dir.path()) {}
+// Memory-backed when the system has it: every input writes and removes
+// files, and a disk (with its syncs) would cost more than the load itself.
+QString FuzzDirectory::ScratchTemplate(const QString &name) {
+  const QString base =
+      QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+  return QDir(base).filePath(name + QStringLiteral("-XXXXXX"));
+}
+
+FuzzDirectory::FuzzDirectory()
+    : dir(ScratchTemplate(QStringLiteral("quoril-fuzz"))), path(dir.path()) {}
 
 DocumentSetup FuzzDirectory::Setup(Prompter &prompter) const {
   DocumentSetup setup;

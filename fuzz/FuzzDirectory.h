@@ -20,6 +20,8 @@
 class FuzzDirectory {
 public:
   static const QList<int> &FileIds();
+  // A QTemporaryDir template for scratch files, on tmpfs when there is one.
+  static QString ScratchTemplate(const QString &name);
 
   FuzzDirectory();
   const QString &Path() const { return path; }

@@ -1,4 +1,5 @@
 // quoril.INI as the program reads it: the options and the report fonts.
+#include "FuzzDirectory.h"
 #include "store/FontSettings.h"
 #include "store/ReportFonts.h"
 #include "store/Settings.h"
@@ -9,7 +10,7 @@
 #include <QTemporaryDir>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-  static QTemporaryDir dir;
+  static QTemporaryDir dir(FuzzDirectory::ScratchTemplate(QStringLiteral("quoril-settings")));
   const QString path = QDir(dir.path()).filePath(QStringLiteral("quoril.INI"));
   {
     QFile file(path);

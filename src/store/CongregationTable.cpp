@@ -21,8 +21,7 @@ constexpr std::size_t MaxRecords = std::size_t(CCongregationTable::MaxKey) + 1;
 
 CCongregationTable::CCongregationTable(DataDirectory &files, const QCollator &collator,
                                        EntrySetHandler onEntrySet)
-    : files(files), collator(collator), onEntrySet(std::move(onEntrySet)),
-      usedRecords(MaxRecords, false) {}
+    : files(files), collator(collator), onEntrySet(std::move(onEntrySet)) {}
 
 const CongregationIndexEntry *CCongregationTable::EntryAt(int pos) const {
   return pos >= 0 && std::size_t(pos) < entries.size() ? &entries[std::size_t(pos)] : nullptr;
@@ -34,7 +33,7 @@ std::uint8_t CCongregationTable::DaysAfterMonday(std::uint8_t storedDay) {
 
 void CCongregationTable::LoadCongregations() {
   entries.clear();
-  usedRecords.assign(MaxRecords, false);
+  usedRecords.clear();
   freeHint = 1;
   recordCount = 0;
   if (!files.Exists(DataFile::Congregations)) {
@@ -46,6 +45,7 @@ void CCongregationTable::LoadCongregations() {
   const QByteArray bytes =
       files.ReadRecords(DataFile::Congregations, sizeof(CongregationRecord), MaxRecords);
   recordCount = std::uint32_t(std::size_t(bytes.size()) / sizeof(CongregationRecord));
+  usedRecords.assign(recordCount, false);
   RebuildKeys();
   for (std::uint32_t n = 0; n < recordCount; ++n) {
     CongregationRecord rec;
@@ -106,7 +106,7 @@ bool CCongregationTable::UpdateCongregation(int pos, const CongregationRecord &r
 }
 
 std::uint32_t CCongregationTable::LowestFreeRecord() {
-  while (freeHint <= MaxKey && (usedRecords[freeHint] || keys.Contains(std::uint16_t(freeHint))))
+  while (freeHint <= MaxKey && (IsUsed(freeHint) || keys.Contains(std::uint16_t(freeHint))))
     ++freeHint;
   return freeHint;
 }
@@ -149,6 +149,8 @@ bool CCongregationTable::FreeCongregation(int pos) {
 }
 
 void CCongregationTable::MarkRecord(std::uint32_t n, bool used) {
+  if (n >= usedRecords.size())
+    usedRecords.resize(std::size_t(n) + 1, false);
   usedRecords[n] = used;
   if (!used)
     freeHint = std::min(freeHint, std::max<std::uint32_t>(n, 1));

@@ -97,7 +97,10 @@ private:
   EntrySetHandler onEntrySet;
   std::vector<CongregationIndexEntry> entries;
   KeyPositionIndex keys;
-  // Record numbers whose record on disk carries a key.
+  bool IsUsed(std::uint32_t n) const { return n < usedRecords.size() && usedRecords[n]; }
+
+  // Record numbers whose record on disk carries a key, as far as the file
+  // reaches.
   std::vector<bool> usedRecords;
   // No record below this one is free.
   std::uint32_t freeHint = 1;

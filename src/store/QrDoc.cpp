@@ -5,6 +5,7 @@
 #include "store/FontSettings.h"
 #include "store/Prompter.h"
 #include "store/SettingsFile.h"
+#include "store/SharedCollator.h"
 #include "store/StringTable.h"
 
 #include <QDir>
@@ -52,10 +53,7 @@ QString CQrDoc::CollationLocaleName(const QString &languageCode) {
   return QStringLiteral("C");
 }
 
-void CQrDoc::SelectCollation() {
-  collator = QCollator(QLocale(CollationLocaleName(languageCode)));
-  collator.setCaseSensitivity(Qt::CaseInsensitive);
-}
+void CQrDoc::SelectCollation() { collator = SharedCollator(CollationLocaleName(languageCode)); }
 
 void CQrDoc::ReadSettings() { SettingsFile(settingsPath).Read(settings, ourCongregationKey); }
 

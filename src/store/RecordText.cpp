@@ -1,6 +1,5 @@
 #include "store/RecordText.h"
 
-#include <QHash>
 #include <QStringDecoder>
 
 #include <array>
@@ -9,10 +8,11 @@
 namespace {
 
 // Built once from Qt's converter: a byte-to-character table and its
-// inverse, so that per-row conversions cost no converter set-up.
+// inverse, so that per-row conversions cost no converter set-up and no
+// look-up beyond one index. A character without a byte maps to 0.
 struct CodePage {
   std::array<char16_t, 256> toUnicode{};
-  QHash<char16_t, char> fromUnicode;
+  std::array<unsigned char, 65536> fromUnicode{};
 
   CodePage() {
     QStringDecoder decoder("windows-1254");
@@ -25,7 +25,7 @@ struct CodePage {
     }
     for (int b = 255; b >= 1; --b)
       if (toUnicode[b] != 0xFFFD)
-        fromUnicode.insert(toUnicode[b], char(b));
+        fromUnicode[toUnicode[b]] = static_cast<unsigned char>(b);
   }
 };
 
@@ -59,13 +59,9 @@ QByteArray Encode(const QString &text, bool *ok) {
   out.reserve(text.size());
   bool allKnown = true;
   for (QChar c : text) {
-    const auto it = page.fromUnicode.constFind(char16_t(c.unicode()));
-    if (it == page.fromUnicode.cend()) {
-      allKnown = false;
-      out.append('?');
-    } else {
-      out.append(*it);
-    }
+    const unsigned char byte = page.fromUnicode[c.unicode()];
+    allKnown = allKnown && byte != 0;
+    out.append(byte != 0 ? char(byte) : '?');
   }
   if (ok)
     *ok = allKnown;

@@ -22,7 +22,10 @@ void CSpeakerLookup::SetLocale(const QLocale &caseLocale) {
 }
 
 void CSpeakerLookup::Rebuild() const {
-  firstOfKey.assign(65536, -1);
+  std::size_t highest = 0;
+  for (const SpeakerIndexEntry &entry : entries)
+    highest = std::max<std::size_t>(highest, entry.key);
+  firstOfKey.assign(entries.empty() ? 0 : highest + 1, -1);
   byFoldedName.clear();
   byDisplayName.clear();
   byFoldedName.reserve(qsizetype(entries.size()));
@@ -36,6 +39,8 @@ void CSpeakerLookup::Rebuild() const {
 // the first position of a key is the first one seen.
 void CSpeakerLookup::Insert(int pos) const {
   const SpeakerIndexEntry &entry = entries[std::size_t(pos)];
+  if (entry.key >= firstOfKey.size())
+    firstOfKey.resize(std::size_t(entry.key) + 1, -1);
   int &first = firstOfKey[entry.key];
   if (first < 0 || pos < first)
     first = pos;
@@ -74,7 +79,7 @@ int CSpeakerLookup::FirstOfKey(int key) const {
     return -1;
   if (!valid)
     Rebuild();
-  return firstOfKey[std::size_t(key)];
+  return std::size_t(key) < firstOfKey.size() ? firstOfKey[std::size_t(key)] : -1;
 }
 
 int CSpeakerLookup::FirstByFoldedName(const QString &folded, int skip) const {

@@ -42,7 +42,7 @@ private:
   const std::vector<SpeakerIndexEntry> &entries;
   QLocale locale{QLocale::c()};
   mutable bool valid = false;
-  mutable std::vector<int> firstOfKey;             // 65536 slots, -1 = none
+  mutable std::vector<int> firstOfKey;             // up to the highest key, -1 = none
   mutable QHash<QString, Positions> byFoldedName;  // ascending positions
   mutable QHash<QString, Positions> byDisplayName; // ascending positions
 };

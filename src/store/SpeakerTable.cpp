@@ -24,12 +24,12 @@ QString AddressLine(const char *field, std::size_t width) {
 } // namespace
 
 CSpeakerTable::CSpeakerTable(DataDirectory &files, const QCollator &collator)
-    : files(files), collator(collator), recordUse(MaxRecords, 0) {}
+    : files(files), collator(collator) {}
 
 void CSpeakerTable::LoadSpeakers(bool byFirstName) {
   entries.clear();
   ++revision;
-  std::fill(recordUse.begin(), recordUse.end(), 0);
+  recordUse.clear();
   freeHint = 1;
   lookup.SetLocale(collator.locale());
   recordCount = 0;
@@ -124,13 +124,16 @@ void CSpeakerTable::SetSpeakerIndexEntry(int i, std::uint16_t n, const SpeakerRe
 }
 
 void CSpeakerTable::UseRecord(const SpeakerIndexEntry &entry) {
+  const std::size_t highest = std::max(entry.recordNumber, entry.key);
+  if (highest >= recordUse.size())
+    recordUse.resize(highest + 1, 0);
   ++recordUse[entry.recordNumber];
   ++recordUse[entry.key];
 }
 
 void CSpeakerTable::ReleaseRecord(const SpeakerIndexEntry &entry) {
   for (std::uint16_t n : {entry.recordNumber, entry.key})
-    if (recordUse[n] > 0 && --recordUse[n] == 0)
+    if (UseOf(n) > 0 && --recordUse[n] == 0)
       freeHint = std::min<std::uint32_t>(freeHint, std::max<std::uint32_t>(n, 1));
 }
 
@@ -141,7 +144,7 @@ void CSpeakerTable::ReleaseRecord(const SpeakerIndexEntry &entry) {
 // key.
 std::uint16_t CSpeakerTable::NextFreeRecord() const {
   const std::uint32_t end = std::max<std::uint32_t>(recordCount, 1);
-  while (freeHint < end && recordUse[freeHint] > 0)
+  while (freeHint < end && UseOf(freeHint) > 0)
     ++freeHint;
   if (freeHint < end)
     return std::uint16_t(freeHint);

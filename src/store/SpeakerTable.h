@@ -96,9 +96,11 @@ private:
   const QCollator &collator;
   std::vector<SpeakerIndexEntry> entries;
   std::uint32_t recordCount = 0;
+  std::uint32_t UseOf(std::uint32_t n) const { return n < recordUse.size() ? recordUse[n] : 0; }
+
   // Index entries naming each record number (as record number or key), so
   // that the lowest free record is found without a pass over the index for
-  // every addition.
+  // every addition; as long as the highest number named.
   std::vector<std::uint32_t> recordUse;
   // No record number from 1 up to here is free.
   mutable std::uint32_t freeHint = 1;

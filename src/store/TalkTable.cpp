@@ -37,11 +37,7 @@ void WriteNumberText(TalkRecord &rec, const QString &text) {
   RecordText::Write(rec.numberText, text);
 }
 
-} // namespace
-
-CTalkTable::CTalkTable(DataDirectory &files) : files(files), talks(SlotCount, TalkRecord{}) {}
-
-TalkRecord CTalkTable::DefaultTalk(int number) {
+TalkRecord MakeDefaultTalk(int number) {
   TalkRecord rec{};
   rec.number = std::uint16_t(number);
   RecordText::Write(rec.title, LoadText(400 + number));
@@ -52,6 +48,23 @@ TalkRecord CTalkTable::DefaultTalk(int number) {
     WriteNumberText(rec, QStringLiteral("S-%1").arg(number - 200));
   }
   return rec;
+}
+
+} // namespace
+
+CTalkTable::CTalkTable(DataDirectory &files) : files(files), talks(SlotCount, TalkRecord{}) {}
+
+// Every load without talk.dat needs them all, so they are made once.
+TalkRecord CTalkTable::DefaultTalk(int number) {
+  static const std::vector<TalkRecord> defaults = [] {
+    std::vector<TalkRecord> all;
+    for (int n = 1; n <= SlotCount; ++n)
+      all.push_back(MakeDefaultTalk(n));
+    return all;
+  }();
+  if (number >= 1 && number <= SlotCount)
+    return defaults[std::size_t(number - 1)];
+  return MakeDefaultTalk(number);
 }
 
 void CTalkTable::LoadTalks() {
