@@ -9,6 +9,11 @@
 #include "editors/CircuitListDlg.h"
 #include "editors/DutyListDlg.h"
 #include "editors/TalkListDlg.h"
+#include "controls/TypeAheadListBox.h"
+#include "editors/BrotherDlg.h"
+#include "editors/BrotherListDlg.h"
+#include "editors/CongregationDlg.h"
+#include "editors/CongregationListDlg.h"
 #include "pickers/AvailabilityDlg.h"
 #include "pickers/CongregationVisitsDlg.h"
 #include "pickers/SpeakerHistoryDlg.h"
@@ -22,6 +27,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 
@@ -233,6 +241,112 @@ const bool pickersRegistered = [] {
     benchmark::RegisterBenchmark(("ui/speakerPickerFilter" + suffix).c_str(), SpeakerPickerFilter,
                                  size)
         ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
+
+} // namespace
+
+// The brothers' and congregations' lists and editors: opening a list,
+// typing into it, saving from an editor.
+namespace {
+
+void Type(QWidget *widget, const QString &letters) {
+  for (const QChar letter : letters) {
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
+    QCoreApplication::sendEvent(widget, &key);
+  }
+}
+
+// The plain list, then the outgoing-speaker chooser of a week with its
+// marks.
+void BrotherList(benchmark::State &state, int size) {
+  CQrDoc &doc = *SampleSets::Get(size).doc;
+  BrotherListInput outgoing;
+  outgoing.role = BrotherListLogic::OutgoingSpeaker;
+  outgoing.congregationFilter = std::uint16_t(doc.ourCongregationKey);
+  outgoing.week = doc.todayWeek + 2;
+  for (auto _ : state) {
+    CBrotherListDlg plain(doc, {}, DialogRunner::Modal());
+    benchmark::DoNotOptimize(plain.grab());
+    CBrotherListDlg chooser(doc, outgoing, DialogRunner::Modal());
+    benchmark::DoNotOptimize(chooser.grab());
+  }
+}
+
+// Letters typed into the full list: a prefix found near the end.
+void BrotherTypeAhead(benchmark::State &state, int size) {
+  CQrDoc &doc = *SampleSets::Get(size).doc;
+  CBrotherListDlg dlg(doc, {}, DialogRunner::Modal());
+  const QString last = dlg.brotherList->model()
+                           ->index(dlg.brotherList->model()->rowCount() - 1, 0)
+                           .data()
+                           .toString()
+                           .left(3);
+  for (auto _ : state) {
+    dlg.brotherList->setFocus();
+    Type(dlg.brotherList, last);
+    benchmark::DoNotOptimize(dlg.brotherList->currentIndex().row());
+  }
+}
+
+// Opening the editor on a brother and saving him under a changed name,
+// which sorts the index again.
+void BrotherEditor(benchmark::State &state, int size) {
+  CQrDoc &doc = *SampleSets::Get(size).doc;
+  BrotherListLogic list(doc, {});
+  list.Fill();
+  const std::uint16_t key = doc.Speakers().SpeakerKeyAt(doc.Speakers().Count() / 2);
+  bool flip = false;
+  for (auto _ : state) {
+    list.SetSelectedRow(list.RowOfKey(key));
+    CBrotherDlg editor(doc, list, false, 0, DialogRunner::Modal());
+    QString first = editor.firstNameEdit->text();
+    first = flip ? first.chopped(1) : first + u'a';
+    flip = !flip;
+    editor.firstNameEdit->setText(first);
+    editor.Ok();
+    benchmark::DoNotOptimize(editor.result());
+  }
+  if (flip) {
+    list.SetSelectedRow(list.RowOfKey(key));
+    CBrotherDlg editor(doc, list, false, 0, DialogRunner::Modal());
+    editor.firstNameEdit->setText(editor.firstNameEdit->text().chopped(1));
+    editor.Ok();
+  }
+}
+
+void CongregationList(benchmark::State &state, int size) {
+  CQrDoc &doc = *SampleSets::Get(size).doc;
+  for (auto _ : state) {
+    CCongregationListDlg dlg(doc, {}, DialogRunner::Modal());
+    benchmark::DoNotOptimize(dlg.grab());
+  }
+}
+
+// Opening the editor on a congregation with brothers and saving it.
+void CongregationEditor(benchmark::State &state, int size) {
+  CQrDoc &doc = *SampleSets::Get(size).doc;
+  CongregationListLogic list(doc, false,
+                             doc.Congregations().FindCongregationByKey(doc.ourCongregationKey) - 1);
+  for (auto _ : state) {
+    CCongregationDlg editor(doc, list, {}, DialogRunner::Modal());
+    benchmark::DoNotOptimize(editor.grab());
+    editor.Ok();
+    benchmark::DoNotOptimize(editor.result());
+  }
+}
+
+const bool editorsRegistered = [] {
+  for (int size = 0; size < SampleSets::Count; ++size) {
+    const std::string suffix = std::string("/") + SampleSets::Name(size);
+    for (const auto &[name, run] : {std::pair{"ui/brotherList", &BrotherList},
+                                    std::pair{"ui/brotherTypeAhead", &BrotherTypeAhead},
+                                    std::pair{"ui/brotherEditor", &BrotherEditor},
+                                    std::pair{"ui/congregationList", &CongregationList},
+                                    std::pair{"ui/congregationEditor", &CongregationEditor}})
+      benchmark::RegisterBenchmark((name + suffix).c_str(), run, size)
+          ->Unit(benchmark::kMillisecond);
   }
   return true;
 }();

@@ -4,6 +4,7 @@
 #include "app/CommandIds.h"
 #include "app/ConsoleCommands.h"
 #include "app/ConsoleStartPage.h"
+#include "app/EditorCommands.h"
 #include "app/HelpPages.h"
 #include "app/HelpWindow.h"
 #include "app/MainMenu.h"
@@ -135,6 +136,7 @@ void CMainFrame::InstallHandlers() {
   InstallPickerCommands(*this, doc, DialogRunner::Modal());
   InstallTableEditorCommands(*this, doc, DialogRunner::Modal());
   InstallConsoleCommands(*this, doc, DialogRunner::Modal());
+  InstallEditorCommands(*this, doc, DialogRunner::Modal());
 }
 
 void CMainFrame::SetHandler(int command, std::function<void()> handler) {

@@ -51,6 +51,10 @@ void CTypeAheadListBox::TypeLetter(QChar letter) {
 }
 
 int CTypeAheadListBox::FindPrefix(const QString &folded) const {
+  return prefixFinder ? prefixFinder(folded) : ScanForPrefix(folded);
+}
+
+int CTypeAheadListBox::ScanForPrefix(const QString &folded) const {
   if (!model())
     return -1;
   const int rows = model()->rowCount();

@@ -3,6 +3,8 @@
 #include <QListView>
 #include <QString>
 
+#include <functional>
+
 // A list that selects the first row beginning with the letters typed so
 // far. Letter case is folded the Turkish way (I with ı, İ with i); other
 // printable characters are swallowed; focus starts a new prefix.
@@ -14,6 +16,13 @@ public:
   explicit CTypeAheadListBox(QWidget *parent = nullptr);
 
   QString Prefix() const { return prefix; }
+  // The first row whose text begins with the folded prefix, or -1. A list
+  // that knows its order may answer faster than the plain scan over the
+  // rows; the answer must be the same.
+  using PrefixFinder = std::function<int(const QString &folded)>;
+  void SetPrefixFinder(PrefixFinder finder) { prefixFinder = std::move(finder); }
+  // The plain scan.
+  int ScanForPrefix(const QString &folded) const;
   // Lower case as Turkish writes it.
   static QString FoldTurkishCase(const QString &text);
 
@@ -27,4 +36,5 @@ private:
   int FindPrefix(const QString &folded) const;
 
   QString prefix;
+  PrefixFinder prefixFinder;
 };

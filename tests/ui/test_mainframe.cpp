@@ -170,14 +170,25 @@ private slots:
   void commandWithoutHandlerIsDisabled() {
     TestDocument t;
     CMainFrame frame(t.Open());
-    QVERIFY(!frame.Action(Cmd::Congregations)->isEnabled());
-    QVERIFY(!frame.Panel()->Button(109)->isEnabled());
-    QVERIFY(!frame.RunCommand(Cmd::Congregations));
+    QVERIFY(!frame.Action(Cmd::Circuits)->isEnabled());
+    QVERIFY(!frame.Panel()->Button(118)->isEnabled());
+    QVERIFY(!frame.RunCommand(Cmd::Circuits));
     int runs = 0;
-    frame.SetHandler(Cmd::Congregations, [&runs] { ++runs; });
-    QVERIFY(frame.Action(Cmd::Congregations)->isEnabled());
-    QTest::mouseClick(frame.Panel()->Button(109), Qt::LeftButton);
+    frame.SetHandler(Cmd::Circuits, [&runs] { ++runs; });
+    QVERIFY(frame.Action(Cmd::Circuits)->isEnabled());
+    QTest::mouseClick(frame.Panel()->Button(118), Qt::LeftButton);
     QCOMPARE(runs, 1);
+  }
+
+  // The brothers', congregations' and availability commands have their
+  // editors.
+  void editorCommandsAreEnabled() {
+    TestDocument t;
+    CMainFrame frame(t.Open());
+    for (int command : {Cmd::Brothers, Cmd::Congregations, Cmd::Availability})
+      QVERIFY(frame.Action(command)->isEnabled());
+    QVERIFY(frame.Panel()->Button(109)->isEnabled());
+    QVERIFY(frame.Panel()->Button(114)->isEnabled());
   }
 
   // The options come from the settings file; the hospitality and readers

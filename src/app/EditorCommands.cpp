@@ -1,0 +1,53 @@
+#include "app/EditorCommands.h"
+
+#include "app/CommandIds.h"
+#include "app/MainFrame.h"
+#include "editors/BrotherListDlg.h"
+#include "editors/CongregationListDlg.h"
+#include "pickers/AvailabilityDlg.h"
+#include "store/QrDoc.h"
+
+namespace {
+
+// After an editor: our brothers and the views follow what it changed.
+void AfterEditor(CMainFrame &frame, CQrDoc &doc) {
+  if (!doc.changed)
+    return;
+  doc.BuildLocalSpeakers();
+  frame.UpdateCommandStates();
+  if (QWidget *view = frame.centralWidget())
+    view->update();
+}
+
+} // namespace
+
+void InstallEditorCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runner) {
+  frame.SetHandler(Cmd::Brothers, [&frame, &doc, runner] {
+    doc.changed = 0;
+    CBrotherListDlg dlg(doc, BrotherListInput{}, runner, &frame);
+    runner.run(dlg);
+    AfterEditor(frame, doc);
+  });
+  frame.SetHandler(Cmd::Congregations, [&frame, &doc, runner] {
+    doc.changed = 0;
+    CCongregationListDlg dlg(doc, CongregationListInput{}, runner, &frame);
+    runner.run(dlg);
+    AfterEditor(frame, doc);
+  });
+  // Any brother's weeks, one brother after another, until the chooser is
+  // cancelled.
+  frame.SetHandler(Cmd::Availability, [&frame, &doc, runner] {
+    BrotherListInput input;
+    input.chooseMode = true;
+    input.hideAddButton = true;
+    CBrotherListDlg chooser(doc, input, runner, &frame);
+    while (runner.run(chooser) == QDialog::Accepted) {
+      const std::uint16_t key = doc.Speakers().SpeakerKeyAt(chooser.ChosenIndex());
+      if (key == 0)
+        break;
+      CAvailabilityDlg availability(doc, key, doc.Speakers().IsSuspended(key), false, &frame);
+      if (runner.run(availability) == QDialog::Accepted)
+        availability.Changes().ApplyTo(doc);
+    }
+  });
+}

@@ -1,0 +1,230 @@
+#include "editors/CongregationEditLogic.h"
+
+#include "editors/CongregationListLogic.h"
+#include "store/Prompter.h"
+#include "store/QrDoc.h"
+#include "store/StringTable.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int FirstDayText = 1252;
+constexpr int RoleTexts[] = {0, 1022, 1023, 1024};
+
+template <std::size_t N> void CopyField(char (&to)[N], const char (&from)[N]) {
+  std::copy_n(from, N, to);
+}
+
+} // namespace
+
+CongregationEditLogic::CongregationEditLogic(CQrDoc &doc, CongregationListLogic &list,
+                                             bool newCongregation, std::uint16_t fixedKey)
+    : doc(doc), list(list), newCongregation(newCongregation), fixedKey(fixedKey) {}
+
+void CongregationEditLogic::Load() {
+  position =
+      fixedKey != 0 ? doc.Congregations().FindCongregationByKey(fixedKey) - 1 : list.SelectedRow();
+  record = CongregationRecord{};
+  if (position < 0 || position >= int(doc.Congregations().Count()))
+    newCongregation = true;
+  if (!newCongregation)
+    doc.Congregations().ReadCongregation(position, record);
+  RefreshBrotherCount();
+}
+
+int CongregationEditLogic::ShownDay(std::uint8_t stored) {
+  return CCongregationTable::DaysAfterMonday(stored);
+}
+
+QString CongregationEditLogic::DayText(int day) {
+  return LoadText(FirstDayText + std::clamp(day, 0, 6));
+}
+
+CongregationFields CongregationEditLogic::Fields() const {
+  CongregationFields f;
+  f.name = RecordText::Read(record.name);
+  f.hallAddress1 = RecordText::Read(record.hallAddress1);
+  f.hallAddress2 = RecordText::Read(record.hallAddress2);
+  f.phone1 = RecordText::Read(record.phone1);
+  f.phone2 = RecordText::Read(record.phone2);
+  f.meetingTimeOdd = RecordText::Read(record.meetingTimeOdd);
+  f.meetingTimeEven = RecordText::Read(record.meetingTimeEven);
+  if (f.meetingTimeOdd.isEmpty())
+    f.meetingTimeOdd = f.meetingTimeEven;
+  if (f.meetingTimeEven.isEmpty())
+    f.meetingTimeEven = f.meetingTimeOdd;
+  f.dayOdd = ShownDay(record.meetingDayOdd);
+  f.dayEven = ShownDay(record.meetingDayEven);
+  return f;
+}
+
+void CongregationEditLogic::RefreshBrotherCount() {
+  brotherCount = newCongregation ? 0 : doc.CountSpeakersOfCongregation(record.key);
+}
+
+std::uint16_t CongregationEditLogic::RoleKey(int role) const {
+  switch (role) {
+  case EldersCoordinator:
+    return record.eldersCoordinatorKey;
+  case TalkCoordinator:
+    return record.talkCoordinatorKey;
+  case Secretary:
+    return record.secretaryKey;
+  default:
+    return 0;
+  }
+}
+
+void CongregationEditLogic::SetRoleKey(int role, std::uint16_t speakerKey) {
+  if (role == EldersCoordinator)
+    record.eldersCoordinatorKey = speakerKey;
+  else if (role == TalkCoordinator)
+    record.talkCoordinatorKey = speakerKey;
+  else if (role == Secretary)
+    record.secretaryKey = speakerKey;
+}
+
+QString CongregationEditLogic::RoleText(int role) const {
+  if (role < EldersCoordinator || role > Secretary)
+    return {};
+  QString text = LoadText(RoleTexts[role]);
+  const std::uint16_t key = RoleKey(role);
+  if (key != 0)
+    text += QStringLiteral(" - ") + doc.Speakers().SpeakerNameByKey(key, 0);
+  return text;
+}
+
+QString CongregationEditLogic::CircuitText() const {
+  QString text = LoadText(1025);
+  const int pos = record.circuitKey ? doc.Circuits().CircuitPositionOfKey(record.circuitKey) : 0;
+  if (pos > 0)
+    text += QStringLiteral(" - ") + doc.Circuits().CircuitName(pos - 1);
+  return text;
+}
+
+QString CongregationEditLogic::BrothersText() const {
+  return LoadText(1015) + QStringLiteral(" ( %1 )").arg(BrotherCount());
+}
+
+bool CongregationEditLogic::SetMapFile(const QString &fileName) {
+  if (RecordText::Write(record.mapFile, fileName))
+    return true;
+  doc.Prompts().ShowMessage(QStringLiteral("Harita dosyasının adı en çok %1 karakter olabilir: %2")
+                                .arg(Widths::MapFile)
+                                .arg(fileName));
+  return false;
+}
+
+bool CongregationEditLogic::Validate(const CongregationFields &f) const {
+  const struct {
+    const QString &text;
+    std::size_t width;
+  } fits[] = {
+      {f.name, sizeof record.name},
+      {f.hallAddress1, sizeof record.hallAddress1},
+      {f.hallAddress2, sizeof record.hallAddress2},
+      {f.phone1, sizeof record.phone1},
+      {f.phone2, sizeof record.phone2},
+      {f.meetingTimeOdd, sizeof record.meetingTimeOdd},
+      {f.meetingTimeEven, sizeof record.meetingTimeEven},
+  };
+  for (const auto &field : fits)
+    if (!RecordText::Fits(field.text, field.width))
+      return false;
+  if (NameMissing(f.name))
+    return false;
+  return newCongregation ||
+         doc.Congregations().FindCongregationByName(f.name, false, position) >= 0;
+}
+
+void CongregationEditLogic::Collect(const CongregationFields &f, CongregationRecord &rec) const {
+  RecordText::Write(rec.name, f.name);
+  RecordText::Write(rec.hallAddress1, f.hallAddress1);
+  RecordText::Write(rec.hallAddress2, f.hallAddress2);
+  RecordText::Write(rec.phone1, f.phone1);
+  RecordText::Write(rec.phone2, f.phone2);
+  RecordText::Write(rec.meetingTimeOdd, f.meetingTimeOdd);
+  RecordText::Write(rec.meetingTimeEven, f.meetingTimeEven);
+  rec.meetingDayOdd = StoredDay(f.dayOdd);
+  rec.meetingDayEven = StoredDay(f.dayEven);
+}
+
+CongregationEditLogic::SaveResult CongregationEditLogic::Save(const CongregationFields &fields) {
+  if (!Validate(fields))
+    return SaveResult::Refused;
+  CongregationRecord rec = record;
+  Collect(fields, rec);
+  if (newCongregation)
+    return SaveNew(rec);
+  if (!doc.Congregations().UpdateCongregation(position, rec))
+    return SaveResult::Refused;
+  record = rec;
+  doc.changed = 1;
+  if (rec.key == doc.ourCongregationKey)
+    doc.SetOurMeetingDays();
+  return SaveResult::Stored;
+}
+
+// A duplicate the user wants replaced takes what was typed; its circuit,
+// coordinators and map stay.
+CongregationEditLogic::SaveResult CongregationEditLogic::SaveNew(CongregationRecord &rec) {
+  CCongregationTable &congregations = doc.Congregations();
+  const int found = congregations.FindCongregationByName(RecordText::Read(rec.name), true, 0);
+  if (found < 0)
+    return SaveResult::NotStored;
+  std::uint16_t key = 0;
+  if (found == 0) {
+    key = congregations.AddCongregation(rec);
+  } else {
+    CongregationRecord existing;
+    if (congregations.ReadCongregation(found - 1, existing) == 0)
+      return SaveResult::Refused;
+    CopyField(existing.name, rec.name);
+    CopyField(existing.hallAddress1, rec.hallAddress1);
+    CopyField(existing.hallAddress2, rec.hallAddress2);
+    CopyField(existing.phone1, rec.phone1);
+    CopyField(existing.phone2, rec.phone2);
+    CopyField(existing.meetingTimeOdd, rec.meetingTimeOdd);
+    CopyField(existing.meetingTimeEven, rec.meetingTimeEven);
+    existing.meetingDayOdd = rec.meetingDayOdd;
+    existing.meetingDayEven = rec.meetingDayEven;
+    if (congregations.UpdateCongregation(found - 1, existing))
+      key = existing.key;
+  }
+  if (key == 0)
+    return SaveResult::Refused;
+  Settle(key);
+  return SaveResult::Stored;
+}
+
+void CongregationEditLogic::Settle(std::uint16_t key) {
+  doc.changed = 1;
+  doc.Congregations().SortCongregations();
+  if (key == doc.ourCongregationKey)
+    doc.SetOurMeetingDays();
+  list.Fill();
+  list.SetSelectedRow(std::max(list.RowOfKey(key), 0));
+  newCongregation = false;
+  Load();
+}
+
+void CongregationEditLogic::Step(int step) {
+  list.Fill();
+  const int row = list.RowOfKey(record.key);
+  list.SetSelectedRow(list.WrappedRow(row >= 0 ? row : position, step));
+  Load();
+}
+
+bool CongregationEditLogic::Delete() {
+  if (newCongregation || fixedKey != 0)
+    return false;
+  const QString name = doc.Congregations().CongregationDisplayName(position, false);
+  if (!doc.Prompts().AskYesNo(FormatText2(name, 1008)))
+    return false;
+  const bool deleted = doc.DeleteCongregation(position);
+  if (deleted)
+    doc.changed = 1;
+  list.Fill();
+  return deleted;
+}

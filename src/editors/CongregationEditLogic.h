@@ -1,0 +1,99 @@
+#pragma once
+
+#include "store/CongregationRecords.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class CQrDoc;
+class CongregationListLogic;
+
+// What the congregation editor's fields hold; days count from Monday (0)
+// to Sunday (6).
+struct CongregationFields {
+  QString name;
+  QString hallAddress1;
+  QString hallAddress2;
+  QString phone1;
+  QString phone2;
+  QString meetingTimeOdd;
+  QString meetingTimeEven;
+  int dayOdd = 6;
+  int dayEven = 6;
+};
+
+// The congregation editor without widgets: loading a congregation into a
+// working copy, the button texts and which buttons show, the checks and
+// the save with its duplicate question, the step to the next or previous
+// congregation and the deletion. The editor changes the document itself.
+class CongregationEditLogic {
+public:
+  struct Widths {
+    static constexpr int Name = sizeof CongregationRecord::name - 1;
+    static constexpr int Address = sizeof CongregationRecord::hallAddress1 - 1;
+    static constexpr int Phone = sizeof CongregationRecord::phone1 - 1;
+    static constexpr int Time = sizeof CongregationRecord::meetingTimeOdd - 1;
+    static constexpr int MapFile = sizeof CongregationRecord::mapFile - 1;
+  };
+  enum class SaveResult { Refused, NotStored, Stored };
+  enum Role { EldersCoordinator = 1, TalkCoordinator = 2, Secretary = 3 };
+
+  // fixedKey: when set, only that congregation is shown (our own).
+  CongregationEditLogic(CQrDoc &doc, CongregationListLogic &list, bool newCongregation,
+                        std::uint16_t fixedKey);
+
+  // The congregation of the list's selected row (or the fixed one).
+  void Load();
+  bool IsNew() const { return newCongregation; }
+  bool IsFixed() const { return fixedKey != 0; }
+  int Position() const { return position; }
+  const CongregationRecord &Record() const { return record; }
+  CongregationFields Fields() const;
+
+  static QString DayText(int day);
+  static int NextDay(int day) { return (day + 1) % 7; }
+  // Stored day byte from a day counted from Monday, and back.
+  static std::uint8_t StoredDay(int day) { return std::uint8_t(day < 6 ? day + 1 : 0); }
+  static int ShownDay(std::uint8_t stored);
+
+  int BrotherCount() const { return brotherCount; }
+  // Counts the congregation's brothers again (after the brothers list).
+  void RefreshBrotherCount();
+  bool DetailsShown() const { return !newCongregation; }
+  bool RolesShown() const { return !newCongregation && BrotherCount() != 0; }
+  bool NavigationShown() const { return !newCongregation && fixedKey == 0; }
+  QString RoleText(int role) const;
+  std::uint16_t RoleKey(int role) const;
+  void SetRoleKey(int role, std::uint16_t speakerKey);
+  QString CircuitText() const;
+  QString BrothersText() const;
+  // Apply shows while the name holds more than two characters.
+  static bool ApplyShown(const QString &name) { return name.size() > 2; }
+  // False, with a message, when the name does not fit the record.
+  bool SetMapFile(const QString &fileName);
+
+  // The name before its first space is empty: no save, and the brothers
+  // button asks for a name.
+  static bool NameMissing(const QString &name) { return name.section(u' ', 0, 0).isEmpty(); }
+  SaveResult Save(const CongregationFields &fields);
+  // After a save: the congregation step rows away, wrapping, loaded.
+  void Step(int step);
+  // Asks first; true when it was deleted.
+  bool Delete();
+
+private:
+  bool Validate(const CongregationFields &fields) const;
+  void Collect(const CongregationFields &fields, CongregationRecord &rec) const;
+  SaveResult SaveNew(CongregationRecord &rec);
+  // The list and the editor follow the stored congregation.
+  void Settle(std::uint16_t key);
+
+  CQrDoc &doc;
+  CongregationListLogic &list;
+  bool newCongregation = false;
+  std::uint16_t fixedKey = 0;
+  int position = -1;
+  CongregationRecord record{};
+  int brotherCount = 0;
+};

@@ -1,0 +1,263 @@
+#include "PlanningData.h"
+#include "TestDocument.h"
+#include "controls/TypeAheadListBox.h"
+#include "editors/BrotherListDlg.h"
+#include "editors/CongregationDlg.h"
+#include "editors/CongregationEditLogic.h"
+#include "editors/CongregationListDlg.h"
+#include "editors/CongregationListLogic.h"
+
+#include <QAbstractItemModelTester>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace PlanningData;
+
+namespace {
+
+// Congregations Ada, Bor and Cide (in this order), Bor with two brothers.
+struct Three {
+  std::uint16_t ada = 0, bor = 0, cide = 0, ali = 0, veli = 0;
+  explicit Three(CQrDoc &doc) {
+    cide = AddCongregation(doc, QStringLiteral("Cide"));
+    ada = AddCongregation(doc, QStringLiteral("Ada"));
+    bor = AddCongregation(doc, QStringLiteral("Bor"));
+    doc.Congregations().SortCongregations();
+    ali = AddBrother(doc, QStringLiteral("Ali"), QStringLiteral("Ak"), bor);
+    veli = AddBrother(doc, QStringLiteral("Veli"), QStringLiteral("Er"), bor);
+  }
+};
+
+CongregationRecord RecordOf(const CQrDoc &doc, std::uint16_t key) {
+  CongregationRecord rec;
+  doc.Congregations().ReadCongregation(doc.Congregations().FindCongregationByKey(key) - 1, rec);
+  return rec;
+}
+
+} // namespace
+
+class CongregationEditorTest : public QObject {
+  Q_OBJECT
+private slots:
+  // Stored day bytes as the buttons show them, and stored back.
+  void meetingDays_data() {
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("storedBack");
+    QTest::newRow("0 is Sunday") << 0 << "Pazar" << 0;
+    QTest::newRow("1 is Monday") << 1 << "Pazartesi" << 1;
+    QTest::newRow("6 is Saturday") << 6 << "Cumartesi" << 6;
+    QTest::newRow("7 reads as Sunday") << 7 << "Pazar" << 0;
+    QTest::newRow("200 reads as Sunday") << 200 << "Pazar" << 0;
+  }
+  void meetingDays() {
+    QFETCH(int, stored);
+    QFETCH(QString, shown);
+    QFETCH(int, storedBack);
+    TestDocument t;
+    CQrDoc &doc = t.Open();
+    CongregationRecord rec{};
+    RecordText::Write(rec.name, QStringLiteral("Ada"));
+    RecordText::Write(rec.meetingTimeEven, QStringLiteral("10:00"));
+    rec.meetingDayOdd = std::uint8_t(stored);
+    rec.meetingDayEven = 3;
+    const std::uint16_t key = doc.Congregations().AddCongregation(rec);
+    CongregationListLogic list(doc, false);
+    CCongregationDlg editor(doc, list, {}, DialogRunner::Modal());
+    QCOMPARE(editor.dayOddButton->text(), shown);
+    QCOMPARE(editor.dayEvenButton->text(), QStringLiteral("Çarşamba"));
+    // An empty meeting time takes the other one's text.
+    QCOMPARE(editor.timeOddEdit->text(), QStringLiteral("10:00"));
+    editor.okButton->click();
+    QCOMPARE(int(RecordOf(doc, key).meetingDayOdd), storedBack);
+    editor.dayEvenButton->click();
+    editor.dayEvenButton->click();
+    editor.dayEvenButton->click();
+    editor.dayEvenButton->click();
+    QCOMPARE(editor.dayEvenButton->text(), QStringLiteral("Pazar"));
+    editor.dayEvenButton->click();
+    QCOMPARE(editor.dayEvenButton->text(), QStringLiteral("Pazartesi"));
+  }
+
+  // "<" on the first shows the last, ">" on the last the first; a
+  // congregation without brothers has no coordinator buttons.
+  void navigationAndButtons() {
+    TestDocument t;
+    CQrDoc &doc = t.Open();
+    const Three c(doc);
+    CongregationListLogic list(doc, false);
+    CCongregationDlg editor(doc, list, {}, DialogRunner::Modal());
+    QCOMPARE(editor.nameEdit->text(), QStringLiteral("Ada"));
+    QVERIFY(!editor.eldersButton->isVisibleTo(&editor));
+    editor.previousButton->click();
+    QCOMPARE(editor.nameEdit->text(), QStringLiteral("Cide"));
+    editor.nextButton->click();
+    QCOMPARE(editor.nameEdit->text(), QStringLiteral("Ada"));
+    editor.nextButton->click();
+    QCOMPARE(editor.nameEdit->text(), QStringLiteral("Bor"));
+    QVERIFY(editor.eldersButton->isVisibleTo(&editor));
+    QCOMPARE(editor.brothersButton->text(), QStringLiteral("Biraderler ( 2 )"));
+    QCOMPARE(editor.talkCoordinatorButton->text(), QStringLiteral("Umumi Konuşma Koordinatörü"));
+    QVERIFY(!editor.circuitButton->isEnabled());
+  }
+
+  // Our own congregation: its name stays, no navigation, no deletion.
+  void ourOwnCongregation() {
+    TestDocument t;
+    CQrDoc &doc = t.Open();
+    const Three c(doc);
+    QVERIFY(doc.WriteOurCongregation(c.bor));
+    CongregationListLogic list(doc, false);
+    CongregationEditorInput input;
+    input.fixedKey = c.bor;
+    CCongregationDlg editor(doc, list, input, DialogRunner::Modal());
+    QCOMPARE(editor.nameEdit->text(), QStringLiteral("Bor"));
+    QVERIFY(!editor.nameEdit->isEnabled());
+    for (QPushButton *button : {editor.previousButton, editor.nextButton, editor.deleteButton})
+      QVERIFY(!button->isVisibleTo(&editor));
+    // Deleting it is refused by the store even when asked for directly.
+    t.prompter.Expect(QString());
+    QVERIFY(!doc.DeleteCongregation(doc.Congregations().FindCongregationByKey(c.bor) - 1));
+  }
+
+  // A coordinator is chosen among the congregation's brothers; "(yok)"
+  // clears the role.
+  void coordinatorChoice() {
+    TestDocument t;
+    CQrDoc &doc = t.Open();
+    const Three c(doc);
+    CongregationListLogic list(doc, false, 1);
+    int chooseRow = 2;
+    QString caption;
+    DialogRunner runner;
+    runner.run = [&](QDialog &dialog) {
+      auto &chooser = dynamic_cast<CBrotherListDlg &>(dialog);
+      caption = chooser.windowTitle();
+      chooser.brotherList->setCurrentIndex(chooser.brotherList->model()->index(chooseRow, 0));
+      return int(QDialog::Accepted);
+    };
+    CCongregationDlg editor(doc, list, {}, runner);
+    editor.secretaryButton->click();
+    QCOMPARE(caption, QStringLiteral("Seç: Yazman"));
+    QCOMPARE(editor.secretaryButton->text(), QStringLiteral("Yazman - Veli Er"));
+    editor.applyButton->click();
+    QCOMPARE(RecordOf(doc, c.bor).secretaryKey, c.veli);
+    chooseRow = 0;
+    editor.secretaryButton->click();
+    QCOMPARE(editor.secretaryButton->text(), QStringLiteral("Yazman"));
+    editor.okButton->click();
+    QCOMPARE(RecordOf(doc, c.bor).secretaryKey, std::uint16_t(0));
+  }
+
+  // "Yes" to a duplicate of a new congregation keeps the existing one's
+  // key, circuit, coordinators and map; "No" stores nothing and the
+  // editor stays open for a new congregation.
+  void duplicateOfANewCongregation_data() {
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+  }
+  void duplicateOfANewCongregation() {
+    QFETCH(bool, answer);
+    TestDocument t;
+    CQrDoc &doc = t.Open();
+    const Three c(doc);
+    const std::uint16_t circuit = AddCircuit(doc, QStringLiteral("TR-5"));
+    CongregationRecord bor = RecordOf(doc, c.bor);
+    bor.circuitKey = circuit;
+    bor.talkCoordinatorKey = c.ali;
+    RecordText::Write(bor.mapFile, QStringLiteral("bor.jpg"));
+    QVERIFY(doc.Congregations().UpdateCongregation(
+        doc.Congregations().FindCongregationByKey(c.bor) - 1, bor));
+
+    CongregationListLogic list(doc, false);
+    CongregationEditorInput input;
+    input.newCongregation = true;
+    CCongregationDlg editor(doc, list, input, DialogRunner::Modal());
+    QVERIFY(!editor.brothersButton->isVisibleTo(&editor));
+    editor.nameEdit->setText(QStringLiteral("BOR"));
+    editor.phone1Edit->setText(QStringLiteral("0212"));
+    t.prompter.Expect(QStringLiteral("Bor isminde bir kopya zaten var."), answer);
+    editor.okButton->click();
+    QVERIFY(t.prompter.AllAnswered());
+    QCOMPARE(doc.Congregations().Count(), std::size_t(3));
+    const CongregationRecord after = RecordOf(doc, c.bor);
+    QCOMPARE(after.circuitKey, circuit);
+    QCOMPARE(after.talkCoordinatorKey, c.ali);
+    QCOMPARE(RecordText::Read(after.mapFile), QStringLiteral("bor.jpg"));
+    QCOMPARE(RecordText::Read(after.name), answer ? QStringLiteral("BOR") : QStringLiteral("Bor"));
+    QCOMPARE(RecordText::Read(after.phone1), answer ? QStringLiteral("0212") : QString());
+    QCOMPARE(editor.result() == QDialog::Accepted, answer);
+    QCOMPARE(editor.Logic().IsNew(), !answer);
+  }
+
+  // The name of another congregation is refused with the message and the
+  // editor keeps what was typed; an empty name asks for one at the
+  // brothers button.
+  void refusedNames() {
+    TestDocument t;
+    CQrDoc &doc = t.Open();
+    Three c(doc);
+    CongregationListLogic list(doc, false, 2);
+    CCongregationDlg editor(doc, list, {}, DialogRunner::Modal());
+    editor.nameEdit->setText(QStringLiteral("ada"));
+    t.prompter.Expect(QStringLiteral("Ada isminde bir kopya zaten var."));
+    editor.okButton->click();
+    QVERIFY(t.prompter.AllAnswered());
+    QVERIFY(editor.result() != QDialog::Accepted);
+    QCOMPARE(editor.nameEdit->text(), QStringLiteral("ada"));
+    editor.nameEdit->setText(QStringLiteral(" "));
+    editor.okButton->click();
+    QVERIFY(editor.result() != QDialog::Accepted);
+    QCOMPARE(RecordText::Read(RecordOf(doc, c.cide).name), QStringLiteral("Cide"));
+  }
+
+  // In choose mode OK reads "OK" and returns the congregation; a new one
+  // can still be added; deleting from the editor asks first.
+  void listInChooseMode() {
+    TestDocument t;
+    CQrDoc &doc = t.Open();
+    const Three c(doc);
+    DialogRunner runner;
+    runner.run = [&](QDialog &dialog) {
+      auto &editor = dynamic_cast<CCongregationDlg &>(dialog);
+      editor.nameEdit->setText(QStringLiteral("Akçay"));
+      editor.okButton->click();
+      return editor.result();
+    };
+    CongregationListInput input;
+    input.chooseMode = true;
+    input.selectedRow = 7; // past the end: the last row
+    CCongregationListDlg dlg(doc, input, runner);
+    QAbstractItemModelTester tester(dlg.congregationList->model());
+    QCOMPARE(dlg.okButton->text(), QStringLiteral("OK"));
+    QCOMPARE(dlg.ChosenKey(), c.cide);
+    dlg.addButton->click();
+    QCOMPARE(dlg.congregationList->model()->rowCount(), 4);
+    QCOMPARE(dlg.congregationList->model()->index(1, 0).data().toString(), QStringLiteral("Akçay"));
+    dlg.congregationList->setFocus();
+    QTest::keyClicks(dlg.congregationList, QStringLiteral("bo"));
+    dlg.okButton->click();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(dlg.ChosenKey(), c.bor);
+  }
+
+  void deleteFromTheEditor() {
+    TestDocument t;
+    CQrDoc &doc = t.Open();
+    const Three c(doc);
+    CongregationListLogic list(doc, false, 1);
+    CCongregationDlg editor(doc, list, {}, DialogRunner::Modal());
+    t.prompter.Expect(QStringLiteral("Gerçekten silmek istiyor musunuz: Bor?"), true);
+    editor.deleteButton->click();
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    QCOMPARE(doc.Congregations().FindCongregationByKey(c.bor), 0);
+    QCOMPARE(doc.Speakers().Entry(doc.Speakers().SpeakerIndexOfKey(c.ali)).congregationKey,
+             std::uint16_t(0));
+    QCOMPARE(list.RowCount(), 2);
+  }
+};
+
+QTEST_MAIN(CongregationEditorTest)
+#include "test_congregation_editor.moc"
