@@ -4,6 +4,7 @@
 #include "controls/RecordFieldEdit.h"
 #include "editors/BrotherListLogic.h"
 #include "editors/CongregationListDlg.h"
+#include "editors/TalkListDlg.h"
 #include "pickers/AvailabilityDlg.h"
 #include "store/QrDoc.h"
 
@@ -68,8 +69,6 @@ void CBrotherDlg::Build() {
   deleteButton = MakeDialogButton(this, QStringLiteral("deleteButton"), QStringLiteral("&Sil"));
   congregationButton = MakeDialogButton(this, QStringLiteral("congregationButton"), QString());
   talksButton = MakeDialogButton(this, QStringLiteral("talksButton"), QString());
-  // The talks dialog is not there yet; the button waits for it.
-  talksButton->setEnabled(false);
   availabilityButton = MakeDialogButton(this, QStringLiteral("availabilityButton"), QString());
 
   auto *names = new QGridLayout;
@@ -113,6 +112,7 @@ void CBrotherDlg::Build() {
   connect(deleteButton, &QPushButton::clicked, this, &CBrotherDlg::Delete);
   connect(congregationButton, &QPushButton::clicked, this, &CBrotherDlg::ChooseCongregation);
   connect(availabilityButton, &QPushButton::clicked, this, &CBrotherDlg::OpenAvailability);
+  connect(talksButton, &QPushButton::clicked, this, &CBrotherDlg::EditTalks);
   connect(elderBox, &QCheckBox::toggled, this, [this](bool on) {
     if (on)
       servantBox->setChecked(false);
@@ -208,6 +208,18 @@ void CBrotherDlg::ChooseCongregation() {
     logic.SetCongregationKey(chooser.ChosenKey());
     UpdateButtons();
   }
+}
+
+// The talk set is stored with the brother when the editor saves him.
+void CBrotherDlg::EditTalks() {
+  TalkListInput input;
+  input.use = TalkListUse::BrotherTalks;
+  input.brother = logic.Record();
+  CTalkListDlg talks(doc, input, runner, this);
+  if (runner.run(talks) != QDialog::Accepted)
+    return;
+  logic.SetTalks(talks.BrotherRecord().talks);
+  UpdateButtons();
 }
 
 // The weeks are stored at once; the suspension with the next save.

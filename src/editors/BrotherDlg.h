@@ -61,6 +61,7 @@ private:
   void Delete();
   void ChooseCongregation();
   void OpenAvailability();
+  void EditTalks();
   void NameEdited(QLineEdit *edit);
   void ShortenLongName();
 

@@ -63,6 +63,8 @@ public:
   bool Suspended() const { return suspended; }
   void SetSuspended(bool on) { suspended = on; }
   const SpeakerRecord &Record() const { return record; }
+  // His talk set as the talks dialog left it; stored with the next save.
+  void SetTalks(const TalkSet &talks) { record.talks = talks; }
 
   QString CongregationText() const;
   QString TalksText() const;

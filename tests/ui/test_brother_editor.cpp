@@ -1,13 +1,16 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "controls/HoverListBox.h"
 #include "controls/TypeAheadListBox.h"
 #include "editors/BrotherDlg.h"
 #include "editors/BrotherEditLogic.h"
 #include "editors/BrotherListDlg.h"
 #include "editors/BrotherListLogic.h"
+#include "editors/TalkListDlg.h"
 
 #include <QCheckBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -213,6 +216,34 @@ private slots:
     QCOMPARE(logic.Save(logic.Fields()), BrotherEditLogic::SaveResult::Stored);
     QCOMPARE(doc.GetWeek(doc.todayWeek + 1).speakerCongregationKey, bati);
     QCOMPARE(RecordOf(doc, key).congregationKey, bati);
+  }
+
+  // The talks button edits his set in the talks dialog; the set is stored
+  // with him on OK, and a cancelled talks dialog changes nothing.
+  void talksButtonEditsHisSet() {
+    TestDocument t;
+    CQrDoc &doc = t.Open();
+    const std::uint16_t key = AddBrother(doc, QStringLiteral("Ali"), QStringLiteral("Ak"), 0, {1});
+    ListOf list(doc, key);
+    int answer = QDialog::Rejected;
+    DialogRunner runner;
+    runner.run = [&answer](QDialog &dialog) {
+      auto &talks = dynamic_cast<CTalkListDlg &>(dialog);
+      talks.talkGrid->selectionModel()->select(talks.talkGrid->model()->index(2, 0),
+                                               QItemSelectionModel::Select);
+      return answer;
+    };
+    CBrotherDlg editor(doc, list.logic, false, 0, runner);
+    QVERIFY(editor.talksButton->isEnabled());
+    const QString before = editor.talksButton->text();
+    editor.talksButton->click();
+    QCOMPARE(editor.talksButton->text(), before);
+    answer = QDialog::Accepted;
+    editor.talksButton->click();
+    QVERIFY(editor.talksButton->text().endsWith(QStringLiteral("( 2 )")));
+    QCOMPARE(RecordOf(doc, key).talks.Numbers(), std::vector<int>({1}));
+    editor.Ok();
+    QCOMPARE(RecordOf(doc, key).talks.Numbers(), std::vector<int>({1, 3}));
   }
 
   void newBrotherHasNoAvailabilityYet() {
