@@ -170,13 +170,13 @@ private slots:
   void commandWithoutHandlerIsDisabled() {
     TestDocument t;
     CMainFrame frame(t.Open());
-    QVERIFY(!frame.Action(Cmd::Circuits)->isEnabled());
-    QVERIFY(!frame.Panel()->Button(118)->isEnabled());
-    QVERIFY(!frame.RunCommand(Cmd::Circuits));
+    QVERIFY(!frame.Action(Cmd::YearlyTalks)->isEnabled());
+    QVERIFY(!frame.Panel()->Button(132)->isEnabled());
+    QVERIFY(!frame.RunCommand(Cmd::YearlyTalks));
     int runs = 0;
-    frame.SetHandler(Cmd::Circuits, [&runs] { ++runs; });
-    QVERIFY(frame.Action(Cmd::Circuits)->isEnabled());
-    QTest::mouseClick(frame.Panel()->Button(118), Qt::LeftButton);
+    frame.SetHandler(Cmd::YearlyTalks, [&runs] { ++runs; });
+    QVERIFY(frame.Action(Cmd::YearlyTalks)->isEnabled());
+    QTest::mouseClick(frame.Panel()->Button(132), Qt::LeftButton);
     QCOMPARE(runs, 1);
   }
 
