@@ -4,6 +4,7 @@
 #include "app/MainFrame.h"
 #include "editors/CircuitListDlg.h"
 #include "editors/OurCongregationDlg.h"
+#include "editors/OurCongregationEditors.h"
 #include "editors/TalkListDlg.h"
 
 void InstallTableEditorCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runner) {
@@ -16,7 +17,7 @@ void InstallTableEditorCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner run
     runner.run(dlg);
   });
   frame.SetHandler(Cmd::OurCongregation, [&frame, &doc, runner] {
-    COurCongregationDlg dlg(doc, runner, OurCongregationHooks{}, &frame);
+    COurCongregationDlg dlg(doc, runner, OurCongregationEditors(doc, runner), &frame);
     runner.run(dlg);
   });
 }

@@ -4,6 +4,7 @@
 #include "controls/DialogButton.h"
 #include "controls/RecordFieldEdit.h"
 #include "editors/BrotherListDlg.h"
+#include "editors/CircuitListDlg.h"
 #include "editors/CongregationListLogic.h"
 #include "store/Prompter.h"
 #include "store/QrDoc.h"
@@ -96,8 +97,6 @@ void CCongregationDlg::Build() {
       MakeDialogButton(this, QStringLiteral("talkCoordinatorButton"), QString());
   secretaryButton = MakeDialogButton(this, QStringLiteral("secretaryButton"), QString());
   circuitButton = MakeDialogButton(this, QStringLiteral("circuitButton"), QString());
-  // The circuits dialog is not there yet; the button waits for it.
-  circuitButton->setEnabled(false);
   mapButton = MakeDialogButton(this, QStringLiteral("mapButton"), QStringLiteral("Harita"));
   deleteButton = MakeDialogButton(this, QStringLiteral("deleteButton"), QStringLiteral("Sil"));
   previousButton = MakeDialogButton(this, QStringLiteral("previousButton"), QStringLiteral("<"));
@@ -132,6 +131,7 @@ void CCongregationDlg::Build() {
   connect(deleteButton, &QPushButton::clicked, this, &CCongregationDlg::Delete);
   connect(brothersButton, &QPushButton::clicked, this, &CCongregationDlg::OpenBrothers);
   connect(mapButton, &QPushButton::clicked, this, &CCongregationDlg::OpenMap);
+  connect(circuitButton, &QPushButton::clicked, this, &CCongregationDlg::ChooseCircuit);
   using L = CongregationEditLogic;
   connect(eldersButton, &QPushButton::clicked, this, [this] { ChooseRole(L::EldersCoordinator); });
   connect(talkCoordinatorButton, &QPushButton::clicked, this,
@@ -260,6 +260,15 @@ void CCongregationDlg::ChooseRole(int role) {
     logic.SetRoleKey(role, 0);
   else if (chooser.ChosenIndex() >= 0)
     logic.SetRoleKey(role, doc.Speakers().SpeakerKeyAt(chooser.ChosenIndex()));
+  UpdateButtons();
+}
+
+// The circuit, or none, lives in the working copy until the next save.
+void CCongregationDlg::ChooseCircuit() {
+  CCircuitListDlg chooser(doc, {false, true, logic.Record().circuitKey}, this);
+  if (runner.run(chooser) != QDialog::Accepted)
+    return;
+  logic.SetCircuitKey(std::uint16_t(chooser.ChosenKey()));
   UpdateButtons();
 }
 

@@ -65,6 +65,7 @@ private:
   void Delete();
   void OpenBrothers();
   void ChooseRole(int role);
+  void ChooseCircuit();
   void OpenMap();
 
   CQrDoc &doc;

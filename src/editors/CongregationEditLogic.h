@@ -67,6 +67,8 @@ public:
   std::uint16_t RoleKey(int role) const;
   void SetRoleKey(int role, std::uint16_t speakerKey);
   QString CircuitText() const;
+  // 0 for none; stored with the next save.
+  void SetCircuitKey(std::uint16_t key) { record.circuitKey = key; }
   QString BrothersText() const;
   // Apply shows while the name holds more than two characters.
   static bool ApplyShown(const QString &name) { return name.size() > 2; }

@@ -2,13 +2,16 @@
 #include "TestDocument.h"
 #include "controls/TypeAheadListBox.h"
 #include "editors/BrotherListDlg.h"
+#include "editors/CircuitListDlg.h"
 #include "editors/CongregationDlg.h"
 #include "editors/CongregationEditLogic.h"
 #include "editors/CongregationListDlg.h"
 #include "editors/CongregationListLogic.h"
+#include "editors/OurCongregationEditors.h"
 
 #include <QAbstractItemModelTester>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 
@@ -99,7 +102,6 @@ private slots:
     QVERIFY(editor.eldersButton->isVisibleTo(&editor));
     QCOMPARE(editor.brothersButton->text(), QStringLiteral("Biraderler ( 2 )"));
     QCOMPARE(editor.talkCoordinatorButton->text(), QStringLiteral("Umumi Konuşma Koordinatörü"));
-    QVERIFY(!editor.circuitButton->isEnabled());
   }
 
   // Our own congregation: its name stays, no navigation, no deletion.
@@ -148,6 +150,41 @@ private slots:
     QCOMPARE(editor.secretaryButton->text(), QStringLiteral("Yazman"));
     editor.okButton->click();
     QCOMPARE(RecordOf(doc, c.bor).secretaryKey, std::uint16_t(0));
+  }
+
+  // The circuit button chooses the circuit in the circuits chooser, which
+  // opens on the circuit chosen so far; Cancel there keeps it.
+  void circuitChoice() {
+    TestDocument t;
+    CQrDoc &doc = t.Open();
+    const Three c(doc);
+    AddCircuit(doc, QStringLiteral("Ege"));
+    const std::uint16_t marmara = AddCircuit(doc, QStringLiteral("Marmara"));
+    CongregationListLogic list(doc, false, 1);
+    int answer = QDialog::Accepted;
+    int shownRow = -2;
+    DialogRunner runner;
+    runner.run = [&](QDialog &dialog) {
+      auto &chooser = dynamic_cast<CCircuitListDlg &>(dialog);
+      shownRow = chooser.nameList->selectionModel()->selectedIndexes().value(0).row();
+      chooser.nameList->setCurrentIndex(chooser.nameList->model()->index(1, 0));
+      if (answer == QDialog::Accepted)
+        chooser.okButton->click();
+      return answer;
+    };
+    CCongregationDlg editor(doc, list, {}, runner);
+    QVERIFY(editor.circuitButton->isEnabled());
+    editor.circuitButton->click();
+    QCOMPARE(shownRow, -1);
+    QVERIFY(editor.circuitButton->text().endsWith(QStringLiteral(" - Marmara")));
+    QCOMPARE(RecordOf(doc, c.bor).circuitKey, std::uint16_t(0));
+    editor.applyButton->click();
+    QCOMPARE(RecordOf(doc, c.bor).circuitKey, marmara);
+    answer = QDialog::Rejected;
+    editor.circuitButton->click();
+    QCOMPARE(shownRow, 1);
+    editor.okButton->click();
+    QCOMPARE(RecordOf(doc, c.bor).circuitKey, marmara);
   }
 
   // "Yes" to a duplicate of a new congregation keeps the existing one's
@@ -241,6 +278,39 @@ private slots:
     dlg.okButton->click();
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(dlg.ChosenKey(), c.bor);
+  }
+
+  // "Cemaatimiz" chooses our congregation in the list, opening on the one
+  // chosen so far, and edits its record in the congregation editor.
+  void ourCongregationChosenAndEdited() {
+    TestDocument t;
+    CQrDoc &doc = t.Open();
+    const Three c(doc);
+    QVERIFY(doc.WriteOurCongregation(c.bor));
+    doc.ourCongregationKey = c.bor;
+    std::uint16_t shownKey = 0;
+    DialogRunner runner;
+    runner.run = [&](QDialog &dialog) {
+      if (auto *chooser = dynamic_cast<CCongregationListDlg *>(&dialog)) {
+        shownKey = chooser->ChosenKey();
+        chooser->congregationList->setCurrentIndex(chooser->congregationList->model()->index(2, 0));
+        chooser->okButton->click();
+        return chooser->result();
+      }
+      auto &editor = dynamic_cast<CCongregationDlg &>(dialog);
+      shownKey = editor.Logic().Record().key;
+      editor.phone1Edit->setText(QStringLiteral("555"));
+      editor.okButton->click();
+      return editor.result();
+    };
+    COurCongregationDlg dlg(doc, runner, OurCongregationEditors(doc, runner));
+    dlg.chooseButton->click();
+    QCOMPARE(shownKey, c.bor);
+    QCOMPARE(doc.ourCongregationKey, int(c.cide));
+    QVERIFY(dlg.recordButton->isEnabled());
+    dlg.recordButton->click();
+    QCOMPARE(shownKey, c.cide);
+    QCOMPARE(RecordText::Read(RecordOf(doc, c.cide).phone1), QStringLiteral("555"));
   }
 
   void deleteFromTheEditor() {
