@@ -21,7 +21,7 @@ void InstallConsoleCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runner)
   frame.SetHandler(Cmd::LocalTalks, [&frame, &doc, runner] {
     // Every console opens on the current week.
     doc.consoleWeek = doc.todayWeek;
-    CTabSchedule sheet(doc, &frame);
+    CTabSchedule sheet(doc, runner, &frame);
     AddConsolePages(sheet, doc, runner);
     sheet.SetActivePage(ConsoleStartPage(Cmd::LocalTalks, doc.settings));
     runner.run(sheet);

@@ -1,9 +1,12 @@
 #include "console/TabSchedule.h"
 
 #include "console/SchedulePage.h"
+#include "editors/BrotherListDlg.h"
+#include "editors/CongregationListDlg.h"
 #include "store/QrDoc.h"
 #include "store/StringTable.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -12,7 +15,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-CTabSchedule::CTabSchedule(CQrDoc &doc, QWidget *parent) : QDialog(parent), doc(doc) {
+CTabSchedule::CTabSchedule(CQrDoc &doc, DialogRunner runner, QWidget *parent)
+    : QDialog(parent), doc(doc), runner(std::move(runner)) {
   setWindowTitle(LoadText(1082));
   setWindowIcon(QApplication::windowIcon());
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -24,9 +28,13 @@ CTabSchedule::CTabSchedule(CQrDoc &doc, QWidget *parent) : QDialog(parent), doc(
   editButton->setObjectName(QStringLiteral("editButton"));
   editMenu = new QMenu(editButton);
   editMenu->setObjectName(QStringLiteral("editMenu"));
-  // The congregation and brother editors join here once they exist.
-  for (const int text : {1295, 1015})
-    editMenu->addAction(LoadText(text))->setEnabled(false);
+  const bool editors = bool(this->runner.run);
+  QAction *congregations = editMenu->addAction(LoadText(1295));
+  QAction *brothers = editMenu->addAction(LoadText(1015));
+  congregations->setEnabled(editors);
+  brothers->setEnabled(editors);
+  connect(congregations, &QAction::triggered, this, [this] { OpenEditor(false); });
+  connect(brothers, &QAction::triggered, this, [this] { OpenEditor(true); });
   editButton->setMenu(editMenu);
 
   okButton = new QPushButton(QStringLiteral("Tamam"), this);
@@ -90,6 +98,21 @@ void CTabSchedule::TabShown(int tab) {
 void CTabSchedule::RefreshSiblings(CSchedulePage *sender) {
   for (const auto &entry : pages)
     if (entry.second != sender && entry.second->IsBuilt())
+      entry.second->Refresh();
+}
+
+void CTabSchedule::OpenEditor(bool brothers) {
+  if (!Apply())
+    return;
+  if (brothers) {
+    CBrotherListDlg list(doc, BrotherListInput{}, runner, this);
+    runner.run(list);
+  } else {
+    CCongregationListDlg list(doc, CongregationListInput{}, runner, this);
+    runner.run(list);
+  }
+  for (const auto &entry : pages)
+    if (entry.second->IsBuilt())
       entry.second->Refresh();
 }
 

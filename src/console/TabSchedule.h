@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/DialogRunner.h"
+
 #include <QDialog>
 
 #include <map>
@@ -14,11 +16,12 @@ class QTabWidget;
 // are added in tab order by whoever opens the console, so pages it does
 // not know can join. OK and Apply write history.dat and special.dat once;
 // "İptal" reloads both, so every change since they were last written goes.
-// The window frame cannot close it.
+// The window frame cannot close it. Its "Düzenle" menu opens the
+// congregation and brother lists (when given a runner for them).
 class CTabSchedule : public QDialog {
   Q_OBJECT
 public:
-  explicit CTabSchedule(CQrDoc &doc, QWidget *parent = nullptr);
+  explicit CTabSchedule(CQrDoc &doc, DialogRunner runner = {}, QWidget *parent = nullptr);
 
   // Adds a page under its index (the commands' start pages); the tabs
   // follow the indices, so a page may be added before its neighbours exist.
@@ -50,8 +53,13 @@ protected:
 private:
   void TabShown(int tab);
   void RefreshSiblings(CSchedulePage *sender);
+  // The editors store history.dat themselves (a deleted or moved brother),
+  // so the console's changes are written first and every built page is
+  // rebuilt from what the editor left.
+  void OpenEditor(bool brothers);
 
   CQrDoc &doc;
+  DialogRunner runner;
   std::map<int, CSchedulePage *> pages; // by index, in tab order
   // Set while OK or Cancel closes the console, so the close is not refused.
   bool closing = false;

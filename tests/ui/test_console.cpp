@@ -8,6 +8,8 @@
 #include "console/TabPage.h"
 #include "console/TabSchedule.h"
 #include "controls/HoverListBox.h"
+#include "editors/BrotherListDlg.h"
+#include "editors/CongregationListDlg.h"
 #include "pickers/SpeakerPickerDlg.h"
 #include "pickers/TalkPickerDlg.h"
 #include "store/StringTable.h"
@@ -219,7 +221,7 @@ private slots:
   }
 
   // The sheet: pages by index in tab order, built on first showing, the
-  // edit menu's entries disabled, the close box refused.
+  // edit menu's entries disabled without editors, the close box refused.
   void sheet() {
     Programme p;
     CTabSchedule sheet(*p.doc);
@@ -305,6 +307,50 @@ private slots:
     QVERIFY(!sheet.applyButton->isEnabled());
     doc.ReloadSchedule();
     QCOMPARE(doc.GetWeek(p.s + 2).speakerKey, 0);
+  }
+
+  // "Düzenle" writes the console's changes before an editor opens (Cancel
+  // afterwards cannot take them back) and rebuilds the built pages from
+  // what the editor stored.
+  void editMenuAppliesFirstAndRebuilds() {
+    Programme p;
+    CQrDoc &doc = *p.doc;
+    SetLocalTalk(doc, p.s + 2, p.ali, 3, p.ova);
+    QVERIFY(doc.SaveWeeks() && doc.SaveEvents());
+    int opened = 0;
+    bool appliedBefore = false;
+    DialogRunner runner;
+    runner.run = [&](QDialog &dialog) {
+      ++opened;
+      opened += qobject_cast<CBrotherListDlg *>(&dialog) ? 10 : 0;
+      opened += qobject_cast<CCongregationListDlg *>(&dialog) ? 100 : 0;
+      doc.ReloadSchedule(); // what the editor finds on disk
+      appliedBefore = doc.GetWeek(p.s + 2).speakerKey == 0;
+      SetLocalTalk(doc, p.s + 2, p.can, 4, p.dere); // as an editor's cascade would
+      appliedBefore = doc.SaveWeeks() && appliedBefore;
+      return int(QDialog::Rejected);
+    };
+    CTabSchedule sheet(doc, runner);
+    AddConsolePages(sheet, doc, DialogRunner{});
+    sheet.SetActivePage(1);
+    auto *page = qobject_cast<CTabPage *>(sheet.Page(1));
+    page->SelectRow(2);
+    page->clearButton->click();
+    QCOMPARE(page->weekList->model()->index(2, 2).data().toString(), QString());
+    const QList<QAction *> actions = sheet.editMenu->actions();
+    QCOMPARE(actions.size(), 2);
+    for (QAction *action : actions)
+      QVERIFY(action->isEnabled());
+    actions[1]->trigger();
+    QCOMPARE(opened, 11); // the brothers list
+    QVERIFY(appliedBefore);
+    QVERIFY(!sheet.applyButton->isEnabled());
+    QCOMPARE(page->weekList->model()->index(2, 2).data().toString(), QStringLiteral("Can Cin"));
+    actions[0]->trigger();
+    QCOMPARE(opened, 112); // then the congregations list
+    sheet.cancelButton->click();
+    doc.ReloadSchedule();
+    QCOMPARE(doc.GetWeek(p.s + 2).speakerKey, int(p.can));
   }
 
   // The whole road from the main window: open the console on the local
