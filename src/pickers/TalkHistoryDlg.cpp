@@ -3,6 +3,7 @@
 #include "controls/RowListModel.h"
 #include "controls/RowListView.h"
 #include "controls/TabStopDelegate.h"
+#include "pickers/PickerWidgets.h"
 #include "pickers/SpeakerHistoryDlg.h"
 
 #include <QComboBox>
@@ -30,24 +31,6 @@ CTalkHistoryDlg::CTalkHistoryDlg(const CQrDoc &doc, const TalkHistoryInput &inpu
     talkList->setFocus();
   else
     rowList->setFocus();
-}
-
-QWidget *CTalkHistoryDlg::BuildHeadings() {
-  auto *headings = new QWidget(this);
-  auto *layout = new QHBoxLayout(headings);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  const std::vector<int> offsets = CTabStopDelegate::ColumnOffsets(RowTabStops, fontMetrics());
-  const QStringList texts{QStringLiteral("Hafta"), QStringLiteral("Konuşmacı"),
-                          QStringLiteral("Cemaat")};
-  for (qsizetype i = 0; i < texts.size(); ++i) {
-    auto *label = new QLabel(texts[i], headings);
-    if (std::size_t(i) + 1 < offsets.size())
-      label->setFixedWidth(offsets[std::size_t(i) + 1] - offsets[std::size_t(i)]);
-    layout->addWidget(label);
-  }
-  layout->addStretch();
-  return headings;
 }
 
 void CTalkHistoryDlg::Build() {
@@ -83,7 +66,11 @@ void CTalkHistoryDlg::Build() {
 
   auto *grid = new QGridLayout(this);
   grid->addWidget(talkLine, 0, 0, 1, 2);
-  grid->addWidget(BuildHeadings(), 1, 0);
+  grid->addWidget(PickerWidgets::MakeHeadings(this, RowTabStops,
+                                              {QStringLiteral("Hafta"), QStringLiteral("Konuşmacı"),
+                                               QStringLiteral("Cemaat")},
+                                              rowList->font()),
+                  1, 0);
   grid->addWidget(talkLabel, 1, 1);
   grid->addWidget(rowList, 2, 0);
   grid->addWidget(talkList, 2, 1);

@@ -38,7 +38,6 @@ public:
 
 private:
   void Build();
-  QWidget *BuildHeadings();
   void ShowRows();
   void ShowSelection();
   void RowActivated();
