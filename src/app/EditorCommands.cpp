@@ -4,6 +4,7 @@
 #include "app/MainFrame.h"
 #include "editors/BrotherListDlg.h"
 #include "editors/CongregationListDlg.h"
+#include "editors/HistoryEditDlg.h"
 #include "pickers/AvailabilityDlg.h"
 #include "store/QrDoc.h"
 
@@ -33,6 +34,20 @@ void InstallEditorCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runner) 
     CCongregationListDlg dlg(doc, CongregationListInput{}, runner, &frame);
     runner.run(dlg);
     AfterEditor(frame, doc);
+  });
+  // Past weeks are entered for our congregation only. The weeks left in
+  // the editor are stored even after "İptal", so history.dat is written
+  // unless "Tamam" has written it already.
+  frame.SetHandler(Cmd::EditHistory, [&frame, &doc, runner] {
+    if (doc.ourCongregationKey == 0)
+      return;
+    CHistoryEditDlg dlg(doc, runner, &frame);
+    runner.run(dlg);
+    if (!dlg.Logic().Saved())
+      doc.SaveWeeks();
+    frame.UpdateCommandStates();
+    if (QWidget *view = frame.centralWidget())
+      view->update();
   });
   // Any brother's weeks, one brother after another, until the chooser is
   // cancelled.

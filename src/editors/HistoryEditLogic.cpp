@@ -1,0 +1,260 @@
+#include "editors/HistoryEditLogic.h"
+
+#include "store/QrDoc.h"
+#include "store/StringTable.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString dash = QStringLiteral(" - ");
+
+} // namespace
+
+HistoryEditLogic::HistoryEditLogic(CQrDoc &doc) : doc(doc) {
+  // Slot s holds the week numbered windowFirst + 1 + s; the list opens on
+  // the week before today's and ends 30 weeks after it.
+  const auto &table = doc.Weeks().Slots();
+  const auto after = std::find_if(table.begin(), table.end(),
+                                  [&](const WeekRecord &w) { return w.week > doc.todayWeek; });
+  const int firstAfter = int(after - table.begin());
+  const int slotCount = int(table.size());
+  preselected = std::clamp(firstAfter - 2, 0, std::max(slotCount - 1, 0));
+  rows = std::min({preselected + RowsAfterPreselected + 1, MaxRows, slotCount});
+  preselected = std::min(preselected, std::max(rows - 1, 0));
+  weekRow = preselected;
+  LoadWeek();
+}
+
+int HistoryEditLogic::WeekIndex(int row) const { return doc.windowFirst + row; }
+
+QString HistoryEditLogic::RowText(int row) const {
+  return doc.WeekDateText(doc.GetWeek(WeekIndex(row)).week, 26);
+}
+
+void HistoryEditLogic::LoadWeek() {
+  copy = doc.GetWeek(WeekIndex(weekRow));
+  dirty = false;
+  outRow = 0;
+  FillOutgoing();
+}
+
+void HistoryEditLogic::StoreCopy() {
+  if (dirty)
+    doc.StoreWeek(copy, WeekIndex(weekRow));
+  dirty = false;
+}
+
+void HistoryEditLogic::SelectWeek(int row) {
+  if (row < 0 || row >= rows || row == weekRow)
+    return;
+  StoreCopy();
+  weekRow = row;
+  LoadWeek();
+}
+
+QString HistoryEditLogic::Caption() const {
+  return RowText(weekRow) + dash +
+         doc.Congregations().CongregationNameByKey(doc.ourCongregationKey, false);
+}
+
+QString HistoryEditLogic::RoleText(int stringId, std::uint16_t key) const {
+  QString text = LoadText(stringId);
+  if (key != 0)
+    text += dash + doc.Speakers().SpeakerNameByKey(key, 0);
+  return text;
+}
+
+QString HistoryEditLogic::SpeakerText() const { return RoleText(1036, copy.speakerKey); }
+QString HistoryEditLogic::ChairmanText() const { return RoleText(1038, copy.chairmanKey); }
+QString HistoryEditLogic::ReaderText() const { return RoleText(1039, copy.readerKey); }
+
+QString HistoryEditLogic::HostText() const {
+  QString text = LoadText(1192);
+  if (copy.hostKey != 0)
+    text += dash + doc.Hosts().HostNameByKey(copy.hostKey);
+  return text;
+}
+
+QString HistoryEditLogic::TalkText() const {
+  if (copy.talkNumber == 0)
+    return LoadText(1041);
+  return doc.TalkDisplayName(copy.talkNumber, CTalkTable::WithNumber);
+}
+
+bool HistoryEditLogic::ReaderShown() const { return doc.settings.assignReaders; }
+bool HistoryEditLogic::HostShown() const { return doc.settings.scheduleHosts; }
+
+bool HistoryEditLogic::ClearShown() const {
+  return copy.speakerKey || copy.outSpeakerKeys[0] || copy.chairmanKey || copy.readerKey ||
+         copy.hostKey || copy.talkNumber;
+}
+
+void HistoryEditLogic::FillOutgoing() {
+  // Used slots move to the front in their order, each with its
+  // congregation and talk.
+  int used = 0;
+  for (int s = 0; s < OutSlots; ++s) {
+    if (copy.outSpeakerKeys[s] == 0)
+      continue;
+    copy.outSpeakerKeys[used] = copy.outSpeakerKeys[s];
+    copy.outCongregationKeys[used] = copy.outCongregationKeys[s];
+    copy.outTalkNumbers[used] = copy.outTalkNumbers[s];
+    ++used;
+  }
+  for (int s = used; s < OutSlots; ++s)
+    copy.outSpeakerKeys[s] = copy.outCongregationKeys[s] = copy.outTalkNumbers[s] = 0;
+  outRows = used;
+  outRow = std::clamp(outRow, 0, std::max(outRows - 1, 0));
+}
+
+QString HistoryEditLogic::OutRowText(int row) const {
+  if (row < 0 || row >= outRows)
+    return QString();
+  return doc.Speakers().SpeakerNameByKey(copy.outSpeakerKeys[row], 0);
+}
+
+void HistoryEditLogic::SetOutRow(int row) {
+  if (row >= 0 && row < outRows)
+    outRow = row;
+}
+
+std::uint16_t HistoryEditLogic::OutSpeakerKey() const {
+  return outRows ? copy.outSpeakerKeys[outRow] : 0;
+}
+std::uint16_t HistoryEditLogic::OutCongregationKey() const {
+  return outRows ? copy.outCongregationKeys[outRow] : 0;
+}
+std::uint16_t HistoryEditLogic::OutTalk() const {
+  return outRows ? copy.outTalkNumbers[outRow] : 0;
+}
+
+QString HistoryEditLogic::OutTalkText() const {
+  return doc.TalkDisplayName(OutTalk(), CTalkTable::WithNumber | CTalkTable::WithPrefix);
+}
+
+// A key that names no congregation shows as no congregation.
+QString HistoryEditLogic::OutCongregationText() const {
+  const QString name = doc.Congregations().CongregationNameByKey(OutCongregationKey(), false);
+  return name.isEmpty() ? LoadText(1057) : LoadText(1057) + dash + name;
+}
+
+void HistoryEditLogic::SetSpeaker(int speakerIndex) {
+  dirty = true;
+  if (!doc.Speakers().IsValidIndex(speakerIndex))
+    return;
+  const SpeakerIndexEntry &entry = doc.Speakers().Entry(speakerIndex);
+  copy.speakerKey = entry.key;
+  copy.speakerCongregationKey = entry.congregationKey;
+}
+
+void HistoryEditLogic::SetChairman(int speakerIndex) {
+  dirty = true;
+  if (doc.Speakers().IsValidIndex(speakerIndex))
+    copy.chairmanKey = doc.Speakers().SpeakerKeyAt(speakerIndex);
+}
+
+void HistoryEditLogic::SetReader(int speakerIndex) {
+  dirty = true;
+  if (doc.Speakers().IsValidIndex(speakerIndex))
+    copy.readerKey = doc.Speakers().SpeakerKeyAt(speakerIndex);
+}
+
+int HistoryEditLogic::TalkNumberOfSlot(int slot) const {
+  const TalkRecord *talk = doc.Talks().TalkAt(slot);
+  return talk ? talk->number : -1;
+}
+
+void HistoryEditLogic::SetTalkFromSlot(int slot) {
+  dirty = true;
+  const int number = TalkNumberOfSlot(slot);
+  if (number >= 0)
+    copy.talkNumber = std::uint16_t(number);
+}
+
+void HistoryEditLogic::SetHost(int hostKey) {
+  dirty = true;
+  copy.hostKey = std::uint16_t(hostKey);
+}
+
+bool HistoryEditLogic::HoldsOutSlot(std::uint16_t key, int skipSlot) const {
+  for (int s = 0; s < OutSlots; ++s)
+    if (s != skipSlot && copy.outSpeakerKeys[s] == key)
+      return true;
+  return false;
+}
+
+bool HistoryEditLogic::AddOutgoing(int speakerIndex) {
+  dirty = true;
+  const std::uint16_t key = doc.Speakers().SpeakerKeyAt(speakerIndex);
+  if (key == 0 || outRows >= OutSlots || HoldsOutSlot(key, -1))
+    return false;
+  copy.outSpeakerKeys[outRows] = key;
+  copy.outCongregationKeys[outRows] = 0;
+  copy.outTalkNumbers[outRows] = 0;
+  FillOutgoing();
+  return true;
+}
+
+bool HistoryEditLogic::ChangeOutgoing(int speakerIndex) {
+  dirty = true;
+  const std::uint16_t key = doc.Speakers().SpeakerKeyAt(speakerIndex);
+  if (key == 0 || outRows == 0 || key == copy.outSpeakerKeys[outRow] || HoldsOutSlot(key, outRow))
+    return false;
+  copy.outSpeakerKeys[outRow] = key;
+  copy.outCongregationKeys[outRow] = 0;
+  copy.outTalkNumbers[outRow] = 0;
+  return true;
+}
+
+void HistoryEditLogic::DeleteOutgoing() {
+  if (outRows == 0)
+    return;
+  dirty = true;
+  copy.outSpeakerKeys[outRow] = 0;
+  FillOutgoing();
+}
+
+void HistoryEditLogic::SetOutTalkFromSlot(int slot) {
+  dirty = true;
+  const int number = TalkNumberOfSlot(slot);
+  if (outRows && number >= 0)
+    copy.outTalkNumbers[outRow] = std::uint16_t(number);
+}
+
+void HistoryEditLogic::SetOutCongregation(std::uint16_t key) {
+  dirty = true;
+  if (outRows && doc.Congregations().FindCongregationByKey(key) > 0)
+    copy.outCongregationKeys[outRow] = key;
+}
+
+std::uint16_t HistoryEditLogic::ReadOutBrother(SpeakerRecord &rec) const {
+  return doc.Speakers().ReadSpeaker(doc.Speakers().SpeakerIndexOfKey(OutSpeakerKey()), rec);
+}
+
+bool HistoryEditLogic::WriteOutBrother(std::uint16_t recordNumber, const SpeakerRecord &rec) {
+  CSpeakerTable &speakers = doc.Speakers();
+  const int i = speakers.SpeakerIndexOfKey(OutSpeakerKey());
+  // Record 0 stands for a record that could not be read: the table refuses
+  // it with its message.
+  if (recordNumber == 0 || !speakers.IsValidIndex(i) ||
+      speakers.Entry(i).recordNumber != recordNumber)
+    return speakers.WriteSpeakerAt(0, rec);
+  return speakers.RewriteSpeaker(i, rec);
+}
+
+void HistoryEditLogic::Clear() {
+  const std::uint16_t week = copy.week;
+  copy = WeekRecord{};
+  copy.week = week;
+  doc.StoreWeek(copy, WeekIndex(weekRow));
+  dirty = false;
+  outRow = 0;
+  FillOutgoing();
+}
+
+bool HistoryEditLogic::Ok() {
+  StoreCopy();
+  saved = doc.SaveWeeks();
+  return saved;
+}
