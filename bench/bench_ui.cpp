@@ -6,14 +6,15 @@
 #include "console/ContactCardDlg.h"
 #include "console/MapDlg.h"
 #include "controls/HoverListBox.h"
-#include "editors/CircuitListDlg.h"
-#include "editors/DutyListDlg.h"
-#include "editors/TalkListDlg.h"
 #include "controls/TypeAheadListBox.h"
 #include "editors/BrotherDlg.h"
 #include "editors/BrotherListDlg.h"
+#include "editors/CircuitListDlg.h"
 #include "editors/CongregationDlg.h"
 #include "editors/CongregationListDlg.h"
+#include "editors/DutyListDlg.h"
+#include "editors/HistoryEditDlg.h"
+#include "editors/TalkListDlg.h"
 #include "pickers/AvailabilityDlg.h"
 #include "pickers/CongregationVisitsDlg.h"
 #include "pickers/SpeakerHistoryDlg.h"
@@ -111,6 +112,14 @@ const std::pair<const char *, DialogRun> dialogs[] = {
     {"ui/map",
      [](CQrDoc &doc) {
        CMapDlg dlg(doc, QString(), DialogRunner{});
+       benchmark::DoNotOptimize(dlg.grab());
+     }},
+    // The history editor on the week before today's, then the next week.
+    {"ui/historyEditor",
+     [](CQrDoc &doc) {
+       CHistoryEditDlg dlg(doc, DialogRunner{});
+       benchmark::DoNotOptimize(dlg.grab());
+       dlg.nextButton->click();
        benchmark::DoNotOptimize(dlg.grab());
      }},
     // The talks list for editing, then "Yeni bir Konuşma Ekle" (all 256

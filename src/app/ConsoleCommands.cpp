@@ -24,6 +24,8 @@ void InstallConsoleCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runner)
     CTabSchedule sheet(doc, runner, &frame);
     AddConsolePages(sheet, doc, runner);
     sheet.SetActivePage(ConsoleStartPage(Cmd::LocalTalks, doc.settings));
+    QObject::connect(&frame, &CMainFrame::SettingsChanged, &sheet,
+                     &CTabSchedule::RefreshBuiltPages);
     runner.run(sheet);
   });
 }

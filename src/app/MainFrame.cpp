@@ -9,6 +9,7 @@
 #include "app/HelpWindow.h"
 #include "app/MainMenu.h"
 #include "app/MainPanel.h"
+#include "app/OptionsCommand.h"
 #include "app/PlanningCommands.h"
 #include "app/TableEditorCommands.h"
 #include "app/ToolIcons.h"
@@ -137,6 +138,7 @@ void CMainFrame::InstallHandlers() {
   InstallTableEditorCommands(*this, doc, DialogRunner::Modal());
   InstallConsoleCommands(*this, doc, DialogRunner::Modal());
   InstallEditorCommands(*this, doc, DialogRunner::Modal());
+  InstallOptionsCommand(*this, doc, DialogRunner::Modal());
 }
 
 void CMainFrame::SetHandler(int command, std::function<void()> handler) {
@@ -217,6 +219,13 @@ void CMainFrame::UpdateCommandStates() {
   for (auto it = commandActions.cbegin(); it != commandActions.cend(); ++it)
     it.value()->setEnabled(commands.IsEnabled(it.key(), state));
   panel->UpdateStates(commands, state);
+}
+
+void CMainFrame::NotifySettingsChanged() {
+  UpdateCommandStates();
+  if (QWidget *shown = centre->currentWidget())
+    shown->update();
+  emit SettingsChanged();
 }
 
 void CMainFrame::ShowStatusText(int pane, const QString &text) {

@@ -52,10 +52,18 @@ public:
   // Re-evaluates every menu item, toolbar button and panel button.
   void UpdateCommandStates();
 
+  // After the options changed: the main window redraws what it shows and
+  // tells every open view (the console's pages, the report view) to
+  // follow.
+  void NotifySettingsChanged();
+
   // Pane 0 shows messages (over the data directory), pane 1 the start-up
   // date.
   void ShowStatusText(int pane, const QString &text);
   QString StatusText(int pane) const;
+
+signals:
+  void SettingsChanged();
 
 protected:
   void closeEvent(QCloseEvent *event) override;

@@ -34,6 +34,10 @@ public:
   // The summary grid's request: show the page, then select the row.
   void GoToPageAndRow(int index, int row);
 
+  // Every page built so far shows the document again (after the options
+  // changed).
+  void RefreshBuiltPages() { RefreshSiblings(nullptr); }
+
   // Writes both files; true when both were written. The console stays open.
   bool Apply();
 

@@ -21,4 +21,6 @@ struct Settings {
   std::uint8_t topMargin = 50; // hundredths of an inch
   bool dialEnabled = false;
   bool autoCap = true;
+
+  bool operator==(const Settings &) const = default;
 };

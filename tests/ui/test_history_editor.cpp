@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <memory>
+
 #include "controls/HoverListBox.h"
 #include "controls/TypeAheadListBox.h"
 
@@ -215,7 +217,7 @@ private slots:
   void cancelKeepsTheWeeksLeft() {
     TestDocument t;
     CQrDoc &doc = t.Open();
-    CMainFrame frame(doc);
+    auto frame = std::make_unique<CMainFrame>(doc);
     World world(doc);
     std::uint16_t chosen = 0;
     int histories = 0;
@@ -236,16 +238,17 @@ private slots:
       editor->cancelButton->click();
       return editor->result();
     };
-    InstallEditorCommands(frame, doc, runner);
+    InstallEditorCommands(*frame, doc, runner);
     const int ourKey = doc.ourCongregationKey;
     doc.ourCongregationKey = 0;
-    frame.RunCommand(Cmd::EditHistory);
+    frame->RunCommand(Cmd::EditHistory);
     QCOMPARE(histories, 0);
     doc.ourCongregationKey = ourKey;
-    frame.RunCommand(Cmd::EditHistory);
+    frame->RunCommand(Cmd::EditHistory);
     QCOMPARE(histories, 1);
 
     const int week = OpeningWeek(doc);
+    frame.reset();
     CQrDoc &again = t.Open();
     QCOMPARE(again.GetWeek(week).speakerKey, world.ece);
     QCOMPARE(again.GetWeek(week).speakerCongregationKey, world.other);
