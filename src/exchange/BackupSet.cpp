@@ -59,7 +59,7 @@ QStringList MapPictureNames(const QByteArray &congregationFile, const QString &s
 QString FindInFolder(const QString &folder, const QString &name) {
   const QDir dir(folder);
   const QStringList entries =
-      dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+      dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   if (entries.contains(name))
     return dir.filePath(name);
   QStringList matches;

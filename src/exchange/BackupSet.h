@@ -26,9 +26,9 @@ bool IsPictureName(const QString &name, const QString &settingsName);
 // The usable map names of the congregations in cong.dat's bytes, each once.
 QStringList MapPictureNames(const QByteArray &congregationFile, const QString &settingsName);
 
-// The path of the file called name in folder, the exact name first, else
-// the one file whose name differs only in case; empty when there is none
-// or several.
+// The path of the entry called name in folder, the exact name first, else
+// the one entry whose name differs only in case; empty when there is none
+// or several. It may be a folder: callers check what they found.
 QString FindInFolder(const QString &folder, const QString &name);
 
 } // namespace BackupSet
