@@ -3,6 +3,7 @@
 #include "TestFiles.h"
 #include "exchange/FileActions.h"
 #include "store/CongregationRecords.h"
+#include "store/QrDoc.h"
 #include "store/RecordText.h"
 
 #include <QCryptographicHash>
@@ -27,6 +28,13 @@ inline QByteArray CongregationsNaming(const QStringList &maps) {
     bytes.append(reinterpret_cast<const char *>(&record), sizeof record);
   }
   return bytes;
+}
+
+// The map picture named by the document's first congregation.
+inline QString MapOfFirstCongregation(const CQrDoc &doc) {
+  CongregationRecord record{};
+  doc.Congregations().ReadCongregation(0, record);
+  return RecordText::Read(record.mapFile);
 }
 
 // Every entry under a folder, hidden ones and folders included, with the

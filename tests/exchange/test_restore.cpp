@@ -49,11 +49,6 @@ struct Current : TestDocument {
   RestoreRunner::Request Request(const Backup &backup) const {
     return {backup.folder, dir.path(), Path(settingsName)};
   }
-  QString MapOfFirstCongregation() const {
-    CongregationRecord record{};
-    doc->Congregations().ReadCongregation(0, record);
-    return RecordText::Read(record.mapFile);
-  }
 };
 
 } // namespace
@@ -67,7 +62,7 @@ private slots:
   void restoresTheBackupWhole() {
     Backup backup;
     Current current;
-    QCOMPARE(current.MapOfFirstCongregation(), QStringLiteral("eski.jpg"));
+    QCOMPARE(MapOfFirstCongregation(*current.doc), QStringLiteral("eski.jpg"));
     FailingActions actions;
     RestoreRunner runner(actions);
     QStringList announced;
@@ -84,7 +79,7 @@ private slots:
     QCOMPARE(ReadFile(current.Path(QStringLiteral("eski.jpg"))), QByteArray("another picture"));
     QVERIFY(!QFile::exists(current.Path(RestoreRunner::WorkFolderName())));
     RestoreRunner::ReloadDocument(*current.doc);
-    QCOMPARE(current.MapOfFirstCongregation(), QStringLiteral("harita.jpg"));
+    QCOMPARE(MapOfFirstCongregation(*current.doc), QStringLiteral("harita.jpg"));
   }
 
   void refusesAnIncompleteBackup_data() {

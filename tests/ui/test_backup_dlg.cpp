@@ -39,11 +39,6 @@ struct Setup : TestDocument {
     runner.chooseFolder = [folder](QWidget *, const FileChoice &) { return folder; };
     return runner;
   }
-  QString MapOfFirstCongregation() const {
-    CongregationRecord record{};
-    doc->Congregations().ReadCongregation(0, record);
-    return RecordText::Read(record.mapFile);
-  }
 };
 
 } // namespace
@@ -124,9 +119,7 @@ private slots:
     target.prompter.Expect(QStringLiteral("Geri yükleme yapılsın mı?"), true);
     QVERIFY(frame.RunCommand(Cmd::Restore));
     QVERIFY(target.prompter.AllAnswered());
-    CongregationRecord record{};
-    doc.Congregations().ReadCongregation(0, record);
-    QCOMPARE(RecordText::Read(record.mapFile), QStringLiteral("harita.jpg"));
+    QCOMPARE(MapOfFirstCongregation(doc), QStringLiteral("harita.jpg"));
     QCOMPARE(ReadFile(target.Path(QStringLiteral("harita.jpg"))), QByteArray(7000, 'h'));
   }
 
