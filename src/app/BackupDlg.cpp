@@ -95,6 +95,8 @@ void CBackupDlg::Refresh() {
 }
 
 void CBackupDlg::Browse() {
+  if (!runner.chooseFolder)
+    return;
   const QString chosen =
       runner.chooseFolder(this, FileChoice{QStringLiteral("Klasör seçin"), logic.Folder(), {}});
   if (chosen.isEmpty())
