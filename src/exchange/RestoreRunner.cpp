@@ -40,6 +40,7 @@ ExchangeResult RestoreRunner::Run(const Request &request) {
   current.clear();
   setAside.clear();
   movedIn.clear();
+  journal = {};
   workMade = false;
   if (ExchangeResult planned = Plan(request); !planned.Done())
     return planned;
@@ -147,6 +148,13 @@ ExchangeResult RestoreRunner::Stage() {
       return Failure(QStringLiteral("%1 oluşturulamadı.").arg(Native(folder)));
     workMade = true;
   }
+  for (const Item &item : items)
+    journal.newFiles.push_back({item.target, item.staged});
+  for (const QString &path : current)
+    if (Present(path))
+      journal.oldFiles.push_back({path, QDir(previous).filePath(QFileInfo(path).fileName())});
+  if (!WriteMarker(RestoreJournal::FileName(), journal.Encode()))
+    return Failure(QStringLiteral("%1 yazılamadı.").arg(Native(work)));
   for (const Item &item : items) {
     if (announce)
       announce(QFileInfo(item.target).fileName());
@@ -154,17 +162,20 @@ ExchangeResult RestoreRunner::Stage() {
     if (!CopyVerified(actions, item.source, item.staged, BackupSet::MaxDataFileBytes, &error))
       return Failure(error);
   }
+  if (!WriteMarker(RestoreJournal::StagedMarker(), {}))
+    return Failure(QStringLiteral("%1 yazılamadı.").arg(Native(work)));
   return {};
 }
 
+bool RestoreRunner::WriteMarker(const QString &name, const QByteArray &bytes) {
+  return actions.WriteFile(QDir(work).filePath(name), bytes);
+}
+
 ExchangeResult RestoreRunner::SetAside() {
-  for (const QString &path : current) {
-    if (!Present(path))
-      continue;
-    const QString to = QDir(previous).filePath(QFileInfo(path).fileName());
-    if (!actions.Rename(path, to))
-      return Failure(QStringLiteral("%1 kenara alınamadı.").arg(Native(path)));
-    setAside.emplace_back(path, to);
+  for (const RestoreJournal::OldFile &file : journal.oldFiles) {
+    if (!actions.Rename(file.path, file.aside))
+      return Failure(QStringLiteral("%1 kenara alınamadı.").arg(Native(file.path)));
+    setAside.emplace_back(file.path, file.aside);
   }
   return {};
 }
@@ -175,6 +186,8 @@ ExchangeResult RestoreRunner::MoveIntoPlace() {
       return Failure(QStringLiteral("%1 yerine konamadı.").arg(Native(item.target)));
     movedIn << item.target;
   }
+  if (!WriteMarker(RestoreJournal::DoneMarker(), {}))
+    return Failure(QStringLiteral("%1 yazılamadı.").arg(Native(work)));
   return {};
 }
 
@@ -201,16 +214,18 @@ ExchangeResult RestoreRunner::Failure(const QString &error) {
 }
 
 // Empties the work folder of what this run put there and removes it;
-// false when something stayed.
+// false when something stayed. The journal goes last but for its done
+// marker, so that a crash in between is still read right at the next start.
 bool RestoreRunner::RemoveWork() {
   if (!workMade)
     return true;
   bool removed = true;
+  for (const auto &[original, kept] : setAside)
+    removed = actions.RemoveFile(kept) && removed;
   for (const Item &item : items)
     if (Present(item.staged))
       removed = actions.RemoveFile(item.staged) && removed;
-  for (const auto &[original, kept] : setAside)
-    removed = actions.RemoveFile(kept) && removed;
+  removed = removed && RestoreJournal::Remove(actions, work);
   for (const QString &folder : {staging, previous, work})
     if (Present(folder))
       removed = actions.RemoveFolder(folder) && removed;

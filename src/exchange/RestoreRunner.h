@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/ExchangeResult.h"
+#include "exchange/RestoreJournal.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,8 +35,9 @@ public:
   ExchangeResult Run(const Request &request);
 
   // The work folder's name inside the data directory. One left by a restore
-  // that was cut off (the machine stopped) holds the files set aside then,
-  // so a restore refuses to start while it is there.
+  // that was cut off (the machine stopped) holds the files set aside then
+  // and its journal (RestoreRecovery puts things right); a restore refuses
+  // to start while it is there.
   static QString WorkFolderName();
   // After a restore: every table, the settings and the report fonts from
   // the restored files; the fonts written at exit are then the restored ones.
@@ -58,6 +60,7 @@ private:
   ExchangeResult CheckSpace(const QString &dataDirectory);
   static QString Unreadable(const QString &backupFolder, const QString &name);
   ExchangeResult Stage();
+  bool WriteMarker(const QString &name, const QByteArray &bytes);
   ExchangeResult SetAside();
   ExchangeResult MoveIntoPlace();
   // Puts the previous files back and reports the failure.
@@ -72,6 +75,7 @@ private:
   std::vector<Item> items;
   // Every file of the data set in the data directory, restored or not.
   QStringList current;
+  RestoreJournal journal;
   std::vector<std::pair<QString, QString>> setAside;
   QStringList movedIn;
   bool workMade = false;

@@ -3,6 +3,7 @@
 #include "exchange/BackupFolders.h"
 #include "exchange/BackupWriter.h"
 #include "exchange/FileActions.h"
+#include "exchange/RestoreRecovery.h"
 #include "exchange/RestoreRunner.h"
 #include "tool/ToolOptions.h"
 
@@ -76,5 +77,13 @@ int RunRestore(const QStringList &arguments) {
     return Say("restore", error, 2);
   request.settingsPath = SettingsPathOf(request.dataDirectory);
   request.backupFolder = QDir(options.Value(QStringLiteral("backup"))).absolutePath();
+  // A restore cut off earlier is put right first.
+  const ExchangeResult recovered =
+      RestoreRecovery::Run(FileActions::Plain(), request.dataDirectory);
+  if (!recovered.Done())
+    return Finish("restore", recovered);
+  if (!recovered.message.isEmpty())
+    Say("restore", recovered.message, 0);
+  Finish("restore", recovered);
   return Finish("restore", RestoreRunner(FileActions::Plain()).Run(request));
 }

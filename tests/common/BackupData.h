@@ -55,10 +55,13 @@ inline std::map<QString, QByteArray> Snapshot(const QString &folder) {
 
 // File operations that fail as a full, read-only or flaky medium would:
 // the failAt-th call of the chosen operation fails (every one from then on
-// with sticky), or writes a wrong byte with Corrupt.
+// with sticky), or writes a wrong byte with Corrupt. With crash, that call
+// throws instead: the work stops there as in a power cut.
 class FailingActions : public FileActions {
 public:
-  enum class Op { None, Write, Corrupt, Rename };
+  enum class Op { None, Write, Corrupt, Rename, Remove };
+  struct Crash {};
+  bool crash = false;
   FailingActions(Op op = Op::None, int failAt = 0, bool sticky = false)
       : op(op), failAt(failAt), sticky(sticky) {}
 
@@ -80,6 +83,9 @@ public:
   bool Rename(const QString &from, const QString &to) override {
     return !Hit(Op::Rename) && FileActions::Rename(from, to);
   }
+  bool RemoveFile(const QString &path) override {
+    return !Hit(Op::Remove) && FileActions::RemoveFile(path);
+  }
   qint64 BytesAvailable(const QString &folder) override {
     return available >= 0 ? available : FileActions::BytesAvailable(folder);
   }
@@ -89,7 +95,10 @@ private:
     if (which != op)
       return false;
     ++calls;
-    return sticky ? calls >= failAt : calls == failAt;
+    const bool fails = sticky ? calls >= failAt : calls == failAt;
+    if (fails && crash)
+      throw Crash{};
+    return fails;
   }
   Op op;
   int failAt;

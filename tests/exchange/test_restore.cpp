@@ -3,6 +3,7 @@
 #include "exchange/BackupFolders.h"
 #include "exchange/BackupSet.h"
 #include "exchange/BackupWriter.h"
+#include "exchange/RestoreRecovery.h"
 #include "exchange/RestoreRunner.h"
 #include "store/FontSettings.h"
 #include "store/StringTable.h"
@@ -144,6 +145,61 @@ private slots:
     QCOMPARE(result.status, ExchangeResult::Status::Failed);
     QVERIFY2(result.message.contains(QStringLiteral("Önceki dosyalar yerinde")),
              qPrintable(result.message));
+    QCOMPARE(Snapshot(current.dir.path()), before);
+  }
+
+  // A restore cut off anywhere (the machine stopped) is put right at the
+  // next start: before every new file was in place, the data directory
+  // becomes what it was; after, the restored set stays whole.
+  void interruptedRestoreIsPutRight_data() {
+    QTest::addColumn<int>("op");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<bool>("restored");
+    using Op = FailingActions::Op;
+    // Writes: the journal, twelve staged files, the staged and done marks.
+    QTest::newRow("staging") << int(Op::Write) << 5 << false;
+    QTest::newRow("staged mark") << int(Op::Write) << 14 << false;
+    QTest::newRow("setting aside") << int(Op::Rename) << 4 << false;
+    QTest::newRow("moving in") << int(Op::Rename) << 10 << false;
+    QTest::newRow("done mark") << int(Op::Write) << 15 << false;
+    QTest::newRow("removing the old files") << int(Op::Remove) << 3 << true;
+    QTest::newRow("removing the journal") << int(Op::Remove) << 8 << true;
+  }
+  void interruptedRestoreIsPutRight() {
+    QFETCH(int, op);
+    QFETCH(int, at);
+    QFETCH(bool, restored);
+    Backup backup;
+    Current current;
+    const auto before = Snapshot(current.dir.path());
+    FailingActions crashing(FailingActions::Op(op), at);
+    crashing.crash = true;
+    QVERIFY_THROWS_EXCEPTION(FailingActions::Crash,
+                             RestoreRunner(crashing).Run(current.Request(backup)));
+    QVERIFY(QFileInfo::exists(current.Path(RestoreRunner::WorkFolderName())));
+    QCOMPARE(RestoreRunner(FileActions::Plain()).Run(current.Request(backup)).status,
+             ExchangeResult::Status::Refused);
+
+    const ExchangeResult recovered = RestoreRecovery::Run(FileActions::Plain(), current.dir.path());
+    QVERIFY2(recovered.Done() && !recovered.message.isEmpty(), qPrintable(recovered.message));
+    QCOMPARE(recovered.notes, QStringList());
+    if (!restored) {
+      QCOMPARE(Snapshot(current.dir.path()), before);
+      return;
+    }
+    QVERIFY(!QFileInfo::exists(current.Path(RestoreRunner::WorkFolderName())));
+    QVERIFY(!QFile::exists(current.Path(LoadText(1185))));
+    for (const QString &name : QDir(backup.folder).entryList(QDir::Files)) {
+      const QString target = name == u"QUORIL.ini" ? settingsName : name;
+      QCOMPARE(ReadFile(current.Path(target)), ReadFile(backup.Path(name)));
+    }
+  }
+
+  void nothingToPutRightWithoutAWorkFolder() {
+    Current current;
+    const auto before = Snapshot(current.dir.path());
+    const ExchangeResult result = RestoreRecovery::Run(FileActions::Plain(), current.dir.path());
+    QVERIFY(result.Done() && result.message.isEmpty());
     QCOMPARE(Snapshot(current.dir.path()), before);
   }
 
