@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "app/AboutDlg.h"
+#include "app/BackupCommands.h"
 #include "app/CommandIds.h"
 #include "app/ConsoleCommands.h"
 #include "app/ConsoleStartPage.h"
@@ -139,6 +140,7 @@ void CMainFrame::InstallHandlers() {
   InstallConsoleCommands(*this, doc, DialogRunner::Modal());
   InstallEditorCommands(*this, doc, DialogRunner::Modal());
   InstallOptionsCommand(*this, doc, DialogRunner::Modal());
+  InstallBackupCommands(*this, doc, DialogRunner::Modal());
 }
 
 void CMainFrame::SetHandler(int command, std::function<void()> handler) {

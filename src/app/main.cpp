@@ -3,6 +3,8 @@
 #include "app/QtTranslations.h"
 #include "app/StartOptions.h"
 #include "app/WindowPlacement.h"
+#include "exchange/FileActions.h"
+#include "exchange/RestoreRecovery.h"
 #include "store/QrDoc.h"
 
 #include <QApplication>
@@ -68,6 +70,11 @@ int main(int argc, char *argv[]) {
   }
   // The data directory is the working directory, as for a start from it.
   QDir::setCurrent(dataDirectory);
+  // A restore cut off last time is undone or finished before anything is
+  // read, so the program never works on a mix of two data sets.
+  const ExchangeResult recovered = RestoreRecovery::Run(FileActions::Plain(), dataDirectory);
+  if (!recovered.message.isEmpty())
+    prompter.ShowMessage((QStringList{recovered.message} << recovered.notes).join(u'\n'));
 
   DocumentSetup setup;
   setup.today = QDate::currentDate();

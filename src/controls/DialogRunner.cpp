@@ -10,5 +10,8 @@ DialogRunner DialogRunner::Modal() {
     return QFileDialog::getOpenFileName(parent, choice.title, choice.folder, choice.filter, nullptr,
                                         QFileDialog::ReadOnly);
   };
+  runner.chooseFolder = [](QWidget *parent, const FileChoice &choice) {
+    return QFileDialog::getExistingDirectory(parent, choice.title, choice.folder);
+  };
   return runner;
 }

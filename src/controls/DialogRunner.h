@@ -22,7 +22,9 @@ struct DialogRunner {
   std::function<int(QDialog &)> run;
   // The chosen file's full path; empty when the user cancelled.
   std::function<QString(QWidget *parent, const FileChoice &)> chooseFile;
+  // The chosen folder (choice.filter unused); empty when cancelled.
+  std::function<QString(QWidget *parent, const FileChoice &)> chooseFolder;
 
-  // Modal runs and the platform's file chooser.
+  // Modal runs and the platform's file and folder choosers.
   static DialogRunner Modal();
 };

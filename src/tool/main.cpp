@@ -1,3 +1,4 @@
+#include "tool/BackupCommand.h"
 #include "tool/DumpCommand.h"
 #include "tool/SampleCommand.h"
 #include "tool/TalksCommand.h"
@@ -12,7 +13,9 @@ const char usage[] =
     "usage: quoril-tool dump [--dir DIR] [--today YYYY-MM-DD]\n"
     "       quoril-tool sample --size demo|large|limit --dir DIR [--today YYYY-MM-DD] "
     "[--seed N]\n"
-    "       quoril-tool talks import FILE [--dir DIR] [--dry-run]\n";
+    "       quoril-tool talks import FILE [--dir DIR] [--dry-run]\n"
+    "       quoril-tool backup --to FOLDER [--maps] [--dir DIR] [--today YYYY-MM-DD]\n"
+    "       quoril-tool restore --backup BACKUPFOLDER [--dir DIR]\n";
 
 } // namespace
 
@@ -30,6 +33,10 @@ int main(int argc, char *argv[]) {
     return RunSample(arguments);
   if (command == u"talks")
     return RunTalks(arguments);
+  if (command == u"backup")
+    return RunBackup(arguments);
+  if (command == u"restore")
+    return RunRestore(arguments);
   std::fprintf(stderr, "quoril-tool: unknown command \"%s\"\n%s", qPrintable(command), usage);
   return 2;
 }

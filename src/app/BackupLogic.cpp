@@ -1,0 +1,115 @@
+#include "app/BackupLogic.h"
+
+#include "exchange/BackupFolders.h"
+#include "exchange/BackupSettings.h"
+#include "exchange/BackupWriter.h"
+#include "exchange/FileActions.h"
+#include "exchange/RestoreRunner.h"
+#include "store/StringTable.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+BackupLogic::BackupLogic(Mode mode, const QString &dataDirectory, const QString &settingsPath,
+                         FileActions &actions)
+    : mode(mode), dataDirectory(dataDirectory), settingsPath(settingsPath), actions(actions) {
+  folder = BackupSettings::ReadFolder(settingsPath, QDir::cleanPath(dataDirectory));
+  if (IsRestore())
+    ListBackups();
+  else
+    RefreshSize();
+}
+
+QString BackupLogic::Caption() const {
+  return IsRestore() ? LoadText(1249) : QStringLiteral("Yedekleme");
+}
+
+QString BackupLogic::WhereTitle() const { return LoadText(IsRestore() ? 1239 : 1238); }
+
+QString BackupLogic::FolderText() const { return QDir::toNativeSeparators(folder); }
+
+void BackupLogic::SetIncludeMaps(bool on) {
+  includeMaps = on;
+  RefreshSize();
+}
+
+void BackupLogic::RefreshSize() {
+  requiredBytes = BackupPlan::Of(actions, dataDirectory, settingsPath, includeMaps).totalBytes;
+}
+
+QString BackupLogic::RequiredSpaceText() const {
+  return QStringLiteral("%1: %2 bytes").arg(LoadText(1200)).arg(requiredBytes);
+}
+
+void BackupLogic::ListBackups() {
+  backups =
+      BackupFolders::IsBackupFolder(folder) ? QStringList() : BackupFolders::BackupsIn(folder);
+}
+
+bool BackupLogic::ListShown() const { return IsRestore() && !backups.isEmpty(); }
+
+QString BackupLogic::ChooseFolder(const QString &chosen) {
+  if (chosen.isEmpty())
+    return {};
+  QString message;
+  folder = QDir::cleanPath(chosen);
+  if (!IsRestore() && BackupFolders::IsBackupFolder(folder)) {
+    message = FormatText2(QFileInfo(folder).fileName(), 1237);
+    folder = QFileInfo(folder).path();
+  }
+  if (IsRestore())
+    ListBackups();
+  return message;
+}
+
+void BackupLogic::ChooseBackup(int row) {
+  if (row < 0 || row >= backups.size())
+    return;
+  const QString parent = BackupFolders::IsBackupFolder(folder) ? QFileInfo(folder).path() : folder;
+  folder = QDir(parent).filePath(backups[row]);
+}
+
+QString BackupLogic::Prompt() const {
+  if (!IsRestore())
+    return FormatText2(FolderText(), 1245);
+  return BackupFolders::IsBackupFolder(folder) ? FormatText2(FolderText(), 1247) : QString();
+}
+
+bool BackupLogic::OkShown() const {
+  return !IsRestore() || done || BackupFolders::IsBackupFolder(folder);
+}
+
+QString BackupLogic::RestoreQuestion() const {
+  return QStringLiteral("Veri dizinindeki bütün veri dosyaları ve ayarlar %1 yedeğindekilerle "
+                        "değiştirilecek; yedekte olmayan veri dosyaları kaldırılacak.\n\n"
+                        "Geri yükleme yapılsın mı?")
+      .arg(FolderText());
+}
+
+ExchangeResult BackupLogic::Run(const std::function<void(const QString &)> &announce,
+                                const QDateTime &now) {
+  if (IsRestore()) {
+    RestoreRunner runner(actions);
+    runner.announce = announce;
+    const ExchangeResult result = runner.Run({folder, dataDirectory, settingsPath});
+    done = result.Done();
+    return result;
+  }
+  BackupWriter writer(actions, BackupFolders::NameLocale());
+  writer.announce = announce;
+  const ExchangeResult result = writer.Run({dataDirectory, settingsPath, folder, includeMaps, now});
+  done = result.Done();
+  if (done) {
+    writtenFolder = writer.Folder();
+    settingsWritten = BackupSettings::Write(settingsPath, folder);
+  }
+  return result;
+}
+
+QString BackupLogic::ResultText(const ExchangeResult &result) const {
+  QStringList lines{result.message};
+  if (result.Done() && !IsRestore())
+    lines << QDir::toNativeSeparators(writtenFolder);
+  lines << result.notes;
+  return lines.join(u'\n');
+}

@@ -1,0 +1,72 @@
+#include "exchange/BackupSet.h"
+
+#include "store/CongregationRecords.h"
+#include "store/DataFiles.h"
+#include "store/RecordText.h"
+#include "store/StringTable.h"
+
+#include <QDir>
+
+#include <cstring>
+
+namespace BackupSet {
+
+QStringList DataFileNames() {
+  static const int ids[] = {DataFile::Speakers,     DataFile::Congregations, DataFile::Circuits,
+                            DataFile::Hosts,        DataFile::Topics,        DataFile::Weeks,
+                            DataFile::Availability, DataFile::Events,        DataFile::Talks,
+                            DataFile::WishList,     DataFile::Extras};
+  QStringList names;
+  for (const int id : ids)
+    names << LoadText(id);
+  return names;
+}
+
+QStringList RequiredFileNames() {
+  return {LoadText(DataFile::Speakers), LoadText(DataFile::Congregations),
+          LoadText(DataFile::Talks)};
+}
+
+QStringList OwnFileNames(const QString &settingsName) {
+  return DataFileNames() << settingsName << LoadText(1287);
+}
+
+bool IsPictureName(const QString &name, const QString &settingsName) {
+  if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/') ||
+      name.contains(u'\\') || name.contains(QChar(0)))
+    return false;
+  return !OwnFileNames(settingsName).contains(name, Qt::CaseInsensitive);
+}
+
+QStringList MapPictureNames(const QByteArray &congregationFile, const QString &settingsName) {
+  QStringList names;
+  const qsizetype count = congregationFile.size() / qsizetype(sizeof(CongregationRecord));
+  for (qsizetype n = 1; n < count; ++n) {
+    CongregationRecord record;
+    std::memcpy(&record, congregationFile.constData() + n * qsizetype(sizeof record),
+                sizeof record);
+    if (record.key == 0)
+      continue;
+    QString name = RecordText::Read(record.mapFile);
+    while (!name.isEmpty() && name.back().isSpace())
+      name.chop(1);
+    if (IsPictureName(name, settingsName) && !names.contains(name))
+      names << name;
+  }
+  return names;
+}
+
+QString FindInFolder(const QString &folder, const QString &name) {
+  const QDir dir(folder);
+  const QStringList entries =
+      dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  if (entries.contains(name))
+    return dir.filePath(name);
+  QStringList matches;
+  for (const QString &entry : entries)
+    if (entry.compare(name, Qt::CaseInsensitive) == 0)
+      matches << entry;
+  return matches.size() == 1 ? dir.filePath(matches.front()) : QString();
+}
+
+} // namespace BackupSet

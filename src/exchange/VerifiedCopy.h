@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+class FileActions;
+
+// Copies one file and reads the copy back: it counts as made only when its
+// size and SHA-256 equal the original's. A copy that fails is removed
+// again. False with *error naming the file that failed.
+bool CopyVerified(FileActions &actions, const QString &from, const QString &to, qint64 maxBytes,
+                  QString *error);

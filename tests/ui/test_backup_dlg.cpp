@@ -1,0 +1,151 @@
+#include "BackupData.h"
+#include "TestDocument.h"
+#include "app/BackupCommands.h"
+#include "app/BackupDlg.h"
+#include "app/CommandIds.h"
+#include "app/MainFrame.h"
+#include "exchange/BackupFolders.h"
+#include "exchange/BackupWriter.h"
+#include "store/IniFile.h"
+#include "store/StringTable.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QDateTime when(QDate(2024, 6, 11), QTime(14, 30));
+
+// A document whose congregation has a map picture, and a folder to back
+// it up to.
+struct Setup : TestDocument {
+  QTemporaryDir usb;
+  Setup() {
+    Open();
+    WriteFile(Path(QStringLiteral("cong.dat")),
+              CongregationsNaming({QStringLiteral("harita.jpg")}));
+    WriteFile(Path(QStringLiteral("talk.dat")), QByteArray(154, '\0'));
+    WriteFile(Path(QStringLiteral("harita.jpg")), QByteArray(7000, 'h'));
+    doc->ReloadAll();
+  }
+  DialogRunner Chooser(const QString &folder) const {
+    DialogRunner runner;
+    runner.chooseFolder = [folder](QWidget *, const FileChoice &) { return folder; };
+    return runner;
+  }
+};
+
+} // namespace
+
+class BackupDlgTest : public QObject {
+  Q_OBJECT
+private slots:
+  // The folder comes from the chooser, the maps add their size, OK writes
+  // the dated backup and the dialog stays open with its result; the folder
+  // is remembered for the next time.
+  void backupThroughTheDialog() {
+    Setup s;
+    CBackupDlg dlg(*s.doc, BackupLogic::Mode::Backup, s.Chooser(s.usb.path()));
+    dlg.clock = [] { return when; };
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Yedekleme"));
+    QCOMPARE(dlg.folderEdit->text(), QDir::toNativeSeparators(s.dir.path()));
+    QVERIFY(dlg.backupGroup->isHidden());
+    const qint64 without = dlg.Logic().RequiredBytes();
+    dlg.mapsCheck->click();
+    QCOMPARE(dlg.Logic().RequiredBytes(), without + 7000);
+    QCOMPARE(dlg.requiredLabel->text(),
+             QStringLiteral("Gerekli alan: %1 bytes").arg(without + 7000));
+    dlg.browseButton->click();
+    QCOMPARE(dlg.folderEdit->text(), QDir::toNativeSeparators(s.usb.path()));
+    QVERIFY(dlg.promptLabel->text().contains(QDir::toNativeSeparators(s.usb.path())));
+    dlg.okButton->click();
+    QVERIFY2(dlg.promptLabel->text().startsWith(LoadText(1233)),
+             qPrintable(dlg.promptLabel->text()));
+    const QString folder = QDir(s.usb.path()).filePath(BackupFolders::NameFor(when));
+    QCOMPARE(ReadFile(QDir(folder).filePath(QStringLiteral("harita.jpg"))), QByteArray(7000, 'h'));
+    QCOMPARE(dlg.cancelButton->text(), LoadText(1131));
+    QVERIFY(!dlg.browseButton->isEnabled());
+
+    IniFile ini(s.Path(QStringLiteral("quoril.INI")));
+    QVERIFY(ini.Load());
+    QCOMPARE(ini.ReadText(LoadText(1228), LoadText(1229), {}),
+             QDir::toNativeSeparators(s.usb.path()));
+    QCOMPARE(ini.ReadInt(LoadText(1228), LoadText(1230), -1), 0);
+    CBackupDlg again(*s.doc, BackupLogic::Mode::Backup, s.Chooser({}));
+    QCOMPARE(again.folderEdit->text(), QDir::toNativeSeparators(s.usb.path()));
+  }
+
+  void backupRefusesABackupFolderAsTarget() {
+    Setup s;
+    const QString inner = QDir(s.usb.path()).filePath(QStringLiteral("Q1r_24163_1430_11Haz24"));
+    QDir().mkpath(inner);
+    CBackupDlg dlg(*s.doc, BackupLogic::Mode::Backup, s.Chooser(inner));
+    s.prompter.Expect(QStringLiteral("Q1r_24163_1430_11Haz24 konumuna yedekleme yapılamıyor"));
+    dlg.browseButton->click();
+    QVERIFY(s.prompter.AllAnswered());
+    QCOMPARE(dlg.folderEdit->text(), QDir::toNativeSeparators(s.usb.path()));
+  }
+
+  // "Geri Yükle" lists the backups of the chosen folder; choosing one and
+  // confirming puts it in place, and the document works on it.
+  void restoreThroughTheMainWindow() {
+    Setup source;
+    BackupWriter::Request request{source.dir.path(), source.Path(QStringLiteral("quoril.INI")),
+                                  source.usb.path(), true, when};
+    QVERIFY(BackupWriter(FileActions::Plain(), BackupFolders::NameLocale()).Run(request).Done());
+
+    TestDocument target;
+    CQrDoc &doc = target.Open();
+    CMainFrame frame(doc);
+    DialogRunner runner = source.Chooser(source.usb.path());
+    runner.run = [&](QDialog &dialog) {
+      auto &dlg = static_cast<CBackupDlg &>(dialog);
+      if (dlg.windowTitle() != LoadText(1249) || !dlg.okButton->isHidden())
+        return int(QDialog::Rejected);
+      dlg.browseButton->click();
+      if (dlg.backupGroup->isHidden() || dlg.backupList->model()->rowCount() != 1)
+        return int(QDialog::Rejected);
+      dlg.backupList->setCurrentIndex(dlg.backupList->model()->index(0, 0));
+      dlg.okButton->click();
+      return dlg.result();
+    };
+    InstallBackupCommands(frame, doc, runner);
+    target.prompter.Expect(QStringLiteral("Geri yükleme yapılsın mı?"), true);
+    QVERIFY(frame.RunCommand(Cmd::Restore));
+    QVERIFY(target.prompter.AllAnswered());
+    QCOMPARE(MapOfFirstCongregation(doc), QStringLiteral("harita.jpg"));
+    QCOMPARE(ReadFile(target.Path(QStringLiteral("harita.jpg"))), QByteArray(7000, 'h'));
+  }
+
+  // A restore that fails says so and stays open; the files are as before.
+  void failedRestoreKeepsTheDialogOpen() {
+    Setup source;
+    const QString folder = QDir(source.usb.path()).filePath(BackupFolders::NameFor(when));
+    BackupWriter::Request request{source.dir.path(), source.Path(QStringLiteral("quoril.INI")),
+                                  source.usb.path(), false, when};
+    QVERIFY(BackupWriter(FileActions::Plain(), BackupFolders::NameLocale()).Run(request).Done());
+    TestDocument target;
+    target.Open();
+    const auto before = Snapshot(target.dir.path());
+    FailingActions full(FailingActions::Op::Write, 3, true);
+    CBackupDlg dlg(*target.doc, BackupLogic::Mode::Restore, source.Chooser(folder), nullptr, &full);
+    dlg.browseButton->click();
+    QVERIFY(dlg.backupGroup->isHidden());
+    QVERIFY(dlg.promptLabel->text().contains(QDir::toNativeSeparators(folder)));
+    target.prompter.Expect(QStringLiteral("Geri yükleme yapılsın mı?"), true);
+    target.prompter.Expect(QStringLiteral("Önceki dosyalar yerinde"));
+    dlg.okButton->click();
+    QVERIFY(target.prompter.AllAnswered());
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QCOMPARE(Snapshot(target.dir.path()), before);
+  }
+};
+
+QTEST_MAIN(BackupDlgTest)
+#include "test_backup_dlg.moc"
