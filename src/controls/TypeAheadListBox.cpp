@@ -1,22 +1,11 @@
 #include "controls/TypeAheadListBox.h"
 
+#include "store/NameMatch.h"
+
 #include <QKeyEvent>
 
 CTypeAheadListBox::CTypeAheadListBox(QWidget *parent) : QListView(parent) {
   setUniformItemSizes(true);
-}
-
-QString CTypeAheadListBox::FoldTurkishCase(const QString &text) {
-  QString out = text;
-  for (QChar &c : out) {
-    if (c == u'I')
-      c = QChar(0x0131); // ı
-    else if (c == QChar(0x0130))
-      c = u'i';
-    else
-      c = c.toLower();
-  }
-  return out;
 }
 
 void CTypeAheadListBox::keyPressEvent(QKeyEvent *event) {

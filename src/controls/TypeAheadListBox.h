@@ -23,8 +23,6 @@ public:
   void SetPrefixFinder(PrefixFinder finder) { prefixFinder = std::move(finder); }
   // The plain scan.
   int ScanForPrefix(const QString &folded) const;
-  // Lower case as Turkish writes it.
-  static QString FoldTurkishCase(const QString &text);
 
 protected:
   void keyPressEvent(QKeyEvent *event) override;

@@ -1,6 +1,6 @@
 #include "editors/BrotherListLogic.h"
 
-#include "controls/TypeAheadListBox.h"
+#include "store/NameMatch.h"
 #include "store/QrDoc.h"
 #include "store/StringTable.h"
 #include "store/Trim.h"
@@ -164,7 +164,7 @@ QString BrotherListLogic::SuspendedLabel() const {
 
 int BrotherListLogic::ScanForPrefix(const QString &folded, int from) const {
   for (int row = from; row < RowCount(); ++row)
-    if (CTypeAheadListBox::FoldTurkishCase(RowText(row)).startsWith(folded))
+    if (FoldTurkishCase(RowText(row)).startsWith(folded))
       return row;
   return -1;
 }
@@ -192,7 +192,7 @@ int BrotherListLogic::FindPrefix(const QString &folded) const {
   const auto last = std::partition_point(first, rows.end(), below(folded + QChar(0xFFFF)));
   for (auto it = first; it != last; ++it) {
     const int row = int(it - rows.begin()) + NoneRows();
-    if (CTypeAheadListBox::FoldTurkishCase(RowText(row)).startsWith(folded))
+    if (FoldTurkishCase(RowText(row)).startsWith(folded))
       return row;
   }
   return -1;

@@ -32,6 +32,7 @@ std::uint8_t CCongregationTable::DaysAfterMonday(std::uint8_t storedDay) {
 }
 
 void CCongregationTable::LoadCongregations() {
+  foldedNames.Drop();
   entries.clear();
   usedRecords.clear();
   freeHint = 1;
@@ -142,6 +143,7 @@ bool CCongregationTable::FreeCongregation(int pos) {
       return false;
     MarkRecord(n, false);
   }
+  foldedNames.Remove(FoldedEntryName(*entry), key);
   entries.erase(entries.begin() + pos);
   RebuildKeys();
   freeHint = std::min<std::uint32_t>(freeHint, key);
@@ -178,6 +180,7 @@ void CCongregationTable::AppendEntry(std::uint32_t n, const CongregationRecord &
   entries.emplace_back();
   FillEntry(entries.back(), n, rec);
   keys.Append(rec.key, entries.size() - 1);
+  foldedNames.Add(FoldedEntryName(entries.back()), rec.key);
 }
 
 bool CCongregationTable::SetCongregationIndexEntry(int pos, std::uint32_t n,
@@ -188,11 +191,37 @@ bool CCongregationTable::SetCongregationIndexEntry(int pos, std::uint32_t n,
     AppendEntry(n, rec);
     return true;
   }
-  const std::uint16_t oldKey = entries[std::size_t(pos)].key;
-  FillEntry(entries[std::size_t(pos)], n, rec);
+  CongregationIndexEntry &entry = entries[std::size_t(pos)];
+  const std::uint16_t oldKey = entry.key;
+  foldedNames.Remove(FoldedEntryName(entry), oldKey);
+  FillEntry(entry, n, rec);
+  foldedNames.Add(FoldedEntryName(entry), entry.key);
   if (oldKey != rec.key)
     RebuildKeys();
   return true;
+}
+
+QString CCongregationTable::FoldedEntryName(const CongregationIndexEntry &entry) const {
+  return FoldedName(collator.locale(), RecordText::Read(entry.name));
+}
+
+void CCongregationTable::BuildFoldedNames() const {
+  foldedNames.Drop();
+  foldedNames.MarkBuilt();
+  for (const CongregationIndexEntry &entry : entries)
+    foldedNames.Add(FoldedEntryName(entry), entry.key);
+}
+
+std::vector<int> CCongregationTable::PositionsNamed(const QString &folded) const {
+  if (!foldedNames.IsBuilt())
+    BuildFoldedNames();
+  std::vector<int> positions;
+  if (const FoldedNameIndex::Keys *named = foldedNames.Find(folded))
+    for (std::uint16_t key : *named)
+      if (const int pos = FindCongregationByKey(key) - 1; pos >= 0)
+        positions.push_back(pos);
+  std::sort(positions.begin(), positions.end());
+  return positions;
 }
 
 void CCongregationTable::RebuildKeys() {
@@ -249,24 +278,20 @@ QString CCongregationTable::CongregationNameByKey(int key, bool withPrefix) cons
 }
 
 int CCongregationTable::FindCongregationByName(const QString &name, bool ask, int skipPos) const {
-  const QLocale locale = collator.locale();
-  const QString wanted = FoldedName(locale, name);
-  for (std::size_t pos = 0; pos < entries.size(); ++pos) {
+  for (const int pos : PositionsNamed(FoldedName(collator.locale(), name))) {
     // The quiet check's number is a marker, not a position to skip: with
     // that many congregations it is also a real one.
-    if (!ask && int(pos) == skipPos && skipPos != QuietCheck)
+    if (!ask && pos == skipPos && skipPos != QuietCheck)
       continue;
-    const QString existing = RecordText::Read(entries[pos].name);
-    if (FoldedName(locale, existing) != wanted)
-      continue;
+    const QString existing = RecordText::Read(entries[std::size_t(pos)].name);
     if (skipPos == QuietCheck)
-      return int(pos) + 1;
+      return pos + 1;
     const QString message = existing + u' ' + LoadText(1006) + QStringLiteral("\n\n");
     if (!ask) {
       files.Prompts().ShowMessage(message);
       return -1;
     }
-    return files.Prompts().AskYesNo(message + LoadText(1007)) ? int(pos) + 1 : -1;
+    return files.Prompts().AskYesNo(message + LoadText(1007)) ? pos + 1 : -1;
   }
   return 0;
 }

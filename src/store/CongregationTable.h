@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/CongregationRecords.h"
+#include "store/FoldedNameIndex.h"
 #include "store/KeyPositionIndex.h"
 
 #include <QString>
@@ -91,12 +92,17 @@ private:
   std::uint32_t LowestFreeRecord();
   std::uint16_t RecordKeyOnDisk(std::uint32_t n) const;
   void MarkRecord(std::uint32_t n, bool used);
+  QString FoldedEntryName(const CongregationIndexEntry &entry) const;
+  void BuildFoldedNames() const;
+  // Positions, in index order, of the entries whose folded name is folded.
+  std::vector<int> PositionsNamed(const QString &folded) const;
 
   DataDirectory &files;
   const QCollator &collator;
   EntrySetHandler onEntrySet;
   std::vector<CongregationIndexEntry> entries;
   KeyPositionIndex keys;
+  mutable FoldedNameIndex foldedNames;
   bool IsUsed(std::uint32_t n) const { return n < usedRecords.size() && usedRecords[n]; }
 
   // Record numbers whose record on disk carries a key, as far as the file

@@ -4,14 +4,10 @@
 
 namespace {
 
-void InsertSorted(std::vector<int> &positions, int pos) {
-  positions.insert(std::lower_bound(positions.begin(), positions.end(), pos), pos);
-}
-
-void EraseSorted(std::vector<int> &positions, int pos) {
-  const auto it = std::lower_bound(positions.begin(), positions.end(), pos);
-  if (it != positions.end() && *it == pos)
-    positions.erase(it);
+void EraseRecord(std::vector<std::uint16_t> &records, std::uint16_t n) {
+  const auto it = std::find(records.begin(), records.end(), n);
+  if (it != records.end())
+    records.erase(it);
 }
 
 } // namespace
@@ -22,10 +18,6 @@ void CSpeakerLookup::SetLocale(const QLocale &caseLocale) {
 }
 
 void CSpeakerLookup::Rebuild() const {
-  std::size_t highest = 0;
-  for (const SpeakerIndexEntry &entry : entries)
-    highest = std::max<std::size_t>(highest, entry.key);
-  firstOfKey.assign(entries.empty() ? 0 : highest + 1, -1);
   byFoldedName.clear();
   byDisplayName.clear();
   byFoldedName.reserve(qsizetype(entries.size()));
@@ -33,45 +25,74 @@ void CSpeakerLookup::Rebuild() const {
   for (int pos = 0; pos < int(entries.size()); ++pos)
     Insert(pos);
   valid = true;
+  RebuildPositions();
+}
+
+void CSpeakerLookup::RebuildPositions() const {
+  // Keys and record numbers are 16 bits.
+  positionOfRecord.assign(65536, -1);
+  firstOfKey.assign(65536, -1);
+  for (int pos = 0; pos < int(entries.size()); ++pos)
+    Place(pos);
+  positionsValid = true;
 }
 
 // Positions arrive in increasing order while rebuilding and appending, so
 // the first position of a key is the first one seen.
-void CSpeakerLookup::Insert(int pos) const {
+void CSpeakerLookup::Place(int pos) const {
   const SpeakerIndexEntry &entry = entries[std::size_t(pos)];
-  if (entry.key >= firstOfKey.size())
-    firstOfKey.resize(std::size_t(entry.key) + 1, -1);
+  positionOfRecord[entry.recordNumber] = pos;
   int &first = firstOfKey[entry.key];
   if (first < 0 || pos < first)
     first = pos;
-  InsertSorted(byFoldedName[Fold(SpeakerNameOf(entry, 0))], pos);
-  InsertSorted(byDisplayName[SpeakerNameOf(entry, 1)], pos);
 }
 
-void CSpeakerLookup::Remove(int pos, const SpeakerIndexEntry &entry) const {
-  EraseSorted(byFoldedName[Fold(SpeakerNameOf(entry, 0))], pos);
-  EraseSorted(byDisplayName[SpeakerNameOf(entry, 1)], pos);
-  if (firstOfKey[entry.key] == pos) {
-    // Another position may hold the same key (a damaged file); find it.
-    firstOfKey[entry.key] = -1;
-    for (int other = 0; other < int(entries.size()); ++other)
-      if (other != pos && entries[std::size_t(other)].key == entry.key) {
-        firstOfKey[entry.key] = other;
-        break;
-      }
-  }
+void CSpeakerLookup::Insert(int pos) const {
+  const SpeakerIndexEntry &entry = entries[std::size_t(pos)];
+  byFoldedName[Fold(SpeakerNameOf(entry, 0))].push_back(entry.recordNumber);
+  byDisplayName[SpeakerNameOf(entry, 1)].push_back(entry.recordNumber);
+}
+
+void CSpeakerLookup::Remove(const SpeakerIndexEntry &entry) const {
+  EraseRecord(byFoldedName[Fold(SpeakerNameOf(entry, 0))], entry.recordNumber);
+  EraseRecord(byDisplayName[SpeakerNameOf(entry, 1)], entry.recordNumber);
 }
 
 void CSpeakerLookup::Appended(int pos) {
-  if (valid)
-    Insert(pos);
+  if (!valid)
+    return;
+  Insert(pos);
+  if (positionsValid)
+    Place(pos);
 }
 
 void CSpeakerLookup::Replaced(int pos, const SpeakerIndexEntry &old) {
   if (!valid)
     return;
-  Remove(pos, old);
+  Remove(old);
   Insert(pos);
+  const SpeakerIndexEntry &entry = entries[std::size_t(pos)];
+  if (entry.key != old.key || entry.recordNumber != old.recordNumber)
+    positionsValid = false;
+}
+
+void CSpeakerLookup::Erased(int, const SpeakerIndexEntry &old) {
+  if (!valid)
+    return;
+  Remove(old);
+  positionsValid = false;
+}
+
+int CSpeakerLookup::FirstOf(const Records &records, int skip) const {
+  if (!positionsValid)
+    RebuildPositions();
+  int first = -1;
+  for (std::uint16_t n : records) {
+    const int pos = positionOfRecord[n];
+    if (pos >= 0 && pos != skip && (first < 0 || pos < first))
+      first = pos;
+  }
+  return first;
 }
 
 int CSpeakerLookup::FirstOfKey(int key) const {
@@ -79,24 +100,21 @@ int CSpeakerLookup::FirstOfKey(int key) const {
     return -1;
   if (!valid)
     Rebuild();
-  return std::size_t(key) < firstOfKey.size() ? firstOfKey[std::size_t(key)] : -1;
+  if (!positionsValid)
+    RebuildPositions();
+  return firstOfKey[std::size_t(key)];
 }
 
 int CSpeakerLookup::FirstByFoldedName(const QString &folded, int skip) const {
   if (!valid)
     Rebuild();
   const auto it = byFoldedName.constFind(folded);
-  if (it == byFoldedName.cend())
-    return -1;
-  for (int pos : *it)
-    if (pos != skip)
-      return pos;
-  return -1;
+  return it == byFoldedName.cend() ? -1 : FirstOf(*it, skip);
 }
 
 int CSpeakerLookup::FirstByDisplayName(const QString &text) const {
   if (!valid)
     Rebuild();
   const auto it = byDisplayName.constFind(text);
-  return it == byDisplayName.cend() || it->empty() ? -1 : it->front();
+  return it == byDisplayName.cend() ? -1 : FirstOf(*it, -1);
 }

@@ -6,13 +6,18 @@
 #include <QLocale>
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 // Constant-time answers to the questions lists ask per row of the speaker
 // index: the first position holding a key, the first position whose
 // "first last" name equals a name ignoring case, and the first position
-// whose "last, first" name is exactly a text. Built on demand from the
-// index it watches; the table tells it what changed.
+// whose "last, first" name is exactly a text. The name tables hold record
+// numbers, which no two entries share; two arrays indexed by record number
+// and by key give positions. When entries only move (a sort, one brother
+// put in his place, a removal) only those arrays are built again, in one
+// pass without any text work. Built on demand from the index it watches;
+// the table tells it what changed.
 class CSpeakerLookup {
 public:
   explicit CSpeakerLookup(const std::vector<SpeakerIndexEntry> &entries) : entries(entries) {}
@@ -21,12 +26,16 @@ public:
   void SetLocale(const QLocale &caseLocale);
   QString Fold(const QString &name) const { return locale.toLower(name); }
 
-  // Positions moved or many entries changed.
+  // Everything may have changed.
   void Invalidate() { valid = false; }
   // Entry pos was appended at the end of the index.
   void Appended(int pos);
   // Entry pos was overwritten; old is what it held before.
   void Replaced(int pos, const SpeakerIndexEntry &old);
+  // Entry pos, which held old, was taken out; the entries after it moved up.
+  void Erased(int pos, const SpeakerIndexEntry &old);
+  // Entries changed places.
+  void Moved() { positionsValid = false; }
 
   // -1 when none.
   int FirstOfKey(int key) const;
@@ -34,15 +43,20 @@ public:
   int FirstByDisplayName(const QString &text) const;
 
 private:
-  using Positions = std::vector<int>;
+  using Records = std::vector<std::uint16_t>;
   void Rebuild() const;
+  void RebuildPositions() const;
   void Insert(int pos) const;
-  void Remove(int pos, const SpeakerIndexEntry &entry) const;
+  void Place(int pos) const;
+  void Remove(const SpeakerIndexEntry &entry) const;
+  int FirstOf(const Records &records, int skip) const;
 
   const std::vector<SpeakerIndexEntry> &entries;
   QLocale locale{QLocale::c()};
   mutable bool valid = false;
-  mutable std::vector<int> firstOfKey;             // up to the highest key, -1 = none
-  mutable QHash<QString, Positions> byFoldedName;  // ascending positions
-  mutable QHash<QString, Positions> byDisplayName; // ascending positions
+  mutable bool positionsValid = false;
+  mutable std::vector<int> positionOfRecord; // -1 = no entry
+  mutable std::vector<int> firstOfKey;       // -1 = no entry
+  mutable QHash<QString, Records> byFoldedName;
+  mutable QHash<QString, Records> byDisplayName;
 };

@@ -31,6 +31,10 @@ void CSpeakerTable::LoadSpeakers(bool byFirstName) {
   ++revision;
   recordUse.clear();
   freeHint = 1;
+  sortStyle = -1;
+  sortKeys.clear();
+  unsortedOne = -1;
+  unsortedMany = false;
   lookup.SetLocale(collator.locale());
   recordCount = 0;
   if (!files.Exists(DataFile::Speakers)) {
@@ -121,6 +125,28 @@ void CSpeakerTable::SetSpeakerIndexEntry(int i, std::uint16_t n, const SpeakerRe
     entries[std::size_t(i)] = entry;
     lookup.Replaced(i, old);
   }
+  KeepSortKey(i, append);
+}
+
+void CSpeakerTable::KeepSortKey(int i, bool append) {
+  if (sortStyle < 0)
+    return;
+  QCollatorSortKey key = NameSortKey(collator, SpeakerNameOf(Entry(i), sortStyle));
+  if (append) {
+    sortKeys.push_back(std::move(key));
+  } else {
+    if (sortKeys[std::size_t(i)].compare(key) == 0)
+      return;
+    sortKeys[std::size_t(i)] = std::move(key);
+  }
+  MarkUnsorted(i);
+}
+
+void CSpeakerTable::MarkUnsorted(int i) {
+  if (unsortedOne < 0 && !unsortedMany)
+    unsortedOne = i;
+  else if (unsortedOne != i)
+    unsortedMany = true;
 }
 
 void CSpeakerTable::UseRecord(const SpeakerIndexEntry &entry) {
@@ -177,10 +203,18 @@ bool CSpeakerTable::RewriteSpeaker(int i, const SpeakerRecord &rec) {
 bool CSpeakerTable::FreeSpeaker(int i) {
   if (!IsValidIndex(i) || !WriteSpeakerAt(Entry(i).recordNumber, SpeakerRecord{}))
     return false;
-  ReleaseRecord(Entry(i));
+  const SpeakerIndexEntry old = Entry(i);
+  ReleaseRecord(old);
   entries.erase(entries.begin() + i);
   ++revision;
-  lookup.Invalidate();
+  lookup.Erased(i, old);
+  if (sortStyle >= 0) {
+    sortKeys.erase(sortKeys.begin() + i);
+    if (unsortedOne == i)
+      unsortedOne = -1;
+    else if (unsortedOne > i)
+      --unsortedOne;
+  }
   return true;
 }
 
@@ -193,9 +227,25 @@ void CSpeakerTable::SetCongregationKey(int i, std::uint16_t congregationKey) {
 
 void CSpeakerTable::SortSpeakers(bool byFirstName) {
   const int style = byFirstName ? 0 : 1;
-  SortByCollatedName(entries, collator,
-                     [style](const SpeakerIndexEntry &e) { return SpeakerNameOf(e, style); });
-  lookup.Invalidate();
+  if (style != sortStyle) {
+    SortAll(style);
+  } else if (unsortedMany) {
+    SortByNameKeys(entries, sortKeys);
+    lookup.Moved();
+  } else if (unsortedOne >= 0) {
+    MoveIntoPlace(entries, sortKeys, std::size_t(unsortedOne));
+    lookup.Moved();
+  }
+  unsortedOne = -1;
+  unsortedMany = false;
+}
+
+void CSpeakerTable::SortAll(int style) {
+  sortKeys = NameSortKeys(entries, collator,
+                          [style](const SpeakerIndexEntry &e) { return SpeakerNameOf(e, style); });
+  sortStyle = style;
+  SortByNameKeys(entries, sortKeys);
+  lookup.Moved();
 }
 
 int CSpeakerTable::SpeakerIndexOfKey(int key) const {

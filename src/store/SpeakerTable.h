@@ -4,6 +4,7 @@
 #include "store/SpeakerRecords.h"
 
 #include <QByteArray>
+#include <QCollatorSortKey>
 #include <QString>
 #include <QStringList>
 
@@ -61,7 +62,9 @@ public:
   bool FreeSpeaker(int i);
   void SetCongregationKey(int i, std::uint16_t congregationKey);
 
-  // Surname first, or first name first when byFirstName is set.
+  // Surname first, or first name first when byFirstName is set. The names'
+  // collation keys are kept beside the index, so when one brother was added
+  // or renamed since the last sort only he moves to his place.
   void SortSpeakers(bool byFirstName);
 
   int SpeakerIndexOfKey(int key) const;
@@ -90,6 +93,8 @@ public:
 
 private:
   void UseRecord(const SpeakerIndexEntry &entry);
+  void KeepSortKey(int i, bool append);
+  void SortAll(int style);
   void ReleaseRecord(const SpeakerIndexEntry &entry);
 
   DataDirectory &files;
@@ -106,4 +111,13 @@ private:
   mutable std::uint32_t freeHint = 1;
   std::uint64_t revision = 1;
   CSpeakerLookup lookup{entries};
+
+  // The collation key of each entry's name in sortStyle (-1: none kept),
+  // and the position whose name changed since the last sort when only one
+  // did.
+  int sortStyle = -1;
+  std::vector<QCollatorSortKey> sortKeys;
+  int unsortedOne = -1;
+  bool unsortedMany = false;
+  void MarkUnsorted(int i);
 };

@@ -422,6 +422,35 @@ private slots:
     QVERIFY(t.prompter.AllAnswered());
   }
 
+  // The name check follows renames, additions, sorts and deletions made
+  // after its first question.
+  void findByNameAfterChanges() {
+    TestDocument t;
+    QVERIFY(
+        WriteFile(t.Path("cong.dat"), CongFile({RawRecord("Merkez", 1), RawRecord("Ilgaz", 2)})));
+    CCongregationTable &table = t.Open().Congregations();
+    const auto quiet = [&](const char *name) {
+      return table.FindCongregationByName(QString::fromUtf8(name), false,
+                                          CCongregationTable::QuietCheck);
+    };
+    QCOMPARE(quiet("MERKEZ"), 2);
+    CongregationRecord rec;
+    QVERIFY(table.ReadCongregation(1, rec));
+    RecordText::Write(rec.name, QStringLiteral("Akçay"));
+    QVERIFY(table.UpdateCongregation(1, rec));
+    QCOMPARE(quiet("merkez"), 0);
+    QCOMPARE(quiet("AKÇAY"), 2);
+    CongregationRecord added{};
+    RecordText::Write(added.name, QStringLiteral("Zeytinli"));
+    QVERIFY(table.AddCongregation(added));
+    table.SortCongregations();
+    QCOMPARE(quiet("zeytinli"), 3);
+    QCOMPARE(quiet("akçay"), 1);
+    QVERIFY(table.FreeCongregation(0));
+    QCOMPARE(quiet("akçay"), 0);
+    QCOMPARE(quiet("ılgaz"), 1);
+  }
+
   // The quiet check's marker is also a real position in a large index.
   void quietCheckSkipsNobody() {
     TestDocument t;

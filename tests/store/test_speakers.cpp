@@ -2,6 +2,8 @@
 #include "TestDocument.h"
 #include "TestFiles.h"
 
+#include "store/NameSort.h"
+
 #include <QFileInfo>
 #include <QLocale>
 #include <QRandomGenerator>
@@ -398,6 +400,55 @@ private slots:
     QVERIFY(speakers.FreeSpeaker(speakers.SpeakerIndexOfKey(3)));
     QVERIFY(speakers.FreeSpeaker(0));
     check("deleted");
+  }
+
+  // Sorting after a few renames or additions puts the index exactly where
+  // a stable sort of the whole index would, equal names included.
+  void sortAfterChangesMatchesAWholeSort() {
+    TestDocument t;
+    const QStringList firsts = {"Ali", "ALİ", "Işık", "ışık", "Can", "Zeki"};
+    const QStringList lasts = {"Kaya", "KAYA", "Öz", "Irmak", "Çelik"};
+    QRandomGenerator random(11);
+    const auto randomBrother = [&](std::uint16_t key) {
+      return Brother(key, firsts[random.bounded(firsts.size())],
+                     lasts[random.bounded(lasts.size())]);
+    };
+    QByteArray file(256, '\0');
+    for (std::uint16_t n = 1; n <= 200; ++n) {
+      const SpeakerRecord rec = randomBrother(n);
+      file.append(reinterpret_cast<const char *>(&rec), 256);
+    }
+    QVERIFY(WriteFile(t.Path("speakers.dat"), file));
+    CQrDoc &doc = t.Open();
+    CSpeakerTable &speakers = doc.Speakers();
+    for (int round = 0; round < 40; ++round) {
+      const int changes = round % 3 == 0 ? 2 : 1;
+      for (int c = 0; c < changes; ++c) {
+        if (round % 5 == 4) {
+          QVERIFY(Add(speakers, randomBrother(0)));
+          continue;
+        }
+        const int i = random.bounded(speakers.Count());
+        SpeakerRecord rec;
+        QVERIFY(speakers.ReadSpeaker(i, rec));
+        const SpeakerRecord renamed = randomBrother(rec.key);
+        std::memcpy(rec.firstName, renamed.firstName, sizeof rec.firstName);
+        std::memcpy(rec.lastName, renamed.lastName, sizeof rec.lastName);
+        QVERIFY(speakers.RewriteSpeaker(i, rec));
+      }
+      const bool byFirstName = round >= 30;
+      std::vector<SpeakerIndexEntry> expected = speakers.Entries();
+      SortByCollatedName(expected, doc.Collator(), [byFirstName](const SpeakerIndexEntry &e) {
+        return SpeakerNameOf(e, byFirstName ? 0 : 1);
+      });
+      speakers.SortSpeakers(byFirstName);
+      Keys want;
+      for (const SpeakerIndexEntry &e : expected)
+        want << e.key;
+      QCOMPARE(IndexKeys(speakers), want);
+      for (std::uint16_t key : {want.front(), want[want.size() / 2], want.back()})
+        QCOMPARE(speakers.SpeakerIndexOfKey(key), int(want.indexOf(key)));
+    }
   }
 
   void localSpeakerList_data() {

@@ -3,6 +3,7 @@
 #include "editors/BrotherDlg.h"
 #include "editors/BrotherListDlg.h"
 #include "editors/BrotherListLogic.h"
+#include "store/NameMatch.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>
@@ -183,7 +184,7 @@ private slots:
     logic.Fill();
     const auto plain = [&logic](const QString &folded) {
       for (int row = 0; row < logic.RowCount(); ++row)
-        if (CTypeAheadListBox::FoldTurkishCase(logic.RowText(row)).startsWith(folded))
+        if (FoldTurkishCase(logic.RowText(row)).startsWith(folded))
           return row;
       return -1;
     };
@@ -191,7 +192,7 @@ private slots:
                             "ak-", "ak ", "ş", "s", "ö", "o", "akz", "kâh", "ü",  "u"};
     for (int row = 0; row < logic.RowCount(); ++row)
       for (int n = 1; n <= 5; ++n)
-        prefixes << CTypeAheadListBox::FoldTurkishCase(logic.RowText(row)).left(n);
+        prefixes << FoldTurkishCase(logic.RowText(row)).left(n);
     for (const QString &prefix : prefixes)
       QVERIFY2(logic.FindPrefix(prefix) == plain(prefix), qPrintable(prefix));
   }

@@ -1,6 +1,7 @@
 #include "controls/HoverListBox.h"
 #include "controls/RowListModel.h"
 #include "controls/TypeAheadListBox.h"
+#include "store/NameMatch.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -99,7 +100,7 @@ private slots:
     QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(&list, &focus);
     QCOMPARE(list.Prefix(), QString());
-    QCOMPARE(CTypeAheadListBox::FoldTurkishCase(QStringLiteral("IİŞÇ")), QStringLiteral("ıişç"));
+    QCOMPARE(FoldTurkishCase(QStringLiteral("IİŞÇ")), QStringLiteral("ıişç"));
   }
 
   void hoverReportsAndFrames() {
