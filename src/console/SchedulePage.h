@@ -26,6 +26,8 @@ signals:
   void SiblingsStale();
   // The page changed the document (Apply becomes useful).
   void Changed();
+  // The summary's request: show the page under the index on the row.
+  void GoToPage(int index, int row);
 
 protected:
   virtual void Build() = 0;
