@@ -130,24 +130,33 @@ struct AllChair {
   }
 };
 
-// The chairmen of all 26 weeks chosen in one fill.
+// The chairmen of all 26 weeks chosen in one fill, over weeks without
+// events; the weeks are put back after the run.
 void AutoFill(benchmark::State &state, int size) {
   CQrDoc &doc = *SampleSets::Get(size).doc;
   const MarkedWeeks marked(doc);
   const AllChair roles(doc);
   DutyLogic chair(doc, WeekDuty::Chairman);
+  int filled = 0;
   for (auto _ : state) {
     state.PauseTiming();
     for (int row = 0; row < DutyLogic::Rows; ++row) {
-      WeekRecord week = doc.GetWeek(doc.consoleWeek - 1 + row);
+      const int index = doc.consoleWeek - 1 + row;
+      WeekRecord week = doc.GetWeek(index);
       week.chairmanKey = 0;
-      doc.StoreWeek(week, doc.consoleWeek - 1 + row);
+      week.flags &= std::uint16_t(~WeekFlag::EventBits);
+      doc.StoreWeek(week, index);
     }
     chair.Rebuild();
     state.ResumeTiming();
     chair.SelectRow(DutyLogic::Rows - 1);
     chair.AutoOrClear();
+    filled = 0;
+    for (int row = 0; row < DutyLogic::Rows; ++row)
+      filled += doc.GetWeek(doc.consoleWeek - 1 + row).chairmanKey != 0;
   }
+  state.counters["weeks"] = filled;
+  state.counters["chairmen"] = double(doc.LocalSpeakers().Count());
 }
 
 // The summary shown again: legend, labels and the whole grid painted.

@@ -111,7 +111,7 @@ void CDutyPage::Fill() {
 
 void CDutyPage::ShowControls() {
   const DutyLogic::Controls c = logic.ControlsOfCurrent();
-  autoButton->setText(c.autoText);
+  autoButton->setText(u'&' + c.autoText); // Alt+O or Alt+T
   autoButton->setVisible(c.choiceShown);
   handButton->setVisible(c.choiceShown);
   swapButton->setVisible(c.swapShown);
@@ -133,12 +133,7 @@ void CDutyPage::RowSelected(int row) {
 }
 
 void CDutyPage::SelectRow(int row) {
-  if (row < 0 || row >= DutyLogic::Rows)
-    return;
-  if (weekList->currentIndex().row() == row)
-    RowSelected(row);
-  else
-    SelectListRow(weekList, row);
+  ClickRow(weekList, row, [this](int r) { RowSelected(r); });
 }
 
 void CDutyPage::Edited() {

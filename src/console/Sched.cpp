@@ -20,7 +20,7 @@
 
 namespace {
 
-const std::vector<int> TabStops{62, 95, 190};
+const std::vector<int> TabStops{62, 100, 200};
 
 } // namespace
 
@@ -153,8 +153,9 @@ void CSched::ShowControls() {
   addButton->setVisible(c.addShown);
   for (QPushButton *b : {replaceButton, removeButton, talkButton, congregationButton})
     b->setVisible(c.entryButtonsShown);
-  talkButton->setText(c.talkText);
-  congregationButton->setText(c.congregationText);
+  // Alt+K and Alt+C reach the talk and the congregation.
+  talkButton->setText(u'&' + c.talkText);
+  congregationButton->setText(u'&' + c.congregationText);
   unavailableLegend->setVisible(c.unavailableLegendShown);
   PickerWidgets::ShowButton(availabilityButton, c.availabilityShown ? c.availabilityText : "");
   PickerWidgets::ShowButton(historyButton, c.historyShown ? c.historyText : "");
@@ -179,12 +180,7 @@ void CSched::RowSelected(int row) {
 }
 
 void CSched::SelectRow(int row) {
-  if (row < 0 || row >= OutgoingLogic::Rows)
-    return;
-  if (weekList->currentIndex().row() == row)
-    RowSelected(row);
-  else
-    SelectListRow(weekList, row);
+  ClickRow(weekList, row, [this](int r) { RowSelected(r); });
 }
 
 void CSched::EntrySelected(int entry) {

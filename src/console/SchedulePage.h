@@ -2,6 +2,10 @@
 
 #include <QWidget>
 
+#include <functional>
+
+class QAbstractItemView;
+
 // A page of the scheduling console. The sheet builds a page the first time
 // it is shown, tells the pages that were built when another page changed
 // what they show, and passes on row selections from the summary grid.
@@ -31,6 +35,10 @@ signals:
 
 protected:
   virtual void Build() = 0;
+  // Selects a row of the week list as a click does: the handler runs also
+  // when the row is already the current one. Rows outside the list are
+  // ignored.
+  static void ClickRow(QAbstractItemView *list, int row, const std::function<void(int)> &selected);
 
 private:
   bool built = false;

@@ -273,7 +273,7 @@ private slots:
     QCOMPARE(p.Out(0)[0], p.can);
     QCOMPARE(page.brotherList->model()->rowCount(), 1);
     QVERIFY(page.talkButton->isVisibleTo(&page));
-    QCOMPARE(page.talkButton->text(), LoadText(1041));
+    QCOMPARE(page.talkButton->text(), u'&' + LoadText(1041));
   }
 
   // Five to seven tabs as the options say, each command's page where the
