@@ -57,7 +57,7 @@ void CDutyPage::Layout() {
     return b;
   };
   autoButton = button(QStringLiteral("autoButton"), QString());
-  handButton = button(QStringLiteral("handButton"), QStringLiteral("&Kendim Belirleyeyim"));
+  handButton = button(QStringLiteral("handButton"), QStringLiteral("Kendim Belirleyeyim"));
   swapButton = button(QStringLiteral("swapButton"), QString());
   auto label = [this](const QString &name) {
     auto *l = new QLabel(this);
@@ -88,6 +88,20 @@ void CDutyPage::Layout() {
   swapButton->setVisible(logic.HasMarks());
 }
 
+void CDutyPage::showEvent(QShowEvent *event) {
+  CSchedulePage::showEvent(event);
+  mnemonics = true;
+  if (IsBuilt())
+    ShowControls();
+}
+
+void CDutyPage::hideEvent(QHideEvent *event) {
+  CSchedulePage::hideEvent(event);
+  mnemonics = false;
+  if (IsBuilt())
+    ShowControls();
+}
+
 void CDutyPage::Build() {
   logic.Rebuild();
   Fill();
@@ -111,7 +125,9 @@ void CDutyPage::Fill() {
 
 void CDutyPage::ShowControls() {
   const DutyLogic::Controls c = logic.ControlsOfCurrent();
-  autoButton->setText(u'&' + c.autoText); // Alt+O or Alt+T
+  const QString alt = mnemonics ? QStringLiteral("&") : QString();
+  autoButton->setText(alt + c.autoText); // Alt+O or Alt+T
+  handButton->setText(alt + QStringLiteral("Kendim Belirleyeyim"));
   autoButton->setVisible(c.choiceShown);
   handButton->setVisible(c.choiceShown);
   swapButton->setVisible(c.swapShown);

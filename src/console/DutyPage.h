@@ -31,6 +31,8 @@ public:
 
 protected:
   void Build() override;
+  void showEvent(QShowEvent *event) override;
+  void hideEvent(QHideEvent *event) override;
 
 private:
   void Layout();
@@ -48,4 +50,7 @@ private:
   DialogRunner runner;
   DutyLogic logic;
   CRowListModel *model = nullptr;
+  // The three duty pages have the same buttons; only the page shown keeps
+  // their Alt keys, or the keys would reach none of them.
+  bool mnemonics = false;
 };
