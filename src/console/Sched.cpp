@@ -67,6 +67,9 @@ void CSched::Layout() {
   swapPrompt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   swapPrompt->setWordWrap(true);
   swapButton = button(QStringLiteral("swapButton"), QString());
+  // Beside "Değiştir" (another brother in this slot) it needs telling apart.
+  swapButton->setToolTip(QStringLiteral("Bu görevi başka bir haftadakiyle değiştir"));
+  swapButton->setAccessibleDescription(swapButton->toolTip());
   exchangeButton = button(QStringLiteral("exchangeButton"), QString());
   QWidget *headings = PickerWidgets::MakeHeadings(
       this, TabStops,
