@@ -5,13 +5,19 @@
 
 #include "app/ConsoleCommands.h"
 #include "console/Covisit.h"
+#include "console/DutyLogic.h"
+#include "console/DutyPage.h"
 #include "console/LocalTalksLogic.h"
+#include "console/Sched.h"
+#include "console/SummaryGrid.h"
+#include "console/TDlg.h"
 #include "console/TabPage.h"
 #include "console/TabSchedule.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QAbstractItemModel>
+#include <QImage>
 #include <QListView>
 #include <QTableView>
 
@@ -83,6 +89,91 @@ void EventsPage(benchmark::State &state, int size) {
   }
 }
 
+void OutgoingPage(benchmark::State &state, int size) {
+  CQrDoc &doc = *SampleSets::Get(size).doc;
+  const MarkedWeeks marked(doc);
+  CSched page(doc, DialogRunner{});
+  page.BuildOnce();
+  for (auto _ : state) {
+    page.Refresh();
+    ReadAll(*page.weekList->model());
+    ReadAll(*page.brotherList->model());
+  }
+}
+
+void DutyPage(benchmark::State &state, int size) {
+  CQrDoc &doc = *SampleSets::Get(size).doc;
+  const MarkedWeeks marked(doc);
+  CDutyPage page(doc, WeekDuty::Chairman, DialogRunner{});
+  page.BuildOnce();
+  for (auto _ : state) {
+    page.Refresh();
+    ReadAll(*page.weekList->model());
+  }
+}
+
+// Every brother of our congregation may chair; undone after the run.
+struct AllChair {
+  CQrDoc &doc;
+  std::vector<bool> had;
+
+  explicit AllChair(CQrDoc &doc) : doc(doc) {
+    CLocalSpeakerList &locals = doc.LocalSpeakers();
+    for (int e = 0; e < locals.Count(); ++e) {
+      had.push_back(locals.HasRole(e, LocalRole::Chairman));
+      locals.SetRole(e, LocalRole::Chairman, true);
+    }
+  }
+  ~AllChair() {
+    for (int e = 0; e < int(had.size()); ++e)
+      doc.LocalSpeakers().SetRole(e, LocalRole::Chairman, had[std::size_t(e)]);
+  }
+};
+
+// The chairmen of all 26 weeks chosen in one fill, over weeks without
+// events; the weeks are put back after the run.
+void AutoFill(benchmark::State &state, int size) {
+  CQrDoc &doc = *SampleSets::Get(size).doc;
+  const MarkedWeeks marked(doc);
+  const AllChair roles(doc);
+  DutyLogic chair(doc, WeekDuty::Chairman);
+  int filled = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int row = 0; row < DutyLogic::Rows; ++row) {
+      const int index = doc.consoleWeek - 1 + row;
+      WeekRecord week = doc.GetWeek(index);
+      week.chairmanKey = 0;
+      week.flags &= std::uint16_t(~WeekFlag::EventBits);
+      doc.StoreWeek(week, index);
+    }
+    chair.Rebuild();
+    state.ResumeTiming();
+    chair.SelectRow(DutyLogic::Rows - 1);
+    chair.AutoOrClear();
+    filled = 0;
+    for (int row = 0; row < DutyLogic::Rows; ++row)
+      filled += doc.GetWeek(doc.consoleWeek - 1 + row).chairmanKey != 0;
+  }
+  state.counters["weeks"] = filled;
+  state.counters["chairmen"] = double(doc.LocalSpeakers().Count());
+}
+
+// The summary shown again: legend, labels and the whole grid painted.
+void SummaryPage(benchmark::State &state, int size) {
+  CQrDoc &doc = *SampleSets::Get(size).doc;
+  const MarkedWeeks marked(doc);
+  CTDlg page(doc);
+  page.resize(1000, 600);
+  page.BuildOnce();
+  QImage image(page.grid->size(), QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    page.Redraw();
+    page.grid->render(&image);
+    benchmark::DoNotOptimize(image.bits());
+  }
+}
+
 void OpenConsole(benchmark::State &state, int size) {
   CQrDoc &doc = *SampleSets::Get(size).doc;
   const MarkedWeeks marked(doc);
@@ -102,6 +193,14 @@ const bool registered = [] {
     benchmark::RegisterBenchmark(("ui/eventsPage" + suffix).c_str(), EventsPage, size)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("ui/console" + suffix).c_str(), OpenConsole, size)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("ui/outgoingPage" + suffix).c_str(), OutgoingPage, size)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("ui/dutyPage" + suffix).c_str(), DutyPage, size)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("ui/autoFill" + suffix).c_str(), AutoFill, size)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("ui/summaryPage" + suffix).c_str(), SummaryPage, size)
         ->Unit(benchmark::kMillisecond);
   }
   return true;

@@ -6,8 +6,9 @@ class CMainFrame;
 class CQrDoc;
 class CTabSchedule;
 
-// Puts the pages that exist into a new console under their indices.
+// Puts the pages the options call for into a new console under their
+// indices.
 void AddConsolePages(CTabSchedule &sheet, CQrDoc &doc, DialogRunner runner);
-// The commands that open the console on one of its pages: the local talks
-// so far; the other pages' commands stay disabled until their pages join.
+// The commands of the menu and the panel that open the console on one of
+// its pages; each stays under its own enabling rule.
 void InstallConsoleCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runner);

@@ -1,24 +1,23 @@
 #include "app/ConsoleStartPage.h"
 
 #include "app/CommandIds.h"
-#include "store/Settings.h"
+#include "console/ConsolePages.h"
 
 int ConsoleStartPage(int commandId, const Settings &settings) {
-  const int hosts = settings.scheduleHosts ? 1 : 0;
-  const int readers = settings.assignReaders ? 1 : 0;
+  using namespace ConsolePages;
   switch (commandId) {
   case Cmd::Summary:
-    return 0;
+    return Index(Summary, settings);
   case Cmd::LocalTalks:
-    return 1;
+    return Index(LocalTalks, settings);
   case Cmd::Chairmen:
-    return 2;
+    return Index(Chairmen, settings);
   case Cmd::Hospitality:
-    return 3;
+    return Index(Hospitality, settings);
   case Cmd::Readers:
-    return 3 + hosts;
+    return Index(Readers, settings);
   case Cmd::Outgoing:
-    return 3 + hosts + readers;
+    return Index(Outgoing, settings);
   default:
     return -1;
   }

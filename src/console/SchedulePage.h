@@ -2,6 +2,10 @@
 
 #include <QWidget>
 
+#include <functional>
+
+class QAbstractItemView;
+
 // A page of the scheduling console. The sheet builds a page the first time
 // it is shown, tells the pages that were built when another page changed
 // what they show, and passes on row selections from the summary grid.
@@ -26,9 +30,15 @@ signals:
   void SiblingsStale();
   // The page changed the document (Apply becomes useful).
   void Changed();
+  // The summary's request: show the page under the index on the row.
+  void GoToPage(int index, int row);
 
 protected:
   virtual void Build() = 0;
+  // Selects a row of the week list as a click does: the handler runs also
+  // when the row is already the current one. Rows outside the list are
+  // ignored.
+  static void ClickRow(QAbstractItemView *list, int row, const std::function<void(int)> &selected);
 
 private:
   bool built = false;

@@ -166,12 +166,7 @@ void CTabPage::RowSelected(int row) {
 }
 
 void CTabPage::SelectRow(int row) {
-  if (row < 0 || row >= LocalTalksLogic::Rows)
-    return;
-  if (weekList->currentIndex().row() == row)
-    RowSelected(row);
-  else
-    weekList->selectRow(row);
+  ClickRow(weekList, row, [this](int r) { RowSelected(r); });
 }
 
 void CTabPage::CellClicked(const QModelIndex &index) {

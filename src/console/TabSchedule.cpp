@@ -65,6 +65,7 @@ void CTabSchedule::AddPage(int index, CSchedulePage *page, const QString &captio
   pages[index] = page;
   connect(page, &CSchedulePage::SiblingsStale, this, [this, page] { RefreshSiblings(page); });
   connect(page, &CSchedulePage::Changed, this, [this] { applyButton->setEnabled(true); });
+  connect(page, &CSchedulePage::GoToPage, this, &CTabSchedule::GoToPageAndRow);
   const QSignalBlocker blocker(tabs); // the start page is chosen by the caller
   tabs->insertTab(int(std::distance(pages.begin(), pages.find(index))), page, caption);
 }

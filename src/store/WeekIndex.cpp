@@ -8,13 +8,17 @@ void CWeekIndex::Rebuild(const std::vector<WeekRecord> &window) {
   speakers.Clear();
   outgoing.Clear();
   congregations.Clear();
+  chairmen.Clear();
+  readers.Clear();
+  hosts.Clear();
   for (int slot = 0; slot < int(window.size()); ++slot)
     Enter(slot, window[std::size_t(slot)], true);
 }
 
 bool CWeekIndex::SameKeys(const WeekRecord &a, const WeekRecord &b) {
   return a.talkNumber == b.talkNumber && a.speakerKey == b.speakerKey &&
-         a.speakerCongregationKey == b.speakerCongregationKey &&
+         a.speakerCongregationKey == b.speakerCongregationKey && a.chairmanKey == b.chairmanKey &&
+         a.readerKey == b.readerKey && a.hostKey == b.hostKey &&
          std::ranges::equal(a.outSpeakerKeys, b.outSpeakerKeys);
 }
 
@@ -36,6 +40,9 @@ void CWeekIndex::Enter(int slot, const WeekRecord &week, bool add) {
     enter(talks, week.talkNumber);
   enter(speakers, week.speakerKey);
   enter(congregations, week.speakerCongregationKey);
+  enter(chairmen, week.chairmanKey);
+  enter(readers, week.readerKey);
+  enter(hosts, week.hostKey);
   for (std::uint16_t key : week.outSpeakerKeys)
     enter(outgoing, key);
 }

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-// Where each talk, brother and congregation occurs in the week window, for
+// Where each talk, brother, host and congregation occurs in the week window, for
 // the questions lists ask row by row. The week table keeps it current on
 // every change of a slot.
 class CWeekIndex {
@@ -26,6 +26,10 @@ public:
   const CSlotLists &OutgoingSpeakers() const { return outgoing; }
   // The local speaker's congregation.
   const CSlotLists &Congregations() const { return congregations; }
+  // The week's chairman, reader and host.
+  const CSlotLists &Chairmen() const { return chairmen; }
+  const CSlotLists &Readers() const { return readers; }
+  const CSlotLists &Hosts() const { return hosts; }
 
 private:
   void Enter(int slot, const WeekRecord &week, bool add);
@@ -35,4 +39,7 @@ private:
   CSlotLists speakers;
   CSlotLists outgoing;
   CSlotLists congregations;
+  CSlotLists chairmen;
+  CSlotLists readers;
+  CSlotLists hosts;
 };

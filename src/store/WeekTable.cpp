@@ -219,8 +219,13 @@ int CWeekTable::ClearHostKey(std::uint16_t key) {
   if (key == 0)
     return 0;
   int changed = 0;
-  for (WeekRecord &week : window)
-    changed += ClearKey(week.hostKey, key);
+  for (WeekRecord &slot : window) {
+    WeekRecord week = slot;
+    if (!ClearKey(week.hostKey, key))
+      continue;
+    Put(slot, week);
+    ++changed;
+  }
   return changed;
 }
 

@@ -228,7 +228,7 @@ private slots:
     AddConsolePages(sheet, *p.doc, DialogRunner{});
     auto *page = qobject_cast<CTabPage *>(sheet.Page(1));
     QVERIFY(page);
-    QVERIFY(!sheet.Page(0));
+    QCOMPARE(sheet.Page(0)->objectName(), QStringLiteral("summaryPage"));
     QVERIFY(!page->IsBuilt());
     sheet.SetActivePage(1);
     QVERIFY(page->IsBuilt());

@@ -300,8 +300,7 @@ private slots:
     QCOMPARE(frame.Action(Cmd::NewDocument)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
     frame.Action(Cmd::NewDocument)->trigger();
     QVERIFY(t.doc->settings.scheduleHosts);
-    QVERIFY(!frame.Action(Cmd::Hospitality)->isEnabled()); // no console yet
-    frame.SetConsoleOpener([](int) {});
+    QVERIFY(frame.Action(Cmd::Hospitality)->isEnabled());
     QVERIFY(frame.Panel()->Button(126)->isEnabled());
   }
 

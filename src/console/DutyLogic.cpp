@@ -1,0 +1,245 @@
+#include "console/DutyLogic.h"
+
+#include "store/DutyRotation.h"
+#include "store/QrDoc.h"
+#include "store/StringTable.h"
+
+namespace {
+
+constexpr int RowDate = 26;
+constexpr int ButtonDate = 24;
+constexpr int ConflictDate = 8;
+constexpr int UnavailableDate = 2;
+
+using WeekDuties::Has;
+
+} // namespace
+
+DutyLogic::DutyLogic(CQrDoc &doc, WeekDuty duty) : doc(doc), duty(duty) {}
+
+QString DutyLogic::Heading() const {
+  switch (duty) {
+  case WeekDuty::Chairman:
+    return QStringLiteral("Başkanlık Eden");
+  case WeekDuty::Host:
+    return QStringLiteral("Kalacak Yer");
+  case WeekDuty::Reader:
+    return QStringLiteral("Okuyucu");
+  }
+  return {};
+}
+
+WeekRecord DutyLogic::Week(WeekNumber week) const {
+  WeekRecord record = doc.GetWeek(week - 1);
+  record.week = week;
+  return record;
+}
+
+bool DutyLogic::Editable(WeekNumber week) const { return doc.Weeks().InWindow(week - 1); }
+
+bool DutyLogic::Store(WeekNumber week, std::uint16_t key) {
+  if (!Editable(week))
+    return false;
+  WeekRecord record = Week(week);
+  if (WeekDuties::Holder(record, duty) == key)
+    return false;
+  WeekDuties::SetHolder(record, duty, key);
+  return doc.StoreWeek(record, week - 1);
+}
+
+std::uint16_t DutyLogic::Holder() const { return WeekDuties::Holder(Week(CurrentWeek()), duty); }
+
+QString DutyLogic::HolderName(std::uint16_t key) const {
+  if (duty == WeekDuty::Host)
+    return doc.Hosts().HostNameByKey(key);
+  return doc.Speakers().SpeakerNameByKey(key, 0);
+}
+
+// The event a row names instead of a holder; empty when the duty takes
+// place. The readers' page always names an overseer's visit.
+QString DutyLogic::EventText(const WeekRecord &week) const {
+  if (Has(week, WeekFlag::Assembly))
+    return LoadText(1117);
+  const bool keep = Has(week, WeekDuties::KeepBit(duty));
+  if (Has(week, WeekFlag::OverseerVisit) && (!keep || duty == WeekDuty::Reader))
+    return LoadText(1118);
+  if (Has(week, WeekFlag::OtherEvent) && !keep)
+    return LoadText(1014);
+  return {};
+}
+
+bool DutyLogic::Unavailable(const WeekRecord &week) const {
+  const std::uint16_t key = WeekDuties::Holder(week, duty);
+  return HasMarks() && key && !doc.IsAvailable(key, week.week);
+}
+
+int DutyLogic::Conflict(const WeekRecord &week) const {
+  if (!HasMarks())
+    return Duty::None;
+  return doc.AssignmentOf(WeekDuties::Holder(week, duty), week.week - 1,
+                          WeekDuties::AssignmentRole(duty));
+}
+
+int DutyLogic::FirstNeedingRow() const {
+  for (int row = 0; row < Rows; ++row)
+    if (!WeekDuties::Settled(Week(WeekOfRow(row)), duty))
+      return row;
+  return 0;
+}
+
+bool DutyLogic::Rebuild() {
+  start = std::max(doc.consoleWeek, int(doc.windowFirst) + 1);
+  unavailableSeen = conflictSeen = false;
+  for (int row = 0; row < Rows; ++row) {
+    const WeekRecord week = Week(WeekOfRow(row));
+    if (!EventText(week).isEmpty())
+      continue;
+    unavailableSeen |= Unavailable(week);
+    conflictSeen |= Conflict(week) != Duty::None;
+  }
+  selected = FirstNeedingRow();
+  const bool changed = conflictSeen != previousConflictSeen;
+  previousConflictSeen = conflictSeen;
+  return changed;
+}
+
+QString DutyLogic::RowText(int row) const {
+  if (row < 0 || row >= Rows)
+    return {};
+  const WeekRecord week = Week(WeekOfRow(row));
+  QString text = doc.WeekDateText(week.week, RowDate) + QStringLiteral("\t  ");
+  const QString event = EventText(week);
+  if (!event.isEmpty())
+    return text + event;
+  if (Unavailable(week))
+    text += QStringLiteral("* ");
+  else if (Conflict(week))
+    text += QStringLiteral("# ");
+  return text + HolderName(WeekDuties::Holder(week, duty));
+}
+
+bool DutyLogic::SelectRow(int row) {
+  if (row < 0 || row >= Rows)
+    return false;
+  selected = row;
+  const WeekNumber target = CurrentWeek();
+  const std::uint16_t holder = Holder();
+  if (!SwapMode() || !holder || target == swapSource)
+    return false;
+  const WeekNumber source = swapSource;
+  if (!Editable(source) || !Editable(target))
+    return false;
+  swapSource = 0;
+  const std::uint16_t sourceHolder = WeekDuties::Holder(Week(source), duty);
+  Store(source, holder);
+  Store(target, sourceHolder);
+  return true;
+}
+
+bool DutyLogic::ChoiceOffered() const {
+  const WeekRecord week = Week(CurrentWeek());
+  return Editable(week.week) && EventText(week).isEmpty();
+}
+
+WeekNumber DutyLogic::RunEnd() const {
+  const WeekNumber from = CurrentWeek();
+  const auto last = WeekNumber(start + Rows);
+  for (WeekNumber week = WeekNumber(from + 1); week <= last; ++week)
+    if (!WeekDuties::Holder(Week(week), duty))
+      return WeekNumber(week - 1);
+  // No gap in reach: only the current week is cleared.
+  return from;
+}
+
+WeekNumber DutyLogic::FillStart() const {
+  const WeekNumber current = CurrentWeek();
+  for (int week = current - 1; week >= start - 1; --week)
+    if (WeekDuties::Settled(Week(WeekNumber(week)), duty))
+      return WeekNumber(week + 1);
+  return WeekNumber(start);
+}
+
+std::uint16_t DutyLogic::AutoChoice(WeekNumber week) const {
+  const CDutyRotation rotation(doc);
+  return duty == WeekDuty::Host ? rotation.AutoChooseHost(week - 1)
+                                : rotation.AutoChooseBrother(week - 1, duty);
+}
+
+bool DutyLogic::AutoOrClear() {
+  if (!ChoiceOffered())
+    return false;
+  const WeekNumber current = CurrentWeek();
+  bool changed = false;
+  if (Holder()) {
+    for (WeekNumber week = RunEnd(); week > current; --week)
+      changed |= Store(week, 0);
+    changed |= Store(current, 0);
+    return changed;
+  }
+  // Each choice is in the table before the next week is chosen, so the
+  // rotation goes on through the fill.
+  for (WeekNumber week = FillStart(); week <= current; ++week)
+    if (!WeekDuties::Settled(Week(week), duty))
+      changed |= Store(week, AutoChoice(week));
+  return changed;
+}
+
+bool DutyLogic::ToggleSwap() {
+  if (!HasMarks())
+    return false;
+  if (SwapMode()) {
+    swapSource = 0;
+    return true;
+  }
+  if (!Holder() || !Editable(CurrentWeek()))
+    return false;
+  swapSource = CurrentWeek();
+  return true;
+}
+
+bool DutyLogic::ApplyChoice(std::uint16_t key) {
+  if (!key || !ChoiceOffered())
+    return false;
+  return Store(CurrentWeek(), key);
+}
+
+DutyLogic::Controls DutyLogic::ControlsOfCurrent() const {
+  const WeekRecord week = Week(CurrentWeek());
+  const std::uint16_t holder = WeekDuties::Holder(week, duty);
+  const QString name = HolderName(holder);
+  Controls c;
+  const QString date = doc.WeekDateText(week.week, ButtonDate);
+  if (holder) {
+    c.autoText = LoadText(1076) + date;
+    const WeekNumber end = RunEnd();
+    if (end > week.week)
+      c.autoText += QStringLiteral(" - ") + doc.WeekDateText(end, ButtonDate);
+  } else {
+    c.autoText = LoadText(1075);
+    const WeekNumber first = FillStart();
+    if (first < week.week)
+      c.autoText += doc.WeekDateText(first, ButtonDate) + QStringLiteral(" - ");
+    c.autoText += date;
+  }
+  c.choiceShown = !SwapMode() && ChoiceOffered();
+  if (HasMarks()) {
+    c.swapShown = SwapMode() || (holder && ChoiceOffered());
+    c.swapText = SwapMode() ? LoadText(1003) : LoadText(1017).arg(name);
+    if (SwapMode())
+      c.swapPrompt = LoadText(duty == WeekDuty::Chairman ? 1019 : 1018)
+                         .arg(HolderName(WeekDuties::Holder(Week(swapSource), duty)));
+    c.unavailableShown = unavailableSeen;
+    c.unavailableText = LoadText(duty == WeekDuty::Chairman ? 1119 : 1136);
+    if (Unavailable(week))
+      c.unavailableText =
+          QString(name + u' ' + LoadText(1097).arg(doc.WeekDateText(week.week, UnavailableDate)))
+              .replace(u'*', u'-');
+    c.conflictShown = conflictSeen;
+    c.conflictText = LoadText(1162);
+    if (const int k = Conflict(week); conflictSeen && k)
+      c.conflictText += QStringLiteral("  ") + doc.WeekDateText(week.week, ConflictDate) + u'\n' +
+                        name + u'\n' + LoadText(1035 + k) + QStringLiteral(" - ") +
+                        LoadText(duty == WeekDuty::Chairman ? 1038 : 1039);
+  }
+  return c;
+}

@@ -1,0 +1,288 @@
+#include "console/Sched.h"
+
+#include "console/ContactCardDlg.h"
+#include "controls/RowListModel.h"
+#include "controls/RowListView.h"
+#include "editors/BrotherListDlg.h"
+#include "editors/CongregationListDlg.h"
+#include "editors/TalkListDlg.h"
+#include "pickers/AvailabilityDlg.h"
+#include "pickers/PickerWidgets.h"
+#include "pickers/SpeakerHistoryDlg.h"
+#include "store/QrDoc.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const std::vector<int> TabStops{62, 100, 200};
+
+} // namespace
+
+CSched::CSched(CQrDoc &doc, DialogRunner runner, QWidget *parent)
+    : CSchedulePage(parent), doc(doc), runner(std::move(runner)), logic(doc) {
+  setObjectName(QStringLiteral("outgoingPage"));
+  weeks = new CRowListModel(this);
+  entries = new CRowListModel(this);
+  Layout();
+  Connect();
+}
+
+void CSched::Layout() {
+  auto button = [this](const QString &name, const QString &text) {
+    auto *b = new QPushButton(text, this);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+  };
+  auto label = [this](const QString &name, const QString &text = QString()) {
+    auto *l = new QLabel(text, this);
+    l->setObjectName(name);
+    return l;
+  };
+  weekList = PickerWidgets::MakeList(this, QStringLiteral("weekList"), QStringLiteral("Haftalar"),
+                                     weeks, TabStops);
+  brotherList = PickerWidgets::MakeList(this, QStringLiteral("brotherList"),
+                                        QStringLiteral("Giden biraderler"), entries);
+  dateLabel = label(QStringLiteral("dateLabel"));
+  talkButton = button(QStringLiteral("talkButton"), QString());
+  congregationButton = button(QStringLiteral("congregationButton"), QString());
+  addButton = button(QStringLiteral("addButton"), QStringLiteral("&Ekle"));
+  replaceButton = button(QStringLiteral("replaceButton"), QStringLiteral("&Değiştir"));
+  removeButton = button(QStringLiteral("removeButton"), QStringLiteral("&Sil"));
+  conflictLabel = label(QStringLiteral("conflictLabel"));
+  conflictLabel->setAlignment(Qt::AlignCenter);
+  conflictLabel->setWordWrap(true);
+  unavailableLegend =
+      label(QStringLiteral("unavailableLegend"), QStringLiteral("( * = Konuşmacı Yok ! )"));
+  availabilityButton = PickerWidgets::MakeHiddenButton(this, QStringLiteral("availabilityButton"));
+  historyButton = PickerWidgets::MakeHiddenButton(this, QStringLiteral("historyButton"));
+  contactsButton = button(QStringLiteral("contactsButton"), QStringLiteral("K&işiler"));
+  swapPrompt = label(QStringLiteral("swapPrompt"));
+  swapPrompt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  swapPrompt->setWordWrap(true);
+  swapButton = button(QStringLiteral("swapButton"), QString());
+  // Beside "Değiştir" (another brother in this slot) it needs telling apart.
+  swapButton->setToolTip(QStringLiteral("Bu görevi başka bir haftadakiyle değiştir"));
+  swapButton->setAccessibleDescription(swapButton->toolTip());
+  exchangeButton = button(QStringLiteral("exchangeButton"), QString());
+  QWidget *headings = PickerWidgets::MakeHeadings(
+      this, TabStops,
+      {QStringLiteral("Hafta"), QStringLiteral("Konuşma"), QStringLiteral("Konuşmacı")},
+      weekList->font());
+
+  auto *left = new QVBoxLayout;
+  left->addWidget(dateLabel);
+  left->addWidget(headings);
+  left->addWidget(weekList, 1);
+  auto *entryButtons = new QHBoxLayout;
+  for (QPushButton *b : {addButton, replaceButton, removeButton})
+    entryButtons->addWidget(b);
+  auto *right = new QVBoxLayout;
+  right->addWidget(congregationButton);
+  right->addWidget(brotherList, 1);
+  right->addLayout(entryButtons);
+  right->addWidget(conflictLabel);
+  right->addWidget(unavailableLegend);
+  for (QWidget *w :
+       std::initializer_list<QWidget *>{availabilityButton, historyButton, contactsButton,
+                                        swapPrompt, swapButton, exchangeButton})
+    right->addWidget(w);
+  auto *columns = new QHBoxLayout;
+  columns->addLayout(left, 3);
+  columns->addLayout(right, 2);
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(talkButton);
+  layout->addLayout(columns, 1);
+}
+
+void CSched::Connect() {
+  connect(weekList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex &current) { RowSelected(current.row()); });
+  connect(brotherList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex &current) { EntrySelected(current.row()); });
+  connect(addButton, &QPushButton::clicked, this, &CSched::AddClicked);
+  connect(replaceButton, &QPushButton::clicked, this, &CSched::ReplaceClicked);
+  connect(removeButton, &QPushButton::clicked, this, &CSched::RemoveClicked);
+  connect(talkButton, &QPushButton::clicked, this, &CSched::ChooseTalk);
+  connect(congregationButton, &QPushButton::clicked, this, &CSched::ChooseCongregation);
+  connect(swapButton, &QPushButton::clicked, this, &CSched::SwapClicked);
+  connect(exchangeButton, &QPushButton::clicked, this, &CSched::ExchangeClicked);
+  connect(contactsButton, &QPushButton::clicked, this, &CSched::ShowContacts);
+  connect(availabilityButton, &QPushButton::clicked, this, &CSched::ShowAvailability);
+  connect(historyButton, &QPushButton::clicked, this, &CSched::ShowHistory);
+}
+
+void CSched::Build() {
+  logic.Rebuild();
+  logic.SelectRow(logic.InitialRow());
+  logic.Rebuild();
+  FillWeeks();
+  emit SiblingsStale();
+}
+
+void CSched::Refresh() {
+  logic.SelectRow(logic.SelectedRow());
+  logic.Rebuild();
+  FillWeeks();
+}
+
+void CSched::FillWeeks() {
+  weeks->Reset(OutgoingLogic::Rows, [this](int row) { return logic.RowText(row); });
+  {
+    const QSignalBlocker blocker(weekList->selectionModel());
+    SelectListRow(weekList, logic.SelectedRow());
+  }
+  FillEntries();
+}
+
+void CSched::FillEntries() {
+  entries->Reset(logic.EntryCount(), [this](int entry) { return logic.EntryText(entry); });
+  {
+    const QSignalBlocker blocker(brotherList->selectionModel());
+    SelectListRow(brotherList, logic.EntryCount() ? logic.SelectedSlot() : -1);
+  }
+  ShowControls();
+}
+
+void CSched::ShowControls() {
+  const OutgoingLogic::Controls c = logic.ControlsOfCurrent();
+  dateLabel->setText(c.date);
+  addButton->setVisible(c.addShown);
+  for (QPushButton *b : {replaceButton, removeButton, talkButton, congregationButton})
+    b->setVisible(c.entryButtonsShown);
+  // Alt+K and Alt+C reach the talk and the congregation.
+  talkButton->setText(u'&' + c.talkText);
+  congregationButton->setText(u'&' + c.congregationText);
+  unavailableLegend->setVisible(c.unavailableLegendShown);
+  PickerWidgets::ShowButton(availabilityButton, c.availabilityShown ? c.availabilityText : "");
+  PickerWidgets::ShowButton(historyButton, c.historyShown ? c.historyText : "");
+  swapPrompt->setVisible(c.swapPromptShown);
+  swapPrompt->setText(c.swapPrompt);
+  swapButton->setVisible(c.swapShown);
+  swapButton->setText(c.swapText);
+  exchangeButton->setVisible(c.exchangeShown);
+  exchangeButton->setText(c.exchangeText);
+  conflictLabel->setVisible(c.conflictShown);
+  conflictLabel->setText(c.conflictText);
+  contactsButton->setVisible(c.contactsShown);
+}
+
+void CSched::RowSelected(int row) {
+  if (row < 0)
+    return;
+  logic.SelectRow(row);
+  logic.Rebuild();
+  weekList->viewport()->update();
+  FillEntries();
+}
+
+void CSched::SelectRow(int row) {
+  ClickRow(weekList, row, [this](int r) { RowSelected(r); });
+}
+
+void CSched::EntrySelected(int entry) {
+  if (entry < 0)
+    return;
+  logic.SelectSlot(entry);
+  logic.Rebuild();
+  weekList->viewport()->update();
+  ShowControls();
+}
+
+void CSched::Edited() {
+  logic.Rebuild();
+  FillWeeks();
+  weekList->setFocus();
+  emit Changed();
+  // The other pages mark a brother who goes out as having a duty.
+  emit SiblingsStale();
+}
+
+int CSched::ChooseBrother() {
+  BrotherListInput input;
+  input.role = BrotherListLogic::OutgoingSpeaker;
+  input.congregationFilter = std::uint16_t(doc.ourCongregationKey);
+  input.week = logic.CurrentWeek() - 1;
+  input.preselectedKey = logic.SelectedBrother();
+  CBrotherListDlg dlg(doc, input, runner, this);
+  if (runner.run(dlg) != QDialog::Accepted)
+    return -1;
+  return dlg.ChosenIndex();
+}
+
+void CSched::AddClicked() {
+  const int chosen = ChooseBrother();
+  if (logic.Add(chosen))
+    Edited();
+  else
+    FillEntries();
+}
+
+void CSched::ReplaceClicked() {
+  if (logic.Replace(ChooseBrother()))
+    Edited();
+}
+
+void CSched::RemoveClicked() {
+  if (logic.Remove())
+    Edited();
+}
+
+void CSched::ChooseTalk() {
+  const std::uint16_t brother = logic.SelectedBrother();
+  const int i = doc.Speakers().SpeakerIndexOfKey(brother);
+  TalkListInput input;
+  input.use = TalkListUse::BrotherChooser;
+  input.talk = logic.SelectedTalk();
+  if (!doc.Speakers().IsValidIndex(i) || !doc.Speakers().ReadSpeaker(i, input.brother))
+    return;
+  CTalkListDlg dlg(doc, input, runner, this);
+  if (runner.run(dlg) != QDialog::Accepted)
+    return;
+  // His talk set as edited in the dialog is his, whatever talk was chosen.
+  logic.StoreTalkSet(brother, dlg.BrotherRecord());
+  if (dlg.ChosenTalk() > 0)
+    logic.ApplyTalk(dlg.ChosenTalk());
+  Edited();
+}
+
+void CSched::ChooseCongregation() {
+  CongregationListInput input;
+  input.chooseMode = true;
+  input.selectedRow =
+      std::max(doc.Congregations().FindCongregationByKey(logic.SelectedCongregation()) - 1, 0);
+  CCongregationListDlg dlg(doc, input, runner, this);
+  if (runner.run(dlg) == QDialog::Accepted && logic.ApplyCongregation(dlg.ChosenKey()))
+    Edited();
+}
+
+void CSched::SwapClicked() {
+  if (logic.ToggleSwap())
+    FillEntries();
+}
+
+void CSched::ExchangeClicked() {
+  if (logic.Exchange())
+    Edited();
+}
+
+void CSched::ShowContacts() {
+  CContactCardDlg dlg(doc, logic.SelectedBrother(), logic.SelectedCongregation(), this);
+  runner.run(dlg);
+}
+
+void CSched::ShowAvailability() {
+  CAvailabilityDlg dlg(doc, logic.SelectedBrother(), false, true, this);
+  runner.run(dlg);
+}
+
+void CSched::ShowHistory() {
+  CSpeakerHistoryDlg dlg(doc, doc.Speakers().SpeakerIndexOfKey(logic.SelectedBrother()), this);
+  runner.run(dlg);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "console/SummaryLogic.h"
+
+#include <QWidget>
+
+// The summary's grid: draws the 20 weeks the logic describes, reports a
+// press on a cell that leads to a page, and toggles the view with Enter.
+// A screen reader reads each row through SummaryGridAccessible.
+class CSummaryGrid : public QWidget {
+  Q_OBJECT
+public:
+  CSummaryGrid(const SummaryLogic &logic, QWidget *parent = nullptr);
+
+  const SummaryLogic &Logic() const { return logic; }
+  SummaryLogic::Geometry Geometry() const { return logic.Layout(size()); }
+  QSize sizeHint() const override;
+
+signals:
+  void Pressed(int page, int row);
+  void EnterPressed();
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+
+private:
+  void PaintHeading(QPainter &painter, const SummaryLogic::Geometry &g) const;
+  void PaintRow(QPainter &painter, const SummaryLogic::Geometry &g, int row) const;
+  void PaintText(QPainter &painter, const QRect &band, const SummaryLogic::Text &text) const;
+
+  const SummaryLogic &logic;
+};
