@@ -10,6 +10,7 @@
 #include "app/MainMenu.h"
 #include "app/MainPanel.h"
 #include "app/PlanningCommands.h"
+#include "app/ReportCommands.h"
 #include "app/TableEditorCommands.h"
 #include "app/ToolIcons.h"
 #include "app/WindowTitle.h"
@@ -137,6 +138,7 @@ void CMainFrame::InstallHandlers() {
   InstallTableEditorCommands(*this, doc, DialogRunner::Modal());
   InstallConsoleCommands(*this, doc, DialogRunner::Modal());
   InstallEditorCommands(*this, doc, DialogRunner::Modal());
+  InstallReportCommands(*this, doc, DialogRunner::Modal());
 }
 
 void CMainFrame::SetHandler(int command, std::function<void()> handler) {
