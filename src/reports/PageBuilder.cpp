@@ -22,21 +22,27 @@ void CPageBuilder::Text(int x, int baseline, const QString &text, const QFont &f
   Add(std::move(item));
 }
 
-void CPageBuilder::Box(const QRect &box, const QColor &fill) {
+namespace {
+
+DrawItem Shape(DrawItem::Kind kind, const QRect &bounds, const QColor &colour) {
   DrawItem item;
-  item.kind = DrawItem::Kind::Box;
+  item.kind = kind;
+  item.colour = colour;
+  item.bounds = bounds;
+  return item;
+}
+
+} // namespace
+
+void CPageBuilder::Box(const QRect &box, const QColor &fill) {
+  DrawItem item = Shape(DrawItem::Kind::Box, box, fill);
   item.box = box;
-  item.colour = fill;
-  item.bounds = box;
   Add(std::move(item));
 }
 
 void CPageBuilder::Line(const QLine &line, const QColor &colour) {
-  DrawItem item;
-  item.kind = DrawItem::Kind::Line;
+  DrawItem item = Shape(DrawItem::Kind::Line, QRect(line.p1(), line.p2()).normalized(), colour);
   item.line = line;
-  item.colour = colour;
-  item.bounds = QRect(line.p1(), line.p2()).normalized();
   Add(std::move(item));
 }
 
