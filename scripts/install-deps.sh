@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Quoril needs to build, run and test, when
 # they are missing: Qt's Turkish texts come with qt6-translations-l10n, and
-# desktop-file-validate (desktop-file-utils) checks the installed launcher.
+# desktop-file-validate (desktop-file-utils) checks the installed launcher,
+# the report tests read PDFs back with pdftotext (poppler-utils), and the
+# reports' "Times New Roman" and "Arial" are matched by fonts of the same
+# widths (fonts-liberation), so printed lines fit as laid out.
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-translations-l10n libgl-dev
-  libsimpleini-dev libbenchmark-dev desktop-file-utils)
+  libsimpleini-dev libbenchmark-dev desktop-file-utils poppler-utils fonts-liberation)
 packages+=("$@")
 
 missing=()

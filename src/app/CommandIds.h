@@ -10,6 +10,7 @@ enum : int {
   Print = 57607,
   PrintPreview = 57609,
   PrintSetup = 57606,
+  SaveAsPdf = 57612, // the shown report as a PDF file
   CreatePackage = 32829,
   ReceivePackage = 32876,
   Backup = 32860,

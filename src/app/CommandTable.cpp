@@ -24,6 +24,8 @@ const CommandText commandTexts[] = {
     {Cmd::Print, "&Yazdır...", "Ctrl+P", R::ReportShown, "Gösterilen raporu yazdırır."},
     {Cmd::PrintPreview, "Ö&nizleme", "", R::ReportShown,
      "Gösterilen raporun sayfalarını yazdırmadan önce gösterir."},
+    {Cmd::SaveAsPdf, "&PDF Olarak Kaydet...", "", R::ReportShown,
+     "Gösterilen raporu A4 sayfalı bir PDF dosyasına yazar."},
     {Cmd::PrintSetup, "Ya&zıcı Ayarları...", "", R::Always, "Yazıcıyı ve kağıdı seçer."},
     {Cmd::CreatePackage, "Gönd&eri Paketi Oluştur", "", R::PackageHasContent,
      "Bir cemaati biraderleriyle birlikte başka bir koordinatöre gönderilecek bir pakete yazar."},

@@ -12,6 +12,7 @@
 #include "app/MainPanel.h"
 #include "app/OptionsCommand.h"
 #include "app/PlanningCommands.h"
+#include "app/ReportCommands.h"
 #include "app/TableEditorCommands.h"
 #include "app/ToolIcons.h"
 #include "app/WindowTitle.h"
@@ -141,6 +142,7 @@ void CMainFrame::InstallHandlers() {
   InstallEditorCommands(*this, doc, DialogRunner::Modal());
   InstallOptionsCommand(*this, doc, DialogRunner::Modal());
   InstallBackupCommands(*this, doc, DialogRunner::Modal());
+  InstallReportCommands(*this, doc, DialogRunner::Modal());
 }
 
 void CMainFrame::SetHandler(int command, std::function<void()> handler) {

@@ -35,9 +35,9 @@ const std::vector<MenuSpec> &TopMenus() {
   static const std::vector<MenuSpec> menus = {
       {0,
        "&Dosya",
-       {Cmd::Print, Cmd::PrintPreview, Cmd::PrintSetup, Separator, Cmd::CreatePackage,
-        Cmd::ReceivePackage, Separator, BackupMenu, Separator, Cmd::BackToPanel, Separator,
-        Cmd::Exit}},
+       {Cmd::Print, Cmd::PrintPreview, Cmd::SaveAsPdf, Cmd::PrintSetup, Separator,
+        Cmd::CreatePackage, Cmd::ReceivePackage, Separator, BackupMenu, Separator, Cmd::BackToPanel,
+        Separator, Cmd::Exit}},
       {0,
        "Düz&enle",
        {Cmd::Congregations, Cmd::Brothers, Cmd::OurCongregation, Cmd::WishList, Cmd::Circuits,

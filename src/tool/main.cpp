@@ -1,9 +1,11 @@
 #include "tool/BackupCommand.h"
 #include "tool/DumpCommand.h"
+#include "tool/RenderCommand.h"
 #include "tool/SampleCommand.h"
 #include "tool/TalksCommand.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -15,11 +17,20 @@ const char usage[] =
     "[--seed N]\n"
     "       quoril-tool talks import FILE [--dir DIR] [--dry-run]\n"
     "       quoril-tool backup --to FOLDER [--maps] [--dir DIR] [--today YYYY-MM-DD]\n"
-    "       quoril-tool restore --backup BACKUPFOLDER [--dir DIR]\n";
+    "       quoril-tool restore --backup BACKUPFOLDER [--dir DIR]\n"
+    "       quoril-tool render programme --from YYYY-MM-DD --weeks N --out FILE.pdf [--dir DIR] "
+    "[--today YYYY-MM-DD]\n";
 
 } // namespace
 
 int main(int argc, char *argv[]) {
+  // Drawing needs a GUI application; only render gets one, on the
+  // offscreen platform, so no other command needs a display.
+  if (argc > 1 && qstrcmp(argv[1], "render") == 0) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    return RunRender(QCoreApplication::arguments().mid(2));
+  }
   QCoreApplication app(argc, argv);
   QStringList arguments = QCoreApplication::arguments().mid(1);
   if (arguments.isEmpty()) {

@@ -329,7 +329,7 @@ private slots:
     QCOMPARE(titles, QStringList({"&Dosya", "Düz&enle", "&Program", "&Görüntüle", "Fo&ntlar",
                                   "&Seçenekler", "&Yardım"}));
     QCOMPARE(MenuTexts(frame.menuBar()->actions().first()->menu()),
-             QStringList({"&Yazdır...", "Ö&nizleme", "Ya&zıcı Ayarları...", "|",
+             QStringList({"&Yazdır...", "Ö&nizleme", "&PDF Olarak Kaydet...", "Ya&zıcı Ayarları...", "|",
                           "Gönd&eri Paketi Oluştur", "Cemaat Paketi A&l", "|",
                           "Ye&dekle ve Geri Yükle", "|", "&Ana Pencereye Dön", "|", "Ç&ıkış"}));
     for (const char *key : {"Ctrl+O", "Ctrl+S", "Ctrl+C", "Ctrl+V", "Ctrl+X", "Ctrl+Z", "F6"})

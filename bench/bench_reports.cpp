@@ -1,0 +1,79 @@
+// Benchmarks of the printed programme: a page is laid out while the screen
+// paints, so it must fit in a frame; the page breaks of the whole window
+// and the PDF of a year are what a print job waits for.
+
+#include "SampleSets.h"
+
+#include "reports/ProgrammeReport.h"
+#include "reports/ReportOutput.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+ReportDevice Paper() {
+  ReportDevice device;
+  device.dpiX = device.dpiY = 600;
+  device.target = ReportDevice::Target::Paper;
+  device.printedOn = SampleSets::Today;
+  return device;
+}
+
+CQrDoc &Doc(int size) {
+  CQrDoc &doc = *SampleSets::Get(size).doc;
+  doc.ReadFonts(false);
+  return doc;
+}
+
+// Every page of a year in turn, each laid out from nothing.
+void ProgrammePage(benchmark::State &state, int size) {
+  CQrDoc &doc = Doc(size);
+  CProgrammeReport report(doc, doc.todayWeek - 1, 52);
+  const int pages = report.Paginate(Paper());
+  int page = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(report.LayoutPage(page).items.size());
+    page = (page + 1) % pages;
+  }
+}
+
+// The page breaks of the whole 1000-week window.
+void ProgrammePaginate(benchmark::State &state, int size) {
+  CQrDoc &doc = Doc(size);
+  CProgrammeReport report(doc, doc.windowFirst, 1000);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(report.Paginate(Paper()));
+  state.counters["pages"] = report.PageCount();
+}
+
+void ProgrammePdfYear(benchmark::State &state, int size) {
+  CQrDoc &doc = Doc(size);
+  QTemporaryDir dir;
+  const QString path = QDir(dir.path()).filePath(QStringLiteral("programme.pdf"));
+  for (auto _ : state) {
+    CProgrammeReport report(doc, doc.todayWeek - 1, 52);
+    QString error;
+    if (!WriteReportPdf(report, path, SampleSets::Today, &error))
+      state.SkipWithError(qPrintable(error));
+  }
+}
+
+const bool reportsRegistered = [] {
+  for (int size = 0; size < SampleSets::Count; ++size) {
+    const std::string suffix = std::string("/") + SampleSets::Name(size);
+    benchmark::RegisterBenchmark(("report/programmePage" + suffix).c_str(), ProgrammePage, size)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("report/programmePaginate" + suffix).c_str(), ProgrammePaginate,
+                                 size)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("report/programmePdfYear" + suffix).c_str(), ProgrammePdfYear,
+                                 size)
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
+
+} // namespace

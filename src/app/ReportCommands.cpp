@@ -1,0 +1,55 @@
+#include "app/ReportCommands.h"
+
+#include "app/CommandIds.h"
+#include "app/MainFrame.h"
+#include "app/QrView.h"
+#include "pickers/WeekRangeDlg.h"
+#include "reports/ProgrammeReport.h"
+#include "store/QrDoc.h"
+
+namespace {
+
+// Font commands, whose numbers are also those of their dialogs' titles.
+struct FontCommand {
+  int command;
+  FontSlot slot;
+};
+constexpr FontCommand fontCommands[] = {
+    {Cmd::TitleFont, FontSlot::Title},         {Cmd::DateFont, FontSlot::Date},
+    {Cmd::TalkFont, FontSlot::Talk},           {Cmd::CommentFont, FontSlot::Comment},
+    {Cmd::SpeakerFont, FontSlot::Speaker},     {Cmd::TextFont, FontSlot::Text},
+    {Cmd::SmallTextFont, FontSlot::SmallText},
+};
+
+void InstallReports(CMainFrame &frame, CQrDoc &doc, CQrView *view, DialogRunner runner) {
+  frame.SetHandler(Cmd::Programme, [&frame, &doc, view, runner] {
+    CWeekRangeDlg dlg(doc, WeekRangeLogic::Programme, &frame);
+    if (runner.run(dlg) == QDialog::Accepted)
+      view->ShowReport(ReportType::Programme,
+                       std::make_unique<CProgrammeReport>(doc, dlg.FirstWeek(), dlg.WeekCount()));
+  });
+}
+
+void InstallPrinting(CMainFrame &frame, CQrView *view) {
+  frame.SetHandler(Cmd::Print, [view] { view->Print(); });
+  frame.SetHandler(Cmd::PrintPreview, [view] { view->Preview(); });
+  frame.SetHandler(Cmd::PrintSetup, [view] { view->PrinterSetup(); });
+  frame.SetHandler(Cmd::SaveAsPdf, [view] { view->SaveAsPdfAsked(); });
+}
+
+void InstallFonts(CMainFrame &frame, CQrView *view) {
+  for (const FontCommand &font : fontCommands)
+    frame.SetHandler(font.command, [view, font] { view->ChooseFont(font.slot, font.command); });
+  frame.SetHandler(Cmd::ResetFonts, [view] { view->ResetFonts(); });
+}
+
+} // namespace
+
+CQrView *InstallReportCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runner) {
+  auto *view = new CQrView(doc, frame, &frame);
+  frame.SetReportView(view);
+  InstallReports(frame, doc, view, runner);
+  InstallPrinting(frame, view);
+  InstallFonts(frame, view);
+  return view;
+}

@@ -1,0 +1,62 @@
+#include "reports/ProgrammeReport.h"
+
+#include "reports/ProgrammePagination.h"
+#include "reports/ProgrammeWeek.h"
+#include "reports/ReportBands.h"
+#include "store/QrDoc.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+
+CProgrammeReport::CProgrammeReport(const CQrDoc &doc, int firstWeek, int weekCount)
+    : doc(doc), firstWeek(std::max(0, firstWeek)), weekCount(std::max(1, weekCount)) {}
+
+QString CProgrammeReport::JobName() const { return CReportBands::TitleText(doc.settings); }
+
+std::vector<int> CProgrammeReport::OutgoingRowsOfWeeks() const {
+  std::vector<int> rows(std::size_t(weekCount), 0);
+  for (int i = 0; i < weekCount; ++i)
+    rows[std::size_t(i)] = CProgrammeWeek::OutgoingRows(doc.GetWeek(firstWeek + i), doc.settings);
+  return rows;
+}
+
+int CProgrammeReport::Paginate(const ReportDevice &target) {
+  device = target;
+  fonts = std::make_unique<CDeviceFonts>(doc.fonts, device.dpiY);
+  metrics = PageMetrics::For(device, doc.settings);
+  metrics.lineHeight = std::max(
+      {device.dpiY / 6, fonts->CharHeight(FontSlot::Speaker), fonts->CharHeight(FontSlot::Text)});
+  metrics.halfLine = metrics.lineHeight / 2;
+  ProgrammePagination pagination;
+  pagination.lineHeight = metrics.lineHeight;
+  pagination.topMargin = metrics.topMargin;
+  // Paper keeps a further quarter inch free at the bottom.
+  pagination.available =
+      10 * device.dpiY - device.dpiY / 4 - (device.OnPaper() ? device.dpiY / 4 : 0);
+  starts = pagination.PageStarts(OutgoingRowsOfWeeks());
+  return PageCount();
+}
+
+void CProgrammeReport::MarkClipped(CPageBuilder &page) const {
+  const QFont &font = fonts->Font(FontSlot::Plain);
+  const int baseline = page.BottomLimit() - QFontMetrics(font).descent() - 1;
+  page.Text(metrics.dpiX / 10 + metrics.leftMargin, baseline,
+            QStringLiteral("… (devamı sayfaya sığmadı)"), font, Qt::black);
+}
+
+ReportPage CProgrammeReport::LayoutPage(int page) const {
+  if (!fonts || page < 0 || page >= PageCount())
+    return {};
+  CPageBuilder builder(device.PageHeight() - device.dpiY / 4);
+  const CReportBands bands(doc.settings, metrics, *fonts);
+  bands.DrawHeader(builder, device);
+  const CProgrammeWeek week(doc, metrics, *fonts, bands);
+  const int end = page + 1 < PageCount() ? starts[std::size_t(page + 1)] : weekCount;
+  int cursorY = 4 * metrics.lineHeight;
+  for (int i = starts[std::size_t(page)]; i < end; ++i)
+    cursorY += week.Layout(builder, firstWeek + i, cursorY);
+  if (builder.Clipped())
+    MarkClipped(builder);
+  return builder.Take();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "reports/PageBuilder.h"
+#include "reports/PageMetrics.h"
+#include "store/WeekRecord.h"
+
+#include <QString>
+
+class CDeviceFonts;
+class CQrDoc;
+class CReportBands;
+struct Settings;
+
+// Lays out one week of the printed programme: the heading line with date
+// and talk on its band, the labels, the names, and the outgoing brothers.
+class CProgrammeWeek {
+public:
+  CProgrammeWeek(const CQrDoc &doc, const PageMetrics &metrics, const CDeviceFonts &fonts,
+                 const CReportBands &bands);
+
+  // Outgoing rows the week prints (none when the options leave them out).
+  static int OutgoingRows(const WeekRecord &week, const Settings &settings);
+  // Lays out week index weekIndex with its rows measured from cursorY;
+  // returns how far the cursor moves.
+  int Layout(CPageBuilder &page, int weekIndex, int cursorY) const;
+
+private:
+  struct Week {
+    int index = 0;
+    WeekRecord record;
+    int base = 0;
+    int firstOutRow = 2;
+    QString eventName;
+    QString eventTitle;
+    bool Bit(int bit) const { return (record.flags >> bit) & 1; }
+    bool Normal() const { return (record.flags & WeekFlag::EventKindBits) == 0; }
+  };
+
+  Week Read(int weekIndex, int cursorY) const;
+  void Heading(CPageBuilder &page, const Week &w) const;
+  QString HeadingText(const Week &w) const;
+  void Labels(CPageBuilder &page, const Week &w) const;
+  void Values(CPageBuilder &page, const Week &w) const;
+  int Outgoing(CPageBuilder &page, const Week &w) const;
+  QString OutgoingEntry(const Week &w, int slot) const;
+  QString TalkText(int talk) const;
+  bool ReadersAndHostsApart() const;
+
+  const CQrDoc &doc;
+  const Settings &settings;
+  const PageMetrics &m;
+  const CDeviceFonts &fonts;
+  const CReportBands &bands;
+  int readerColumnX = 0;
+  int hostColumnX = 0;
+};

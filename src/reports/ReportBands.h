@@ -1,0 +1,34 @@
+#pragma once
+
+#include "reports/PageBuilder.h"
+#include "reports/PageMetrics.h"
+
+#include <QString>
+
+class CDeviceFonts;
+struct ReportDevice;
+struct Settings;
+
+// The page header (printed-date stamp, title on its band) and the entry
+// band behind a heading line, in the line style the options give.
+class CReportBands {
+public:
+  CReportBands(const Settings &settings, const PageMetrics &metrics, const CDeviceFonts &fonts);
+
+  // The title text: the option, or the standard title when it is empty.
+  static QString TitleText(const Settings &settings);
+  void DrawHeader(CPageBuilder &page, const ReportDevice &device) const;
+  // The band for a heading line with baseline yh whose fonts are
+  // charHeight tall; true when the line's text must be white on it.
+  bool DrawEntryBand(CPageBuilder &page, int yh, int charHeight) const;
+
+private:
+  enum Style { None = 0, Grey = 1, Black = 2, LinesOnly = 3, Colour = 4 };
+  int StyleInUse() const;
+  bool Draw(CPageBuilder &page, QRect band) const;
+  int MarginShift() const;
+
+  const Settings &settings;
+  const PageMetrics &metrics;
+  const CDeviceFonts &fonts;
+};

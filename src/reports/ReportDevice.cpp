@@ -1,0 +1,17 @@
+#include "reports/ReportDevice.h"
+
+#include "store/QrDoc.h"
+
+#include <QPaintDevice>
+
+ReportDevice ReportDevice::Of(const QPaintDevice &device, Target target, const QDate &printedOn) {
+  ReportDevice result;
+  // A device that reports no resolution is drawn as the design's screen.
+  result.dpiX = device.logicalDpiX() > 0 ? device.logicalDpiX() : 96;
+  result.dpiY = device.logicalDpiY() > 0 ? device.logicalDpiY() : 96;
+  result.target = target;
+  result.printedOn = printedOn;
+  return result;
+}
+
+QDate PrintedOn(const CQrDoc &doc) { return QDate(doc.todayYear, doc.todayMonth, doc.todayDay); }

@@ -1,0 +1,111 @@
+#include "ScriptedPrompter.h"
+#include "ToolRun.h"
+
+#include "store/QrDoc.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString PdfText(const QString &path) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
+  if (!process.waitForFinished(60000) || process.exitCode() != 0)
+    return QString();
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class RenderTest : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase() {
+    QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(),
+             "pdftotext is missing: scripts/install-deps.sh installs poppler-utils");
+  }
+
+  // The companion draws a year of the demo set into a PDF that holds every
+  // week's date and every visiting speaker.
+  void demoYear() {
+    QTemporaryDir dir;
+    QCOMPARE(RunTool({"sample", "--size", "demo", "--dir", dir.path(), "--today", "2024-06-12"})
+                 .exitCode,
+             0);
+    const QString pdf = QDir(dir.path()).filePath("programme.pdf");
+    const ToolRun run = RunTool({"render", "programme", "--from", "2024-06-12", "--weeks", "52",
+                                 "--out", pdf, "--dir", dir.path(), "--today", "2024-06-12"});
+    QCOMPARE(run.exitCode, 0);
+    const QString text = PdfText(pdf);
+    QVERIFY(!text.isEmpty());
+
+    ScriptedPrompter prompter;
+    DocumentSetup setup{QDate(2024, 6, 12), dir.path(), QDir(dir.path()).filePath("quoril.INI"),
+                        &prompter};
+    CQrDoc doc(setup);
+    const int first = doc.todayWeek - 1; // 2024-06-12 is in the current week
+    int visitors = 0;
+    for (int i = 0; i < 52; ++i) {
+      const QString date = doc.WeekDateText(WeekNumber(first + i + 1), 26);
+      QCOMPARE(text.count(date), 1);
+      const WeekRecord week = doc.GetWeek(first + i);
+      if (week.speakerKey == 0)
+        continue;
+      const QString name = doc.Speakers().SpeakerNameByKey(week.speakerKey, 0);
+      QVERIFY2(text.contains(name), qPrintable(name));
+      ++visitors;
+    }
+    QVERIFY(visitors > 20);
+  }
+
+  void badArguments_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no report") << QStringList{"render"};
+    QTest::newRow("unknown report") << QStringList{"render",  "letters", "--from", "2024-06-12",
+                                                   "--weeks", "2",       "--out",  "x.pdf"};
+    QTest::newRow("bad date") << QStringList{"render",  "programme", "--from", "2024-13-01",
+                                             "--weeks", "2",         "--out",  "x.pdf"};
+    QTest::newRow("outside the calendar") << QStringList{
+        "render", "programme", "--from", "1999-06-01", "--weeks", "2", "--out", "x.pdf"};
+    QTest::newRow("no weeks") << QStringList{"render",  "programme", "--from", "2024-06-12",
+                                             "--weeks", "0",         "--out",  "x.pdf"};
+    QTest::newRow("weeks not a number") << QStringList{
+        "render", "programme", "--from", "2024-06-12", "--weeks", "ten", "--out", "x.pdf"};
+    QTest::newRow("no out") << QStringList{"render",     "programme", "--from",
+                                           "2024-06-12", "--weeks",   "2"};
+    QTest::newRow("bad today") << QStringList{"render",  "programme", "--from", "2024-06-12",
+                                              "--weeks", "2",         "--out",  "x.pdf",
+                                              "--today", "yesterday"};
+  }
+  void badArguments() {
+    QFETCH(QStringList, arguments);
+    QTemporaryDir dir;
+    for (QString &word : arguments)
+      if (word == "x.pdf")
+        word = QDir(dir.path()).filePath(word);
+    arguments << "--dir" << dir.path();
+    if (arguments.size() == 3) // "render" alone: no --dir either
+      arguments = QStringList{"render"};
+    const ToolRun run = RunTool(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(!run.err.isEmpty());
+    QVERIFY(!QFile::exists(QDir(dir.path()).filePath("x.pdf")));
+  }
+
+  // A file that cannot be written is a failure while working.
+  void unwritableOut() {
+    QTemporaryDir dir;
+    const QString out = QDir(dir.path()).filePath("missing/folder/p.pdf");
+    const ToolRun run = RunTool({"render", "programme", "--from", "2024-06-12", "--weeks", "2",
+                                 "--out", out, "--dir", dir.path(), "--today", "2024-06-12"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.err.contains("p.pdf"));
+  }
+};
+
+QTEST_MAIN(RenderTest)
+#include "test_render.moc"
