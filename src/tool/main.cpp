@@ -1,4 +1,6 @@
 #include "tool/DumpCommand.h"
+#include "tool/PackageCommand.h"
+#include "tool/ProgrammeCommand.h"
 #include "tool/SampleCommand.h"
 #include "tool/TalksCommand.h"
 
@@ -12,7 +14,12 @@ const char usage[] =
     "usage: quoril-tool dump [--dir DIR] [--today YYYY-MM-DD]\n"
     "       quoril-tool sample --size demo|large|limit --dir DIR [--today YYYY-MM-DD] "
     "[--seed N]\n"
-    "       quoril-tool talks import FILE [--dir DIR] [--dry-run]\n";
+    "       quoril-tool talks import FILE [--dir DIR] [--dry-run]\n"
+    "       quoril-tool package export --congregation KEY --out FILE [--dir DIR] "
+    "[--today YYYY-MM-DD]\n"
+    "       quoril-tool package import FILE [--dir DIR] [--today YYYY-MM-DD] [--dry-run]\n"
+    "       quoril-tool export-programme --from YYYY-MM-DD --weeks N --out FILE [--dir DIR] "
+    "[--today YYYY-MM-DD]\n";
 
 } // namespace
 
@@ -30,6 +37,10 @@ int main(int argc, char *argv[]) {
     return RunSample(arguments);
   if (command == u"talks")
     return RunTalks(arguments);
+  if (command == u"package")
+    return RunPackage(arguments);
+  if (command == u"export-programme")
+    return RunExportProgramme(arguments);
   std::fprintf(stderr, "quoril-tool: unknown command \"%s\"\n%s", qPrintable(command), usage);
   return 2;
 }
