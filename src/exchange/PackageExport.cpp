@@ -106,6 +106,7 @@ QString CPackageExport::FileName(const QString &congregationName) {
   for (QChar &c : name)
     if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
       c = u'_';
+  name.replace(QStringLiteral(".."), QStringLiteral("__"));
   for (QChar &c : name) {
     if (c != u'.')
       break;
