@@ -5,6 +5,7 @@
 #include "app/ConsoleCommands.h"
 #include "app/ConsoleStartPage.h"
 #include "app/EditorCommands.h"
+#include "app/ExchangeCommands.h"
 #include "app/HelpPages.h"
 #include "app/HelpWindow.h"
 #include "app/MainMenu.h"
@@ -137,6 +138,7 @@ void CMainFrame::InstallHandlers() {
   InstallTableEditorCommands(*this, doc, DialogRunner::Modal());
   InstallConsoleCommands(*this, doc, DialogRunner::Modal());
   InstallEditorCommands(*this, doc, DialogRunner::Modal());
+  InstallExchangeCommands(*this, doc, DialogRunner::Modal());
 }
 
 void CMainFrame::SetHandler(int command, std::function<void()> handler) {

@@ -53,7 +53,6 @@ PackagePlan CPackagePlanner::Plan(const CQrDoc &doc, const Package &package, con
   if (!plan.refusal.isEmpty())
     return plan;
   PlanBrothers(doc, package, plan);
-  plan.refusal = CheckSelection(doc, plan, plan.Preselection());
   return plan;
 }
 

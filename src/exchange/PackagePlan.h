@@ -40,7 +40,8 @@ struct PackagePlan {
   // leave the congregation and stay in the database.
   std::vector<std::uint16_t> takeOut;
   int skippedRecords = 0;
-  // Not empty: the package is refused and nothing may be applied.
+  // Not empty: the package is refused and nothing may be applied. Whether
+  // the keys suffice depends on the rows chosen: CPackagePlanner::CheckSelection.
   QString refusal;
 
   bool IsNewCongregation() const { return congregationKey == 0; }

@@ -82,6 +82,9 @@ int RunImport(const ToolOptions &options) {
   const PackagePlan plan = CPackagePlanner::Plan(doc, package);
   if (!plan.refusal.isEmpty())
     return Refuse(plan.refusal);
+  const QString keys = CPackagePlanner::CheckSelection(doc, plan, plan.Preselection());
+  if (!keys.isEmpty())
+    return Refuse(keys);
   QJsonObject out = PackagePlanJson(doc, package, plan);
   if (options.Flag(QStringLiteral("dry-run"))) {
     out[QStringLiteral("applied")] = false;

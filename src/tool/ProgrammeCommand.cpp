@@ -43,7 +43,8 @@ int RunExportProgramme(const QStringList &arguments) {
     return Refuse(QStringLiteral("--out FILE is needed"));
   StderrPrompter prompter;
   CQrDoc doc(ToolDocumentSetup(dir, today, &prompter));
+  // The week of the date, as a week index (its week number less one).
   const int first =
-      WeekCalendar::WeekOfDate(WeekCalendar::DateText(from.year(), from.month(), from.day()));
+      WeekCalendar::WeekOfDate(WeekCalendar::DateText(from.year(), from.month(), from.day())) - 1;
   return CProgrammeExport::WriteTo(doc, first, weeks, out) ? 0 : 1;
 }

@@ -635,11 +635,13 @@ void PackageTest::planIsRefusedWhenKeysWouldNotFit() {
   Package package;
   QString error;
   QVERIFY(CPackageReader::Parse(p.bytes, package, &error));
-  QVERIFY(CPackagePlanner::Plan(doc, package).refusal.isEmpty());
+  const PackagePlan one = CPackagePlanner::Plan(doc, package);
+  QVERIFY(CPackagePlanner::CheckSelection(doc, one, one.Preselection()).isEmpty());
   p.AddBrother(QStringLiteral("İki"), QStringLiteral("Kişi"));
   QVERIFY(CPackageReader::Parse(p.bytes, package, &error));
   const PackagePlan plan = CPackagePlanner::Plan(doc, package);
-  QVERIFY(plan.refusal.contains(QStringLiteral("2 yeni birader eklenemez")));
+  QVERIFY(CPackagePlanner::CheckSelection(doc, plan, plan.Preselection())
+              .contains(QStringLiteral("2 yeni birader eklenemez")));
   // Left unselected, the second one no longer needs a key.
   QVERIFY(CPackagePlanner::CheckSelection(doc, plan, {true, false}).isEmpty());
   QVERIFY(!CPackageImport(doc, package, plan).Apply(plan.Preselection()).applied);

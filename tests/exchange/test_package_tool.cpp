@@ -167,6 +167,8 @@ void PackageToolTest::exportProgramme() {
   const QList<QByteArray> lines = ReadFile(file).split('\n');
   QCOMPARE(lines.size(), 7);
   QVERIFY(lines[0].startsWith("Week\tInTalkTitle"));
+  // The week of --from (Wednesday) is the one meeting on Sunday 16 June.
+  QVERIFY(lines[2].startsWith("Haz 16, 2024\t"));
   for (int l = 2; l < 6; ++l)
     QCOMPARE(lines[l].count('\t'), 32);
   for (const QStringList &bad : {QStringList{"--weeks", "0"}, QStringList{"--weeks", "x"},
