@@ -3,6 +3,10 @@
 // changes the data). The package holds 500 brothers of one congregation,
 // all known here, as a coordinator's update does; the limit set has no
 // free key, so nobody new could be added there anyway.
+//   exchange/packageImport: the same package again, so every brother is
+//     matched and found unchanged;
+//   exchange/packageImportChanged: two packages in turn that differ in a
+//     talk of every brother, so all 500 records are rewritten each time.
 #include "SampleSets.h"
 
 #include "exchange/PackageExport.h"
@@ -26,6 +30,7 @@ struct ImportFixture {
   QTemporaryDir dir;
   std::unique_ptr<CQrDoc> doc;
   QString package;
+  QString changed; // the same brothers, each with talk 256 turned over
 };
 
 // The congregation's brothers become 500 brothers who can give talks.
@@ -63,10 +68,17 @@ ImportFixture &Fixture(int size) {
   f.doc = std::make_unique<CQrDoc>(setup);
   const std::uint16_t key = GatherBrothers(*f.doc);
   f.package = QDir(f.dir.path()).filePath(QStringLiteral("gelen.c1d"));
-  QFile file(f.package);
-  if (!file.open(QIODevice::WriteOnly) || !file.write(CPackageExport::Build(*f.doc, key))) {
-    std::fprintf(stderr, "exchange: the package could not be written\n");
-    std::exit(1);
+  f.changed = QDir(f.dir.path()).filePath(QStringLiteral("degisen.c1d"));
+  const QByteArray bytes = CPackageExport::Build(*f.doc, key);
+  QByteArray changed = bytes;
+  for (qsizetype r = 384; r < changed.size(); r += 384)
+    changed[r + 248 + 31] = char(changed[r + 248 + 31] ^ 0x80);
+  for (const auto &[path, content] : {std::pair{f.package, bytes}, std::pair{f.changed, changed}}) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
+      std::fprintf(stderr, "exchange: the package could not be written\n");
+      std::exit(1);
+    }
   }
   return f;
 }
@@ -74,33 +86,39 @@ ImportFixture &Fixture(int size) {
 // Read, plan and apply as the companion does. The first import, untimed,
 // takes out the congregation's other brothers; every timed one matches
 // all 500 and rewrites them.
-PackageImportResult ImportOnce(ImportFixture &f) {
+PackageImportResult ImportOnce(ImportFixture &f, const QString &path) {
   Package package;
   QString error;
-  if (!CPackageReader::ReadFile(f.package, package, &error))
+  if (!CPackageReader::ReadFile(path, package, &error))
     return {};
   const PackagePlan plan = CPackagePlanner::Plan(*f.doc, package);
   return CPackageImport(*f.doc, package, plan).Apply(plan.Preselection());
 }
 
-void PackageImport(benchmark::State &state, int size) {
+void PackageImport(benchmark::State &state, int size, bool changing) {
   ImportFixture &f = Fixture(size);
-  if (!ImportOnce(f).applied) {
+  if (!ImportOnce(f, f.package).applied) {
     state.SkipWithError("the package was not imported");
     return;
   }
   int updated = 0;
-  for (auto _ : state)
-    updated = ImportOnce(f).updated;
+  bool turn = false;
+  for (auto _ : state) {
+    turn = changing && !turn;
+    updated = ImportOnce(f, turn ? f.changed : f.package).updated;
+  }
   state.counters["brothers"] = updated;
 }
 
 const bool registered = [] {
   for (int size = 0; size < SampleSets::Count; ++size)
-    benchmark::RegisterBenchmark(
-        (std::string("exchange/packageImport/") + SampleSets::Name(size)).c_str(), PackageImport,
-        size)
-        ->Unit(benchmark::kMillisecond);
+    for (const bool changing : {false, true})
+      benchmark::RegisterBenchmark(
+          (std::string(changing ? "exchange/packageImportChanged/" : "exchange/packageImport/") +
+           SampleSets::Name(size))
+              .c_str(),
+          PackageImport, size, changing)
+          ->Unit(benchmark::kMillisecond);
   return true;
 }();
 

@@ -6,6 +6,7 @@
 #include "store/Trim.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -34,6 +35,15 @@ SpeakerExtraRecord ExtraOf(const PackageBrother &brother) {
 
 constexpr std::uint8_t StatusBits = 0x23;
 
+bool SameTexts(const SpeakerExtraRecord &a, const SpeakerExtraRecord &b) {
+  return std::memcmp(a.phone2, b.phone2, sizeof a.phone2) == 0 &&
+         std::memcmp(a.phone3, b.phone3, sizeof a.phone3) == 0 &&
+         std::memcmp(a.email, b.email, sizeof a.email) == 0 &&
+         std::memcmp(a.note, b.note, sizeof a.note) == 0;
+}
+
+bool HasText(const SpeakerExtraRecord &extra) { return !SameTexts(extra, SpeakerExtraRecord{}); }
+
 } // namespace
 
 PackageImportResult CPackageImport::Apply(const std::vector<bool> &selection) {
@@ -42,16 +52,15 @@ PackageImportResult CPackageImport::Apply(const std::vector<bool> &selection) {
       plan.refusal.isEmpty() ? CPackagePlanner::CheckSelection(doc, plan, selection) : plan.refusal;
   if (!result.refusal.isEmpty())
     return result;
-  const CDataFileStage stage(doc.Files(),
-                             {DataFile::Congregations, DataFile::Speakers, DataFile::Extras,
-                              DataFile::Availability, DataFile::Weeks});
+  CDataFileStage stage(doc.Files(), {DataFile::Congregations, DataFile::Speakers, DataFile::Extras,
+                                     DataFile::Availability, DataFile::Weeks});
   if (ApplyAll(selection)) {
     result.applied = true;
     return result;
   }
   // Put back what was written before the failure; the write that failed
   // was reported where it happened.
-  stage.Restore(doc.Files());
+  stage.Restore();
   doc.ReloadAll();
   doc.availabilityDirty = false;
   const QString refusal = result.refusal;
@@ -80,7 +89,10 @@ bool CPackageImport::ApplyAll(const std::vector<bool> &selection) {
   for (std::uint16_t key : plan.takeOut)
     if (!TakeOut(key))
       return false;
-  doc.SortSpeakers();
+  // Only added brothers can stand out of order: the names of the others
+  // are kept.
+  if (result.added > 0)
+    doc.SortSpeakers();
   return doc.SaveAvailability();
 }
 
@@ -166,13 +178,20 @@ bool CPackageImport::UpdateBrother(const PackageBrother &brother, std::uint16_t 
   SpeakerExtraRecord extra = ExtraOf(brother);
   SpeakerExtraRecord old;
   const std::uint32_t oldExtra = rec.extraRecord;
-  if (oldExtra != 0 && doc.ReadExtraRecord(oldExtra, key, old))
+  const bool hasOld = oldExtra != 0 && doc.ReadExtraRecord(oldExtra, key, old);
+  if (hasOld)
     RecordText::Copy(extra.note, old.note);
-  FillRecord(brother, rec);
-  if (!doc.UpdateSpeaker(i, rec, extra))
-    return false;
-  if (oldExtra != 0 && rec.extraRecord == 0 && !doc.FreeExtraRecord(oldExtra, key))
-    return false;
+  SpeakerRecord updated = rec;
+  FillRecord(brother, updated);
+  // A brother the package leaves as he is costs no write.
+  const bool same = std::memcmp(&updated, &rec, sizeof rec) == 0 &&
+                    (hasOld ? SameTexts(extra, old) : !HasText(extra));
+  if (!same) {
+    if (!doc.UpdateSpeaker(i, updated, extra))
+      return false;
+    if (oldExtra != 0 && updated.extraRecord == 0 && !doc.FreeExtraRecord(oldExtra, key))
+      return false;
+  }
   ++result.updated;
   NoteOffices(brother, key);
   PutAvailability(brother, key);

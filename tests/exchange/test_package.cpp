@@ -599,21 +599,29 @@ void PackageTest::hostilePackages() {
 
 void PackageTest::failureHalfwayPutsEveryFileBack() {
   World w;
+  // Moving Hasan saves history.dat; Zeki is appended to speakers.dat.
+  SetLocalTalk(*w.doc, w.doc->todayWeek - 3, w.hasan, 4, w.south);
+  QVERIFY(w.doc->SaveWeeks());
   PackageBytes p(QStringLiteral("Kuzey"));
   p.Week(p.AddBrother(QStringLiteral("Ali"), QStringLiteral("Kaya")), 0, w.Today(4));
   p.AddBrother(QStringLiteral("Zeki"), QStringLiteral("Tan"));
+  p.Talk(p.AddBrother(QStringLiteral("Hasan"), QStringLiteral("Çelik")), 30);
   // blackout.dat is written last, after every record.
   const QString blackout = w.t.Path(QStringLiteral("blackout.dat"));
   QVERIFY(QFile::setPermissions(blackout, QFile::ReadOwner));
   const auto before = DirectoryContents(w.t.dir.path());
   w.t.prompter.Expect(QStringLiteral("güncellenemedi"));
-  const Outcome o = Import(w, p.bytes);
+  const Outcome o = Import(w, p.bytes, [](const PackagePlan &plan, std::vector<bool> &sel) {
+    sel.assign(plan.rows.size(), true);
+  });
   QVERIFY(!o.result.applied);
   QVERIFY(w.t.prompter.AllAnswered());
   QCOMPARE(w.t.prompter.shown.size(), 1);
   QVERIFY(DirectoryContents(w.t.dir.path()) == before);
   // The document shows the files again.
   QCOMPARE(w.Entry(w.veli).congregationKey, w.north);
+  QCOMPARE(w.Entry(w.hasan).congregationKey, w.south);
+  QCOMPARE(w.doc->GetWeek(w.doc->todayWeek - 3).speakerCongregationKey, w.south);
   QCOMPARE(w.SpeakersNamed(QStringLiteral("Zeki Tan")), 0);
   QVERIFY(w.doc->IsAvailable(w.ali, w.Today(4)));
   QVERIFY(!w.doc->availabilityDirty);
