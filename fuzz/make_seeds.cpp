@@ -3,6 +3,7 @@
 // expects its input.
 //   quoril-fuzz-seeds OUTDIR   →   OUTDIR/<target>/seed-*
 #include "FuzzDirectory.h"
+#include "exchange/PackageExport.h"
 #include "store/QrDoc.h"
 #include "store/RecordText.h"
 #include "store/StringTable.h"
@@ -120,6 +121,7 @@ int main(int argc, char *argv[]) {
   FuzzDirectory data;
   SilentPrompter prompter;
   const DocumentSetup setup = data.Setup(prompter);
+  QByteArray package;
   {
     CQrDoc doc(setup);
     AddMasterData(doc);
@@ -131,6 +133,7 @@ int main(int argc, char *argv[]) {
     doc.WriteSettings();
     doc.ReadFonts(true);
     doc.WriteFonts();
+    package = CPackageExport::Build(doc, 2);
   }
   const QDir d(data.Path());
   bool ok = WriteSeed(out, QStringLiteral("load"), FuzzDirectory::Pack(data.Path()));
@@ -141,6 +144,7 @@ int main(int argc, char *argv[]) {
                   FileBytes(d.filePath(LoadText(DataFile::Speakers))));
   ok &= WriteSeed(out, QStringLiteral("extra_record"),
                   FileBytes(d.filePath(LoadText(DataFile::Extras))));
+  ok &= WriteSeed(out, QStringLiteral("package"), package);
   for (const QString &name : d.entryList(QDir::Files))
     std::printf("%s %lld\n", qPrintable(name), QFileInfo(d.filePath(name)).size());
   return ok ? 0 : 1;

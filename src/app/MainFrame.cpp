@@ -6,6 +6,7 @@
 #include "app/ConsoleCommands.h"
 #include "app/ConsoleStartPage.h"
 #include "app/EditorCommands.h"
+#include "app/ExchangeCommands.h"
 #include "app/HelpPages.h"
 #include "app/HelpWindow.h"
 #include "app/MainMenu.h"
@@ -143,6 +144,7 @@ void CMainFrame::InstallHandlers() {
   InstallOptionsCommand(*this, doc, DialogRunner::Modal());
   InstallBackupCommands(*this, doc, DialogRunner::Modal());
   InstallReportCommands(*this, doc, DialogRunner::Modal());
+  InstallExchangeCommands(*this, doc, DialogRunner::Modal());
 }
 
 void CMainFrame::SetHandler(int command, std::function<void()> handler) {

@@ -2,6 +2,7 @@
 
 #include "editors/CircuitListDlg.h"
 #include "editors/DutyListDlg.h"
+#include "exchange/PackageExport.h"
 #include "store/QrDoc.h"
 
 #include <QPushButton>
@@ -31,6 +32,8 @@ COurCongregationDlg::COurCongregationDlg(CQrDoc &doc, DialogRunner runner,
   connect(chairmenButton, &QPushButton::clicked, this, [this] { EditRole(2); });
   connect(readersButton, &QPushButton::clicked, this, [this] { EditRole(4); });
   connect(hostsButton, &QPushButton::clicked, this, &COurCongregationDlg::EditHosts);
+  connect(packageButton, &QPushButton::clicked, this,
+          [this] { CPackageExport::ExportPackage(this->doc, this->doc.ourCongregationKey); });
   connect(okButton, &QPushButton::clicked, this, &COurCongregationDlg::accept);
   Refresh();
 }
@@ -56,7 +59,7 @@ void COurCongregationDlg::Refresh() {
     button->setEnabled(chosen);
   readersButton->setVisible(logic.ReadersShown());
   hostsButton->setVisible(logic.HostsShown());
-  packageButton->setEnabled(false); // the package export is not built yet
+  packageButton->setEnabled(chosen);
 }
 
 // Whether chosen or cancelled, the key is written and our brothers listed

@@ -47,8 +47,11 @@ void CWeekRangeDlg::Build() {
   // Outside the button box, which would show it again.
   exportButton = new QPushButton(QStringLiteral("&Gönder"), this);
   exportButton->setObjectName(QStringLiteral("exportButton"));
-  // The programme export is not there yet; the button waits for it.
-  exportButton->setVisible(false);
+  exportButton->setVisible(logic.Mode() == WeekRangeLogic::Programme);
+  connect(exportButton, &QPushButton::clicked, this, [this] {
+    emit ExportRequested(FirstWeek(), WeekCount());
+    reject();
+  });
   okButton = buttons->addButton(QStringLiteral("Tamam"), QDialogButtonBox::AcceptRole);
   okButton->setObjectName(QStringLiteral("okButton"));
   okButton->setDefault(true);

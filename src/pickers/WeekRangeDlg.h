@@ -11,7 +11,8 @@ class QPushButton;
 
 // Asks a report that covers a run of weeks for its first week and its
 // number of weeks. In: the mode (WeekRangeLogic::Mode). Out, after OK: the
-// first week's index and the count. Changes nothing in the document.
+// first week's index and the count. Changes nothing in the document; its
+// "Gönder" asks the caller to export the weeks (ExportRequested).
 class CWeekRangeDlg : public QDialog {
   Q_OBJECT
 public:
@@ -26,6 +27,11 @@ public:
   QPushButton *exportButton = nullptr;
   QPushButton *okButton = nullptr;
   QPushButton *cancelButton = nullptr;
+
+signals:
+  // "Gönder" (programme mode): the weeks chosen are to be written to the
+  // programme file; the dialog then closes as cancelled.
+  void ExportRequested(int firstWeek, int weekCount);
 
 private:
   void Build();

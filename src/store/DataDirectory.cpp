@@ -95,6 +95,8 @@ bool DataDirectory::SaveWhole(int id, const QByteArray &bytes) {
     return false;
   const QString name = LoadText(id);
   const QString path = PathOf(name);
+  if (journal)
+    journal->BeforeSave(id);
   if (CanCreateFiles() && IsWritable(path)) {
     if (WriteFileAtomically(path, bytes))
       return true;
@@ -115,6 +117,8 @@ bool DataDirectory::WriteRecord(int id, std::size_t recordSize, std::uint32_t n,
     return false;
   const QString name = LoadText(id);
   const QString path = PathOf(name);
+  if (journal)
+    journal->BeforeRecordWrite(id, recordSize, n);
   QFile file(path);
   const bool written =
       QFileInfo(path).isFile() && IsWritable(path) && file.open(QIODevice::ReadWrite) &&

@@ -12,6 +12,15 @@
 
 class Prompter;
 
+// Told before every write to a data file, so that a change that writes
+// several files can put back what it replaced when it fails halfway.
+class WriteJournal {
+public:
+  virtual ~WriteJournal() = default;
+  virtual void BeforeRecordWrite(int id, std::size_t recordSize, std::uint32_t n) = 0;
+  virtual void BeforeSave(int id) = 0;
+};
+
 // The data files of one data directory: paths, lengths, whole-file loads
 // and saves, and single-record reads and writes. Every write that fails is
 // reported with message 1231 naming the full path, and the caller is told.
@@ -58,6 +67,9 @@ public:
 
   Prompter &Prompts() { return prompter; }
 
+  // Every write is told to the journal first; nullptr ends that.
+  void SetJournal(WriteJournal *writeJournal) { journal = writeJournal; }
+
 private:
   bool IsWritable(const QString &path) const;
   bool CanCreateFiles() const;
@@ -66,6 +78,7 @@ private:
 
   QString directory;
   Prompter &prompter;
+  WriteJournal *journal = nullptr;
   // Found while loading, which reads through const access.
   mutable std::set<int> unreadable;
 };

@@ -1,6 +1,8 @@
 #include "tool/BackupCommand.h"
 #include "tool/DumpCommand.h"
 #include "tool/RenderCommand.h"
+#include "tool/PackageCommand.h"
+#include "tool/ProgrammeCommand.h"
 #include "tool/SampleCommand.h"
 #include "tool/TalksCommand.h"
 
@@ -18,6 +20,11 @@ const char usage[] =
     "       quoril-tool talks import FILE [--dir DIR] [--dry-run]\n"
     "       quoril-tool backup --to FOLDER [--maps] [--dir DIR] [--today YYYY-MM-DD]\n"
     "       quoril-tool restore --backup BACKUPFOLDER [--dir DIR]\n"
+    "       quoril-tool package export --congregation KEY --out FILE [--dir DIR] "
+    "[--today YYYY-MM-DD]\n"
+    "       quoril-tool package import FILE [--dir DIR] [--today YYYY-MM-DD] [--dry-run]\n"
+    "       quoril-tool export-programme --from YYYY-MM-DD --weeks N --out FILE [--dir DIR] "
+    "[--today YYYY-MM-DD]\n"
     "       quoril-tool render programme --from YYYY-MM-DD --weeks N --out FILE.pdf [--dir DIR] "
     "[--today YYYY-MM-DD]\n";
 
@@ -48,6 +55,10 @@ int main(int argc, char *argv[]) {
     return RunBackup(arguments);
   if (command == u"restore")
     return RunRestore(arguments);
+  if (command == u"package")
+    return RunPackage(arguments);
+  if (command == u"export-programme")
+    return RunExportProgramme(arguments);
   std::fprintf(stderr, "quoril-tool: unknown command \"%s\"\n%s", qPrintable(command), usage);
   return 2;
 }

@@ -99,7 +99,7 @@ private slots:
     CQrDoc &doc = t.Open(QDate(2024, 6, 12));
     CWeekRangeDlg dlg(doc, 0);
     QAbstractItemModelTester tester(dlg.weekList->model());
-    QVERIFY(dlg.exportButton->isHidden());
+    QVERIFY(!dlg.exportButton->isHidden());
     QCOMPARE(dlg.FirstWeek(), doc.todayWeek - 1);
     QCOMPARE(dlg.WeekCount(), 2);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("2 Haziran 16, 2024 ile Başlayan Haftalar"));
@@ -112,6 +112,22 @@ private slots:
     QCOMPARE(accepted.count(), 1);
     QCOMPARE(dlg.FirstWeek(), doc.todayWeek + 1);
     QCOMPARE(dlg.WeekCount(), 10);
+  }
+
+  // "Gönder" exports the chosen weeks and closes without a report; other
+  // modes do not offer it.
+  void sendExportsTheWeeks() {
+    TestDocument t;
+    CQrDoc &doc = t.Open(QDate(2024, 6, 12));
+    QVERIFY(CWeekRangeDlg(doc, WeekRangeLogic::IncomingSpeakers).exportButton->isHidden());
+    CWeekRangeDlg dlg(doc, WeekRangeLogic::Programme);
+    dlg.countList->setCurrentIndex(dlg.countList->model()->index(2, 0));
+    QSignalSpy exported(&dlg, &CWeekRangeDlg::ExportRequested);
+    QSignalSpy rejected(&dlg, &QDialog::rejected);
+    dlg.exportButton->click();
+    QCOMPARE(exported.count(), 1);
+    QCOMPARE(exported[0], (QList<QVariant>{doc.todayWeek - 1, 3}));
+    QCOMPARE(rejected.count(), 1);
   }
 };
 

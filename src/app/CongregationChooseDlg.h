@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/CongregationChooseLogic.h"
+
+#include <QDialog>
+
+class CRowListModel;
+class QComboBox;
+class QListView;
+class QPushButton;
+
+// "Cemaat Seç": chooses a congregation, narrowed by circuit. In: the mode
+// (CongregationChooseLogic::Mode). Out, after OK: the chosen key (0 for
+// "Tüm Cemaatler"). Changes nothing.
+class CCongregationChooseDlg : public QDialog {
+  Q_OBJECT
+public:
+  CCongregationChooseDlg(const CQrDoc &doc, int mode, QWidget *parent = nullptr);
+
+  int ChosenKey() const;
+
+  QComboBox *circuitCombo = nullptr;
+  QListView *congregationList = nullptr;
+  QPushButton *okButton = nullptr;
+  QPushButton *cancelButton = nullptr;
+
+private:
+  void Refill();
+
+  CongregationChooseLogic logic;
+  CRowListModel *rows = nullptr;
+};

@@ -1,0 +1,78 @@
+#include "app/CongregationChooseLogic.h"
+
+#include "store/QrDoc.h"
+#include "store/StringTable.h"
+
+CongregationChooseLogic::CongregationChooseLogic(const CQrDoc &doc, int mode)
+    : doc(doc), mode(mode) {
+  if (mode == Exchanged)
+    exchanged = ExchangedKeys(doc);
+  Fill();
+}
+
+std::unordered_set<std::uint16_t> CongregationChooseLogic::ExchangedKeys(const CQrDoc &doc) {
+  std::unordered_set<std::uint16_t> keys;
+  for (int i = doc.todayWeek - 1; i <= doc.todayWeek + 154; ++i) {
+    const WeekRecord week = doc.GetWeek(i);
+    keys.insert(week.speakerCongregationKey);
+    for (std::uint16_t key : week.outCongregationKeys)
+      keys.insert(key);
+  }
+  keys.erase(0);
+  keys.erase(std::uint16_t(doc.ourCongregationKey));
+  return keys;
+}
+
+bool CongregationChooseLogic::CircuitChoiceShown() const {
+  return mode != Exchanged && doc.Circuits().Count() >= 2;
+}
+
+int CongregationChooseLogic::CircuitRows() const { return doc.Circuits().Count() + 1; }
+
+QString CongregationChooseLogic::CircuitText(int row) const {
+  return row == 0 ? LoadText(1071) : doc.Circuits().CircuitName(row - 1);
+}
+
+void CongregationChooseLogic::SetCircuitRow(int row) {
+  circuitRow = row >= 0 && row < CircuitRows() ? row : 0;
+  Fill();
+}
+
+void CongregationChooseLogic::Fill() {
+  rows.clear();
+  if (mode == All)
+    rows.push_back(-1);
+  const std::uint16_t circuitKey =
+      circuitRow > 0 ? doc.Circuits().Records()[std::size_t(circuitRow - 1)].key : 0;
+  const auto &entries = doc.Congregations().Entries();
+  for (std::size_t pos = 0; pos < entries.size(); ++pos) {
+    if (mode == Exchanged && !exchanged.count(entries[pos].key))
+      continue;
+    if (circuitKey != 0 && entries[pos].circuitKey != circuitKey)
+      continue;
+    rows.push_back(int(pos));
+  }
+}
+
+QString CongregationChooseLogic::RowText(int row) const {
+  if (row < 0 || row >= Rows())
+    return {};
+  const int pos = rows[std::size_t(row)];
+  return pos < 0 ? LoadText(1072) : doc.Congregations().CongregationDisplayName(pos, false);
+}
+
+int CongregationChooseLogic::KeyAt(int row) const {
+  if (row < 0 || row >= Rows() || rows[std::size_t(row)] < 0)
+    return 0;
+  return doc.Congregations().EntryAt(rows[std::size_t(row)])->key;
+}
+
+int CongregationChooseLogic::PreselectedRow() const {
+  if (mode != Package)
+    return 0;
+  const int ours = doc.Congregations().FindCongregationByKey(doc.ourCongregationKey) - 1;
+  for (int row = 0; row < Rows(); ++row)
+    if (rows[std::size_t(row)] == ours)
+      return row;
+  return 0;
+}

@@ -1,0 +1,131 @@
+#include "app/PackageImportLogic.h"
+
+#include "store/QrDoc.h"
+#include "store/StringTable.h"
+
+PackageImportLogic::PackageImportLogic(const CQrDoc &doc, const Package &package,
+                                       const QString &path)
+    : doc(doc), package(package), caption(LoadText(1141) + path) {
+  Replan(QString(), -1);
+}
+
+// A new name may name another congregation: the matches, the brothers
+// taken out and the preselection follow it.
+void PackageImportLogic::Replan(const QString &name, int circuitKey) {
+  plan = CPackagePlanner::Plan(doc, package, name, circuitKey);
+  selection = plan.Preselection();
+}
+
+void PackageImportLogic::EditName(const QString &text) {
+  editedName = text;
+  nameEdited = true;
+}
+
+QString PackageImportLogic::OkText() const { return LoadText(nameEdited ? 1142 : 1084); }
+
+bool PackageImportLogic::PressOk() {
+  if (!nameEdited)
+    return CanImport();
+  nameEdited = false;
+  Replan(editedName, circuitChosen ? plan.circuitKey : -1);
+  return false;
+}
+
+void PackageImportLogic::SetCircuit(int key) {
+  circuitChosen = true;
+  plan.circuitKey = std::uint16_t(key);
+  plan.circuitMissing = false;
+}
+
+QString PackageImportLogic::CircuitButtonText() const {
+  const QString name = doc.Circuits().CircuitNameByKey(plan.circuitKey);
+  return name.isEmpty() ? LoadText(1153) : name;
+}
+
+QString PackageImportLogic::CircuitMissingText() const {
+  return plan.circuitMissing ? FormatText2(plan.circuitName, 1154) : QString();
+}
+
+QString PackageImportLogic::CongregationText() const {
+  return LoadText(plan.IsNewCongregation() ? 1148 : 1147);
+}
+
+QString PackageImportLogic::RowText(int row) const {
+  if (row < 0 || row >= Rows())
+    return {};
+  const PackageRow &r = plan.rows[std::size_t(row)];
+  const QString name = package.brothers[std::size_t(r.brother)].Name();
+  switch (r.kind) {
+  case PackageRow::Kind::Matched:
+    return QStringLiteral("* ") + name;
+  case PackageRow::Kind::Namesake:
+    return QStringLiteral("* %1 (başka cemaatte: %2)")
+        .arg(name, r.elsewhere.isEmpty() ? QStringLiteral("cemaatsiz") : r.elsewhere);
+  case PackageRow::Kind::Repeated:
+    return name + QStringLiteral(" (pakette ikinci kez; alınmaz)");
+  case PackageRow::Kind::New:
+    break;
+  }
+  return name;
+}
+
+bool PackageImportLogic::Selectable(int row) const {
+  return row >= 0 && row < Rows() && plan.rows[std::size_t(row)].Selectable();
+}
+
+bool PackageImportLogic::Selected(int row) const {
+  return row >= 0 && row < Rows() && selection[std::size_t(row)];
+}
+
+void PackageImportLogic::SetSelected(int row, bool on) {
+  if (Selectable(row))
+    selection[std::size_t(row)] = on;
+}
+
+QString PackageImportLogic::SelectedText() const {
+  int selected = 0;
+  for (bool on : selection)
+    selected += on;
+  return FormatText2(QStringLiteral("%1 %2 %3").arg(selected).arg(LoadText(1201)).arg(Rows()),
+                     1144);
+}
+
+QString PackageImportLogic::ExistingText() const {
+  const int existing = plan.Count(selection, PackageRow::Kind::Matched) +
+                       plan.Count(selection, PackageRow::Kind::Namesake);
+  return existing ? FormatText2(QString::number(existing), 1145) : QString();
+}
+
+QString PackageImportLogic::NewText() const {
+  const int added = plan.Count(selection, PackageRow::Kind::New);
+  return added ? FormatText2(QString::number(added), 1149) : QString();
+}
+
+QString PackageImportLogic::NamesakeText() const {
+  int namesakes = 0;
+  for (const PackageRow &row : plan.rows)
+    namesakes += row.kind == PackageRow::Kind::Namesake;
+  if (!namesakes)
+    return {};
+  return QStringLiteral("Dikkat: %1 birader aynı isimle başka bir cemaatte kayıtlı. Seçilmedikçe "
+                        "alınmaz; seçilirse geçmişiyle birlikte bu cemaate taşınır.")
+      .arg(namesakes);
+}
+
+QString PackageImportLogic::SkippedText() const {
+  return plan.skippedRecords
+             ? QStringLiteral("Paketteki %1 kayıt okunamadı ve atlandı.").arg(plan.skippedRecords)
+             : QString();
+}
+
+QString PackageImportLogic::ClickText() const { return LoadText(1146); }
+
+QString PackageImportLogic::TakeOutText() const {
+  return QStringLiteral("%1 ").arg(plan.takeOut.size()) +
+         FormatText2(doc.Congregations().CongregationNameByKey(plan.congregationKey, false), 1175);
+}
+
+QString PackageImportLogic::RefusalText() const {
+  return plan.refusal.isEmpty() ? CPackagePlanner::CheckSelection(doc, plan, selection)
+                                : plan.refusal;
+}

@@ -1,0 +1,147 @@
+#include "exchange/PackageExport.h"
+
+#include "exchange/PackageFormat.h"
+#include "exchange/PackageText.h"
+#include "store/AtomicFile.h"
+#include "store/Prompter.h"
+#include "store/QrDoc.h"
+#include "store/StringTable.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstring>
+
+namespace {
+
+bool HoldsOffice(const CongregationIndexEntry &c, std::uint16_t key) {
+  return c.eldersCoordinatorKey == key || c.talkCoordinatorKey == key || c.secretaryKey == key;
+}
+
+std::uint8_t OfficeBits(const CongregationIndexEntry &c, std::uint16_t key) {
+  std::uint8_t bits = 0;
+  if (c.eldersCoordinatorKey == key)
+    bits |= PackageFormat::EldersCoordinator;
+  if (c.talkCoordinatorKey == key)
+    bits |= PackageFormat::TalkCoordinator;
+  if (c.secretaryKey == key)
+    bits |= PackageFormat::Secretary;
+  return bits;
+}
+
+QByteArray CongregationRecordOf(const CQrDoc &doc, int pos) {
+  PackageCongregationRecord out{};
+  CongregationRecord rec;
+  // A record that fails its key check still gives the indexed name.
+  if (doc.Congregations().ReadCongregation(pos, rec) == 0) {
+    rec = CongregationRecord{};
+    std::memcpy(rec.name, doc.Congregations().EntryAt(pos)->name, sizeof rec.name);
+  }
+  PackageText::Copy(out.name, rec.name);
+  PackageText::Copy(out.hallAddress1, rec.hallAddress1);
+  PackageText::Copy(out.hallAddress2, rec.hallAddress2);
+  PackageText::Copy(out.phone1, rec.phone1);
+  PackageText::Copy(out.phone2, rec.phone2);
+  PackageText::Copy(out.meetingTimeOdd, rec.meetingTimeOdd);
+  PackageText::Copy(out.meetingTimeEven, rec.meetingTimeEven);
+  const QByteArray circuit =
+      RecordText::Encode(doc.Circuits().CircuitNameByKey(rec.circuitKey)).left(49);
+  std::memcpy(out.circuitName, circuit.constData(), std::size_t(circuit.size()));
+  return QByteArray(reinterpret_cast<const char *>(&out), sizeof out);
+}
+
+} // namespace
+
+// Brothers who can give a talk or hold an office; of our own congregation
+// only outgoing speakers and office holders.
+bool CPackageExport::Wanted(const CQrDoc &doc, int i, const CongregationIndexEntry &c) {
+  const SpeakerIndexEntry &entry = doc.Speakers().Entry(i);
+  const int key = c.key;
+  const bool office = HoldsOffice(c, entry.key);
+  if (!entry.talks.Any() && !office)
+    return false;
+  return key != doc.ourCongregationKey || office || doc.IsLocalOutgoingSpeaker(i);
+}
+
+QByteArray CPackageExport::Build(const CQrDoc &doc, int key) {
+  const int pos = doc.Congregations().FindCongregationByKey(key) - 1;
+  if (key <= 0 || pos < 0)
+    return {};
+  const CongregationIndexEntry &c = *doc.Congregations().EntryAt(pos);
+  QByteArray bytes = CongregationRecordOf(doc, pos);
+  const bool ours = key == doc.ourCongregationKey;
+  const CSpeakerTable &speakers = doc.Speakers();
+  const QByteArray speakerFile = speakers.ReadSpeakerFile();
+  for (int i = 0; i < speakers.Count(); ++i) {
+    const SpeakerIndexEntry &entry = speakers.Entry(i);
+    SpeakerRecord rec;
+    if (entry.congregationKey != key || !Wanted(doc, i, c) ||
+        !CSpeakerTable::RecordOf(speakerFile, entry, rec))
+      continue;
+    PackageBrotherRecord out{};
+    PackageText::Copy(out.firstName, rec.firstName);
+    PackageText::Copy(out.lastName, rec.lastName);
+    PackageText::Copy(out.address1, rec.address1);
+    PackageText::Copy(out.address2, rec.address2);
+    PackageText::Copy(out.phone1, rec.phone1);
+    SpeakerExtraRecord extra;
+    if (rec.extraRecord != 0 && doc.ReadExtraRecord(rec.extraRecord, rec.key, extra)) {
+      PackageText::Copy(out.phone2, extra.phone2);
+      PackageText::Copy(out.phone3, extra.phone3);
+      PackageText::Copy(out.email, extra.email);
+    }
+    if (!ours || doc.IsLocalOutgoingSpeaker(i))
+      out.talks = rec.talks;
+    out.status = rec.status;
+    out.roles = std::uint8_t((rec.localRoles & 0x1F) | OfficeBits(c, rec.key));
+    const std::vector<WeekNumber> weeks = doc.UnavailableWeeks(rec.key, PackageFormat::WeekSlots);
+    std::copy(weeks.begin(), weeks.end(), out.unavailableWeeks);
+    bytes.append(reinterpret_cast<const char *>(&out), sizeof out);
+  }
+  return bytes;
+}
+
+QString CPackageExport::FileName(const QString &congregationName) {
+  QString name = congregationName;
+  for (QChar &c : name)
+    if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
+      c = u'_';
+  name.replace(QStringLiteral(".."), QStringLiteral("__"));
+  for (QChar &c : name) {
+    if (c != u'.')
+      break;
+    c = u'_';
+  }
+  if (name.trimmed().isEmpty())
+    name = QStringLiteral("cemaat");
+  return name + QStringLiteral(".c1d");
+}
+
+CPackageExport::Outcome CPackageExport::WriteTo(CQrDoc &doc, int key, const QString &path) {
+  const QByteArray bytes = Build(doc, key);
+  if (bytes.isEmpty())
+    return Outcome::NoCongregation;
+  const QFileInfo info(path);
+  if (info.exists() && !doc.Prompts().AskYesNo(
+                           QStringLiteral("\"%1\" dosyası zaten var. Yenisiyle değiştirilsin mi?")
+                               .arg(QDir::toNativeSeparators(info.absoluteFilePath()))))
+    return Outcome::Declined;
+  if (!WriteFileAtomically(path, bytes)) {
+    doc.ReportWriteFailure(QDir::toNativeSeparators(info.absoluteFilePath()));
+    return Outcome::Failed;
+  }
+  return Outcome::Written;
+}
+
+CPackageExport::Outcome CPackageExport::ExportPackage(CQrDoc &doc, int key) {
+  const QString name = doc.Congregations().CongregationNameByKey(key, false);
+  const QString fileName = FileName(name);
+  const Outcome outcome = WriteTo(doc, key, doc.Files().PathOf(fileName));
+  if (outcome != Outcome::Written)
+    return outcome;
+  if (key == doc.ourCongregationKey)
+    doc.Prompts().ShowMessage(FormatText2(fileName, 1150) + FormatText2(fileName, 1298));
+  else
+    doc.Prompts().ShowMessage(FormatText2(name, 1293));
+  return outcome;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "store/TalkSet.h"
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+static_assert(std::endian::native == std::endian::little, "package records are little-endian");
+
+// A congregation package (.c1d) is a run of 384-byte records: record 0
+// describes the congregation, every further record one of its brothers.
+// Texts are NUL-terminated code-page text inside their fields; everything
+// else is zero.
+namespace PackageFormat {
+constexpr std::size_t RecordSize = 384;
+// The most records a package may hold: the congregation and as many
+// brothers as speakers.dat has keys.
+constexpr std::size_t MaxRecords = 65536;
+constexpr std::size_t MaxBytes = RecordSize * MaxRecords;
+constexpr int WeekSlots = 10;
+
+// Bits of a brother's role byte above his duty roles.
+constexpr std::uint8_t EldersCoordinator = 1 << 5;
+constexpr std::uint8_t TalkCoordinator = 1 << 6;
+constexpr std::uint8_t Secretary = 1 << 7;
+} // namespace PackageFormat
+
+struct PackageCongregationRecord {
+  char name[50];
+  char zero1[20];
+  char hallAddress1[41];
+  char hallAddress2[41];
+  char phone1[16];
+  char phone2[16];
+  char zero2[130];
+  char meetingTimeOdd[10];
+  char meetingTimeEven[10];
+  char circuitName[50];
+};
+
+static_assert(sizeof(PackageCongregationRecord) == PackageFormat::RecordSize);
+static_assert(offsetof(PackageCongregationRecord, hallAddress1) == 70);
+static_assert(offsetof(PackageCongregationRecord, hallAddress2) == 111);
+static_assert(offsetof(PackageCongregationRecord, phone1) == 152);
+static_assert(offsetof(PackageCongregationRecord, phone2) == 168);
+static_assert(offsetof(PackageCongregationRecord, meetingTimeOdd) == 314);
+static_assert(offsetof(PackageCongregationRecord, meetingTimeEven) == 324);
+static_assert(offsetof(PackageCongregationRecord, circuitName) == 334);
+
+struct PackageBrotherRecord {
+  char firstName[50];
+  char lastName[20];
+  char address1[41];
+  char address2[41];
+  char phone1[16];
+  char phone2[16];
+  char phone3[16];
+  char email[48];
+  TalkSet talks;
+  char zero1[32];
+  std::uint8_t status;
+  std::uint8_t roles; // bits 0-4 duty roles, 5-7 PackageFormat's offices
+  char zero2[50];
+  std::uint16_t unavailableWeeks[PackageFormat::WeekSlots]; // 0 = none
+};
+
+static_assert(sizeof(PackageBrotherRecord) == PackageFormat::RecordSize);
+static_assert(offsetof(PackageBrotherRecord, lastName) == 50);
+static_assert(offsetof(PackageBrotherRecord, address1) == 70);
+static_assert(offsetof(PackageBrotherRecord, address2) == 111);
+static_assert(offsetof(PackageBrotherRecord, phone1) == 152);
+static_assert(offsetof(PackageBrotherRecord, phone2) == 168);
+static_assert(offsetof(PackageBrotherRecord, phone3) == 184);
+static_assert(offsetof(PackageBrotherRecord, email) == 200);
+static_assert(offsetof(PackageBrotherRecord, talks) == 248);
+static_assert(offsetof(PackageBrotherRecord, status) == 312);
+static_assert(offsetof(PackageBrotherRecord, roles) == 313);
+static_assert(offsetof(PackageBrotherRecord, unavailableWeeks) == 364);

@@ -1,0 +1,109 @@
+#include "exchange/ProgrammeExport.h"
+
+#include "store/AtomicFile.h"
+#include "store/Prompter.h"
+#include "store/QrDoc.h"
+#include "store/StringTable.h"
+
+#include <QDir>
+
+namespace {
+
+const char header[] =
+    "Week\tInTalkTitle\tInSpeaker\tInSpkPhone\tInSpeakerCong\tChairman\tReader\tHospitality\t"
+    "OutSpeaker\tOutCong\tOutTime\tOutTalk\tOutSpeaker2\tOutCong2\tOutTime2\tOutTalk2\t"
+    "OutSpeaker3\tOutCong3\tOutTime3\tOutTalk3\tOutSpeaker4\tOutCong4\tOutTime4\tOutTalk4\t"
+    "OutSpeaker5\tOutCong5\tOutTime5\tOutTalk5\tOutSpeaker6\tOutCong6\tOutTime6\tOutTalk6\tInTalk"
+    "\r\n\r\n";
+
+// A field may hold neither the separator nor a line end.
+QString Field(QString text) {
+  for (QChar &c : text)
+    if (c == u'\t' || c == u'\n' || c == u'\r')
+      c = u' ';
+  return text;
+}
+
+QString TalkNumber(const CQrDoc &doc, int number) {
+  return number >= 1 && number <= 256 ? doc.TalkNumberText(number) : QString();
+}
+
+const SpecialEventRecord *EventOfWeek(const CQrDoc &doc, int weekIndex) {
+  const int position = doc.FindEventOfWeek(weekIndex);
+  return position > 0 ? &doc.Events().Events()[std::size_t(position - 1)] : nullptr;
+}
+
+bool Has(const WeekRecord &week, int bit) { return week.flags & (1u << bit); }
+
+} // namespace
+
+QString CProgrammeExport::LocalTalkTitle(const CQrDoc &doc, const WeekRecord &week, int weekIndex) {
+  if (!(week.flags & WeekFlag::EventKindBits))
+    return doc.TalkDisplayName(week.talkNumber, 0);
+  const SpecialEventRecord *event = EventOfWeek(doc, weekIndex);
+  QString text = event ? RecordText::Read(event->talkTitle) : QString();
+  if (event && (text.isEmpty() || Has(week, WeekFlag::Assembly)))
+    text = RecordText::Read(event->name);
+  if (!text.isEmpty())
+    return text;
+  if (Has(week, WeekFlag::Assembly))
+    return LoadText(1117);
+  return LoadText(Has(week, WeekFlag::OverseerVisit) ? 1118 : 1014);
+}
+
+QString CProgrammeExport::LocalSpeaker(const CQrDoc &doc, const WeekRecord &week, int weekIndex) {
+  if (!Has(week, WeekFlag::OverseerVisit))
+    return doc.Speakers().SpeakerNameByKey(week.speakerKey, 0);
+  const SpecialEventRecord *event = EventOfWeek(doc, weekIndex);
+  const QString name = event ? RecordText::Read(event->name) : QString();
+  return name.isEmpty() ? LoadText(1118) : name;
+}
+
+QStringList CProgrammeExport::WeekFields(const CQrDoc &doc, int weekIndex) {
+  const WeekRecord week = doc.GetWeek(weekIndex);
+  const CSpeakerTable &speakers = doc.Speakers();
+  const CCongregationTable &congregations = doc.Congregations();
+  QStringList fields;
+  fields << doc.FormatWeek(WeekNumber(weekIndex + 1), 26, 0) << LocalTalkTitle(doc, week, weekIndex)
+         << LocalSpeaker(doc, week, weekIndex) << speakers.SpeakerPhone(week.speakerKey)
+         << congregations.CongregationNameByKey(week.speakerCongregationKey, false)
+         << speakers.SpeakerNameByKey(week.chairmanKey, 0)
+         << speakers.SpeakerNameByKey(week.readerKey, 0) << doc.Hosts().HostNameByKey(week.hostKey);
+  for (int j = 0; j < 6; ++j)
+    fields << speakers.SpeakerNameByKey(week.outSpeakerKeys[j], 0)
+           << congregations.CongregationNameByKey(week.outCongregationKeys[j], false)
+           << doc.MeetingTimeOfWeek(week.outCongregationKeys[j], weekIndex)
+           << TalkNumber(doc, week.outTalkNumbers[j]);
+  fields << TalkNumber(doc, week.talkNumber);
+  for (QString &field : fields)
+    field = Field(field);
+  return fields;
+}
+
+QByteArray CProgrammeExport::Build(const CQrDoc &doc, int firstWeek, int count) {
+  QByteArray bytes(header);
+  for (int i = firstWeek; i < firstWeek + count; ++i)
+    bytes += RecordText::Encode(WeekFields(doc, i).join(u'\t')) + "\r\n";
+  return bytes;
+}
+
+bool CProgrammeExport::WriteTo(CQrDoc &doc, int firstWeek, int count, const QString &path) {
+  if (WriteFileAtomically(path, Build(doc, firstWeek, count)))
+    return true;
+  doc.ReportWriteFailure(path);
+  return false;
+}
+
+bool CProgrammeExport::ExportProgramme(CQrDoc &doc, int firstWeek, int count) {
+  if (count <= 0)
+    return false;
+  if (!WriteTo(doc, firstWeek, count, doc.Files().PathOf(FileName())))
+    return false;
+  // The message names the file in the data directory the way this system
+  // writes paths.
+  const QString directory = QDir::toNativeSeparators(doc.Files().Directory());
+  QString message = LoadText(1286);
+  message.replace(QStringLiteral("%1\\"), QStringLiteral("%1") + QDir::separator());
+  doc.Prompts().ShowMessage(message.replace(QStringLiteral("%1"), directory));
+  return true;
+}

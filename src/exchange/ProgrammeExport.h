@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class CQrDoc;
+struct WeekRecord;
+
+// The programme of a run of weeks as tab-separated text for spreadsheets
+// and mail merge: code-page bytes, CR LF line ends, a header line and an
+// empty line, then one line of 33 fields per week.
+class CProgrammeExport {
+public:
+  static constexpr int FieldCount = 33;
+  static QString FileName() { return QStringLiteral("ptsched.txt"); }
+
+  static QByteArray Build(const CQrDoc &doc, int firstWeek, int count);
+  // The fields of week index i; tabs and line breaks in stored texts
+  // become spaces.
+  static QStringList WeekFields(const CQrDoc &doc, int weekIndex);
+
+  // Writes the file; a failed write is reported (1231) and false returned.
+  static bool WriteTo(CQrDoc &doc, int firstWeek, int count, const QString &path);
+  // The program's command: ptsched.txt in the data directory, then a
+  // message saying where. Nothing happens for no weeks.
+  static bool ExportProgramme(CQrDoc &doc, int firstWeek, int count);
+
+private:
+  static QString LocalTalkTitle(const CQrDoc &doc, const WeekRecord &week, int weekIndex);
+  static QString LocalSpeaker(const CQrDoc &doc, const WeekRecord &week, int weekIndex);
+};

@@ -1,0 +1,50 @@
+#include "tool/ProgrammeCommand.h"
+
+#include "exchange/ProgrammeExport.h"
+#include "store/QrDoc.h"
+#include "tool/StderrPrompter.h"
+#include "tool/ToolDocument.h"
+#include "tool/ToolOptions.h"
+
+#include <cstdio>
+
+namespace {
+
+int Refuse(const QString &text) {
+  std::fprintf(stderr, "quoril-tool export-programme: %s\n", qPrintable(text));
+  return 2;
+}
+
+// The week picker offers at most a year of weeks; a script may ask for
+// the whole programme window.
+constexpr int MaxWeeks = 1000;
+
+} // namespace
+
+int RunExportProgramme(const QStringList &arguments) {
+  const ToolOptions options = ToolOptions::Parse(
+      arguments, {QStringLiteral("dir"), QStringLiteral("today"), QStringLiteral("from"),
+                  QStringLiteral("weeks"), QStringLiteral("out")});
+  QString error = options.error;
+  const QDate today = error.isEmpty() ? TodayOption(options, &error) : QDate();
+  const QString dir = error.isEmpty() ? DirectoryOption(options, &error) : QString();
+  if (!error.isEmpty())
+    return Refuse(error);
+  const QDate from =
+      QDate::fromString(options.Value(QStringLiteral("from")), QStringLiteral("yyyy-MM-dd"));
+  bool ok = false;
+  const int weeks = options.Value(QStringLiteral("weeks")).toInt(&ok);
+  const QString out = options.Value(QStringLiteral("out"));
+  if (!from.isValid() || from.year() < 2000 || from.year() > 2099)
+    return Refuse(QStringLiteral("--from wants a date from 2000 to 2099 as YYYY-MM-DD"));
+  if (!ok || weeks < 1 || weeks > MaxWeeks)
+    return Refuse(QStringLiteral("--weeks wants a number from 1 to %1").arg(MaxWeeks));
+  if (out.isEmpty())
+    return Refuse(QStringLiteral("--out FILE is needed"));
+  StderrPrompter prompter;
+  CQrDoc doc(ToolDocumentSetup(dir, today, &prompter));
+  // The week of the date, as a week index (its week number less one).
+  const int first =
+      WeekCalendar::WeekOfDate(WeekCalendar::DateText(from.year(), from.month(), from.day())) - 1;
+  return CProgrammeExport::WriteTo(doc, first, weeks, out) ? 0 : 1;
+}
