@@ -1,6 +1,7 @@
 #include "app/ReportCommands.h"
 
 #include "app/CommandIds.h"
+#include "app/ExchangeCommands.h"
 #include "app/MainFrame.h"
 #include "app/QrView.h"
 #include "pickers/WeekRangeDlg.h"
@@ -24,6 +25,7 @@ constexpr FontCommand fontCommands[] = {
 void InstallReports(CMainFrame &frame, CQrDoc &doc, CQrView *view, DialogRunner runner) {
   frame.SetHandler(Cmd::Programme, [&frame, &doc, view, runner] {
     CWeekRangeDlg dlg(doc, WeekRangeLogic::Programme, &frame);
+    ConnectProgrammeExport(dlg, doc);
     if (runner.run(dlg) == QDialog::Accepted)
       view->ShowReport(ReportType::Programme,
                        std::make_unique<CProgrammeReport>(doc, dlg.FirstWeek(), dlg.WeekCount()));
@@ -48,6 +50,8 @@ void InstallFonts(CMainFrame &frame, CQrView *view) {
 CQrView *InstallReportCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runner) {
   auto *view = new CQrView(doc, frame, &frame);
   frame.SetReportView(view);
+  // Options and fonts change what the open report draws.
+  QObject::connect(&frame, &CMainFrame::SettingsChanged, view, &CQrView::Refresh);
   InstallReports(frame, doc, view, runner);
   InstallPrinting(frame, view);
   InstallFonts(frame, view);
