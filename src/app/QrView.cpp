@@ -34,8 +34,6 @@ constexpr MenuEntry programmeMenu[] = {
     {1135, Cmd::TextFont}, {32813, Cmd::ResetFonts},
 };
 
-QDate TodayOf(const CQrDoc &doc) { return QDate(doc.todayYear, doc.todayMonth, doc.todayDay); }
-
 } // namespace
 
 CQrView::CQrView(CQrDoc &doc, CMainFrame &frame, QWidget *parent)
@@ -50,11 +48,11 @@ CQrView::CQrView(CQrDoc &doc, CMainFrame &frame, QWidget *parent)
 CQrView::~CQrView() = default;
 
 ReportDevice CQrView::ScreenDevice() const {
-  return ReportDevice::Of(*viewport(), ReportDevice::Target::Screen, TodayOf(doc));
+  return ReportDevice::Of(*viewport(), ReportDevice::Target::Screen, PrintedOn(doc));
 }
 
 ReportDevice CQrView::PaperDevice(QPrinter &target) const {
-  return ReportDevice::Of(target, ReportDevice::Target::Paper, TodayOf(doc));
+  return ReportDevice::Of(target, ReportDevice::Target::Paper, PrintedOn(doc));
 }
 
 // The canvas band is 8 by 11 inches; the screen shows the width of an A4
@@ -252,11 +250,7 @@ void CQrView::Preview() {
   QPrintPreviewDialog dialog(&Printer(), this);
   connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *target) {
     frame.SetPrinting(true);
-    const int count = PaperPaginate(*target);
-    std::vector<int> pages(static_cast<std::size_t>(count));
-    for (int page = 0; page < count; ++page)
-      pages[std::size_t(page)] = page;
-    PaintPages(*report, *target, pages);
+    PaintPages(*report, *target, AllPages(PaperPaginate(*target)));
     frame.SetPrinting(false);
   });
   dialog.exec();
@@ -273,7 +267,7 @@ bool CQrView::SaveAsPdf(const QString &path) {
   if (!report)
     return false;
   QString error;
-  const bool written = WriteReportPdf(*report, path, TodayOf(doc), &error);
+  const bool written = WriteReportPdf(*report, path, PrintedOn(doc), &error);
   Refresh();
   if (!written)
     doc.ReportWriteFailure(path);

@@ -1,9 +1,12 @@
 #include "pickers/WishListDlg.h"
 
+#include "controls/DefaultPrinter.h"
 #include "controls/RowListModel.h"
 #include "controls/TabStopDelegate.h"
 #include "pickers/PickerWidgets.h"
 #include "pickers/TalkPickerDlg.h"
+#include "store/QrDoc.h"
+#include "store/StringTable.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -65,8 +68,6 @@ void CWishListDlg::Build() {
   deleteButton->setObjectName(QStringLiteral("deleteButton"));
   printButton = new QPushButton(QStringLiteral("&Yazdır"), this);
   printButton->setObjectName(QStringLiteral("printButton"));
-  // Printing comes with the report view.
-  printButton->setEnabled(false);
   QDialogButtonBox *buttons =
       PickerWidgets::MakeOkCancel(this, okButton, cancelButton, Qt::Vertical);
 
@@ -90,6 +91,7 @@ void CWishListDlg::Build() {
 
   connect(addButton, &QPushButton::clicked, this, &CWishListDlg::AddTalks);
   connect(deleteButton, &QPushButton::clicked, this, &CWishListDlg::DeleteTalk);
+  connect(printButton, &QPushButton::clicked, this, &CWishListDlg::PrintList);
   connect(talkList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     logic.Select(SelectedRow(talkList));
     ShowSelection();
@@ -132,4 +134,19 @@ void CWishListDlg::AddTalks() {
   if (runner.run(picker) == QDialog::Accepted)
     logic.SetWanted(picker.ChosenSet());
   FillList();
+}
+
+// The working copy as it stands, also before OK, on the default printer.
+void CWishListDlg::PrintList() {
+  CWishListReport report(doc.settings, doc.fonts, windowTitle(), logic.PrintLines());
+  switch (PrintOnDefaultPrinter(report, PrintedOn(doc))) {
+  case PrintOutcome::Printed:
+    break;
+  case PrintOutcome::NoPrinter:
+    doc.Prompts().ShowMessage(LoadText(1234));
+    break;
+  case PrintOutcome::Failed:
+    doc.Prompts().ShowMessage(QStringLiteral("İstek listesi yazdırılamadı."));
+    break;
+  }
 }

@@ -44,6 +44,7 @@ private:
   void PriorityClicked(int priority);
   void DeleteTalk();
   void AddTalks();
+  void PrintList();
 
   const CQrDoc &doc;
   DialogRunner runner;

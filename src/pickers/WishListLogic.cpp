@@ -26,9 +26,22 @@ QString WishListLogic::RowText(int row) const {
   if (talk == 0)
     return QString();
   const int letter = Has(working.low, talk) ? 1070 : Has(working.high, talk) ? 1068 : 1069;
+  return QStringLiteral("%1\t%2\t%3").arg(talk, 3).arg(LoadText(letter), LastWeekText(talk));
+}
+
+QString WishListLogic::LastWeekText(int talk) const {
   const WeekNumber last = doc.LastWeekOfTalk(talk, doc.consoleWeek + 26);
-  const QString date = last != 0 ? doc.WeekDateText(last, 26) : QStringLiteral("    -");
-  return QStringLiteral("%1\t%2\t%3").arg(talk, 3).arg(LoadText(letter), date);
+  return last != 0 ? doc.WeekDateText(last, 26) : QStringLiteral("    -");
+}
+
+std::vector<WishListLine> WishListLogic::PrintLines() const {
+  std::vector<WishListLine> lines;
+  lines.reserve(rows.size());
+  for (const int talk : rows) {
+    const int word = Has(working.low, talk) ? 1261 : Has(working.high, talk) ? 1263 : 1262;
+    lines.push_back({talk, doc.TalkDisplayName(talk, 0), LoadText(word), LastWeekText(talk)});
+  }
+  return lines;
 }
 
 void WishListLogic::Select(int row) { selectedRow = row >= 0 && row < Rows() ? row : -1; }

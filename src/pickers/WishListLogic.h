@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/TalkPickerLogic.h"
+#include "reports/WishListReport.h"
 #include "store/WishListTable.h"
 
 #include <QString>
@@ -37,12 +38,15 @@ public:
   void SetWanted(const TalkSet &wanted);
 
   const WishList &Result() const { return working; }
+  // The rows as the printout lists them, from the working copy.
+  std::vector<WishListLine> PrintLines() const;
   // Stores the list in the document and saves it; when the save fails
   // (reported) the document keeps its former list.
   static bool ApplyTo(CQrDoc &doc, const WishList &list);
 
 private:
   void Refill();
+  QString LastWeekText(int talk) const;
   static bool Has(const std::uint8_t (&set)[32], int talk) {
     return CWishListTable::Contains(set, talk);
   }

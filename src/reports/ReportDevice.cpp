@@ -1,5 +1,7 @@
 #include "reports/ReportDevice.h"
 
+#include "store/QrDoc.h"
+
 #include <QPaintDevice>
 
 ReportDevice ReportDevice::Of(const QPaintDevice &device, Target target, const QDate &printedOn) {
@@ -11,3 +13,5 @@ ReportDevice ReportDevice::Of(const QPaintDevice &device, Target target, const Q
   result.printedOn = printedOn;
   return result;
 }
+
+QDate PrintedOn(const CQrDoc &doc) { return QDate(doc.todayYear, doc.todayMonth, doc.todayDay); }

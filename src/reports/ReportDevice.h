@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+class CQrDoc;
 class QPaintDevice;
 
 // What a report is laid out for. Pagination and every font size follow the
@@ -22,3 +23,6 @@ struct ReportDevice {
 
   static ReportDevice Of(const QPaintDevice &device, Target target, const QDate &printedOn);
 };
+
+// The date a printout carries: the document's today.
+QDate PrintedOn(const CQrDoc &doc);

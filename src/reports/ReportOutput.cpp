@@ -33,6 +33,12 @@ std::vector<int> PrintSequence(int firstPage, int lastPage, int copies, bool col
   return pages;
 }
 
+std::vector<int> AllPages(int count) {
+  std::vector<int> pages(static_cast<std::size_t>(std::max(0, count)));
+  std::iota(pages.begin(), pages.end(), 0);
+  return pages;
+}
+
 bool PaintPages(const CReport &report, QPagedPaintDevice &device, const std::vector<int> &pages) {
   QPainter painter;
   if (!painter.begin(&device))
@@ -61,9 +67,7 @@ bool WriteReportPdf(CReport &report, const QString &path, const QDate &printedOn
   writer.setCreator(QStringLiteral("Quoril"));
   const int count =
       report.Paginate(ReportDevice::Of(writer, ReportDevice::Target::Paper, printedOn));
-  std::vector<int> pages(static_cast<std::size_t>(count));
-  std::iota(pages.begin(), pages.end(), 0);
-  if (!PaintPages(report, writer, pages) || !file.commit()) {
+  if (!PaintPages(report, writer, AllPages(count)) || !file.commit()) {
     *error = file.errorString().isEmpty() ? QStringLiteral("the PDF could not be written")
                                           : file.errorString();
     return false;

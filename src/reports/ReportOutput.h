@@ -8,6 +8,9 @@
 class CReport;
 class QPagedPaintDevice;
 
+// Every page of a report of count pages, 0-based.
+std::vector<int> AllPages(int count);
+
 // The pages a job prints, 1-based, for a range and a number of copies: the
 // whole range once per copy when collated, else each page copies times.
 std::vector<int> PrintSequence(int firstPage, int lastPage, int copies, bool collate);

@@ -82,7 +82,9 @@ public:
   // -- data files
   DataDirectory &Files() { return files; }
   const DataDirectory &Files() const { return files; }
-  Prompter &Prompts() { return prompter; }
+  // Messages are no change to the document: a dialog that only reads it
+  // still reports through them.
+  Prompter &Prompts() const { return prompter; }
   QString DataFilePath(int id) const { return files.DataFilePath(id); }
   std::uint32_t FileLength(int id) const { return files.FileLength(id); }
   void ReportWriteFailure(const QString &fileName) { files.ReportWriteFailure(fileName); }

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListView>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -117,7 +118,14 @@ private slots:
     CWishListDlg empty(doc, DialogRunner::Modal());
     QVERIFY(empty.deleteButton->isHidden());
     QCOMPARE(empty.titleLabel->text(), QString());
-    QVERIFY(!empty.printButton->isEnabled());
+    // Printing goes to the default printer without a dialog; without one
+    // the user is told and the dialog stays.
+    QVERIFY(empty.printButton->isEnabled());
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+      t.prompter.Expect(QStringLiteral("Hiçbir yazıcı yok."));
+      empty.printButton->click();
+      QVERIFY(t.prompter.AllAnswered());
+    }
     DialogRunner addTwelve;
     addTwelve.run = [](QDialog &dialog) {
       auto &picker = dynamic_cast<CTalkPickerDlg &>(dialog);
