@@ -25,15 +25,21 @@ CEntryListReport::Position CEntryListReport::Flow(Position at, CPageBuilder *pag
   const int first = 4 * lh;
   const int limit = 10 * metrics.dpiY;
   int cursorY = first;
-  for (; at.entry < EntryCount(); ++at.entry, at.row = 0) {
-    if (limit < cursorY + 2 * lh && cursorY > first)
+  if (at.entry == 0 && at.row == 0) {
+    cursorY += FirstPageLead();
+    if (page)
+      DrawFirstPageLead(*page);
+  }
+  for (bool any = false; at.entry < EntryCount(); ++at.entry, at.row = 0, any = true) {
+    if (limit < cursorY + 2 * lh && any)
       return at;
     const Shape shape = ShapeOf(at.entry);
+    const int rowsBefore = at.row; // rows of this entry on earlier pages
     if (page)
       DrawHead(*page, at.entry, cursorY);
     cursorY += shape.head;
     for (; at.row < shape.rows; ++at.row) {
-      if (at.row > 0 && limit < cursorY && cursorY > first + shape.head)
+      if (at.row > 0 && limit < cursorY && (any || at.row > rowsBefore))
         return at;
       if (page)
         DrawRow(*page, at.entry, at.row, cursorY);

@@ -42,6 +42,9 @@ protected:
   virtual Shape ShapeOf(int entry) const = 0;
   virtual void DrawHead(CPageBuilder &page, int entry, int cursorY) const = 0;
   virtual void DrawRow(CPageBuilder &page, int entry, int row, int cursorY) const = 0;
+  // What stands above the entries on the first page only, and its height.
+  virtual int FirstPageLead() const { return 0; }
+  virtual void DrawFirstPageLead(CPageBuilder &) const {}
 
   // The baseline of text at the cursor.
   int Base(int cursorY) const { return metrics.topOffset + cursorY; }

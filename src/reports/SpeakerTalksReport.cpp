@@ -1,5 +1,6 @@
 #include "reports/SpeakerTalksReport.h"
 
+#include "reports/CongregationBlock.h"
 #include "reports/ReportBands.h"
 #include "store/QrDoc.h"
 #include "store/RecordText.h"
@@ -160,4 +161,13 @@ void CSpeakerTalksReport::DrawRow(CPageBuilder &page, int entry, int row, int cu
     page.Text(dx + (j % NumbersPerRow) * (dx / 3) + lm, y,
               doc.TalkNumberText(talks[std::size_t(j)]), Fonts().Font(FontSlot::SmallText),
               Fonts().Colour(FontSlot::SmallText));
+}
+
+int CSpeakerTalksReport::FirstPageLead() const {
+  return choice.local || choice.congregationKey == 0 ? 0 : 4 * metrics.lineHeight;
+}
+
+void CSpeakerTalksReport::DrawFirstPageLead(CPageBuilder &page) const {
+  if (FirstPageLead() > 0)
+    CCongregationBlock(doc, metrics, Fonts()).Draw(page, choice.congregationKey);
 }

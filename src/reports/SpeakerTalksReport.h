@@ -33,6 +33,9 @@ protected:
   Shape ShapeOf(int entry) const override;
   void DrawHead(CPageBuilder &page, int entry, int cursorY) const override;
   void DrawRow(CPageBuilder &page, int entry, int row, int cursorY) const override;
+  // One congregation chosen: its hall and coordinator above the speakers.
+  int FirstPageLead() const override;
+  void DrawFirstPageLead(CPageBuilder &page) const override;
 
 private:
   bool Listed(int speaker) const;

@@ -147,6 +147,24 @@ private slots:
     QVERIFY(device.Find(LoadText(1297)).empty());
   }
 
+  // One congregation: its hall and coordinator head the first page only,
+  // and a speaker's heading carries his e-mail instead of his congregation.
+  void speakerTalksOfOneCongregation() {
+    Brothers b;
+    AddBrother(*b.doc, QStringLiteral("Rıza"), QStringLiteral("Ak"), b.c.bornova, {3}, 0,
+               QStringLiteral("riza.ak@example.org"));
+    for (int n = 0; n < 80; ++n)
+      AddBrother(*b.doc, QStringLiteral("B%1").arg(n), QStringLiteral("Ek"), b.c.bornova, {4});
+    CSpeakerTalksReport report(*b.doc, {b.c.bornova, 0, false});
+    RecordingDevice device(96, 96);
+    QVERIFY(Record(report, device) > 1);
+    QCOMPARE(PagesOf(device, LoadText(1161)), (std::vector<int>{0}));
+    QCOMPARE(device.Find(QStringLiteral("riza.ak@example.org")).size(), 1u);
+    QVERIFY(device.Find(QStringLiteral("Ali Kaya")).empty());
+    QCOMPARE(device.Find(QStringLiteral("B79 Ek")).size(), 1u);
+    QVERIFY(AllOnTheirPages(device, 96));
+  }
+
   // The speakers are read at pagination, not when the report was made; a
   // talk whose only speaker is suspended keeps its heading alone.
   void talkSpeakers() {
