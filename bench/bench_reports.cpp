@@ -4,8 +4,12 @@
 
 #include "SampleSets.h"
 
+#include "reports/CoordinatorsReport.h"
 #include "reports/ProgrammeReport.h"
 #include "reports/ReportOutput.h"
+#include "reports/SpeakerTalksReport.h"
+#include "reports/TalkSpeakersReport.h"
+#include "reports/YearlyTalksReport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -61,6 +65,60 @@ void ProgrammePdfYear(benchmark::State &state, int size) {
   }
 }
 
+// A list's first page laid out, as the screen does on every paint.
+template <typename Make> void ListFirstPage(benchmark::State &state, int size, Make make) {
+  CQrDoc &doc = Doc(size);
+  std::unique_ptr<CReport> report = make(doc);
+  report->Paginate(Paper());
+  for (auto _ : state)
+    benchmark::DoNotOptimize(report->LayoutPage(0).items.size());
+}
+
+// A list chosen: made, its data read and its pages counted, before the
+// first page can be shown.
+template <typename Make> void ListPaginate(benchmark::State &state, int size, Make make) {
+  CQrDoc &doc = Doc(size);
+  for (auto _ : state) {
+    std::unique_ptr<CReport> report = make(doc);
+    benchmark::DoNotOptimize(report->Paginate(Paper()));
+    state.counters["pages"] = report->PageCount();
+  }
+}
+
+void RegisterLists(int size, const std::string &suffix) {
+  using Maker = std::unique_ptr<CReport> (*)(CQrDoc &);
+  const std::pair<const char *, Maker> lists[] = {
+      {"coordinators",
+       [](CQrDoc &doc) -> std::unique_ptr<CReport> {
+         return std::make_unique<CCoordinatorsReport>(doc);
+       }},
+      {"localSpeakers",
+       [](CQrDoc &doc) -> std::unique_ptr<CReport> {
+         return std::make_unique<CSpeakerTalksReport>(doc, CSpeakerTalksReport::LocalChoice(doc));
+       }},
+      {"speakerTalks",
+       [](CQrDoc &doc) -> std::unique_ptr<CReport> {
+         return std::make_unique<CSpeakerTalksReport>(doc, CSpeakerTalksReport::Choice{});
+       }},
+      {"talkSpeakers",
+       [](CQrDoc &doc) -> std::unique_ptr<CReport> {
+         return std::make_unique<CTalkSpeakersReport>(doc);
+       }},
+      {"yearlyTalks",
+       [](CQrDoc &doc) -> std::unique_ptr<CReport> {
+         return std::make_unique<CYearlyTalksReport>(doc);
+       }},
+  };
+  for (const auto &[name, make] : lists) {
+    benchmark::RegisterBenchmark(("report/anyPage/" + std::string(name) + suffix).c_str(),
+                                 ListFirstPage<Maker>, size, make)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("report/listPaginate/" + std::string(name) + suffix).c_str(),
+                                 ListPaginate<Maker>, size, make)
+        ->Unit(benchmark::kMillisecond);
+  }
+}
+
 const bool reportsRegistered = [] {
   for (int size = 0; size < SampleSets::Count; ++size) {
     const std::string suffix = std::string("/") + SampleSets::Name(size);
@@ -72,6 +130,7 @@ const bool reportsRegistered = [] {
     benchmark::RegisterBenchmark(("report/programmePdfYear" + suffix).c_str(), ProgrammePdfYear,
                                  size)
         ->Unit(benchmark::kMillisecond);
+    RegisterLists(size, suffix);
   }
   return true;
 }();

@@ -5,7 +5,11 @@
 #include "app/MainFrame.h"
 #include "app/QrView.h"
 #include "pickers/WeekRangeDlg.h"
+#include "reports/CoordinatorsReport.h"
 #include "reports/ProgrammeReport.h"
+#include "reports/SpeakerTalksReport.h"
+#include "reports/TalkSpeakersReport.h"
+#include "reports/YearlyTalksReport.h"
 #include "store/QrDoc.h"
 
 namespace {
@@ -29,6 +33,20 @@ void InstallReports(CMainFrame &frame, CQrDoc &doc, CQrView *view, DialogRunner 
     if (runner.run(dlg) == QDialog::Accepted)
       view->ShowReport(ReportType::Programme,
                        std::make_unique<CProgrammeReport>(doc, dlg.FirstWeek(), dlg.WeekCount()));
+  });
+  // The lists that ask nothing first.
+  frame.SetHandler(Cmd::LocalSpeakers, [&doc, view] {
+    view->ShowReport(ReportType::LocalSpeakers, std::make_unique<CSpeakerTalksReport>(
+                                                    doc, CSpeakerTalksReport::LocalChoice(doc)));
+  });
+  frame.SetHandler(Cmd::TalkSpeakers, [&doc, view] {
+    view->ShowReport(ReportType::TalkSpeakers, std::make_unique<CTalkSpeakersReport>(doc));
+  });
+  frame.SetHandler(Cmd::YearlyTalks, [&doc, view] {
+    view->ShowReport(ReportType::YearlyTalks, std::make_unique<CYearlyTalksReport>(doc));
+  });
+  frame.SetHandler(Cmd::Coordinators, [&doc, view] {
+    view->ShowReport(ReportType::Coordinators, std::make_unique<CCoordinatorsReport>(doc));
   });
 }
 

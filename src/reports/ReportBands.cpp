@@ -49,6 +49,11 @@ bool CReportBands::Draw(CPageBuilder &page, QRect band) const {
 }
 
 void CReportBands::DrawHeader(CPageBuilder &page, const ReportDevice &device) const {
+  DrawHeader(page, device, TitleText(settings));
+}
+
+void CReportBands::DrawHeader(CPageBuilder &page, const ReportDevice &device,
+                              const QString &title) const {
   const int d = metrics.dpiY;
   if (device.OnPaper() && settings.printDate && device.printedOn.isValid()) {
     const QString stamp =
@@ -63,7 +68,7 @@ void CReportBands::DrawHeader(CPageBuilder &page, const ReportDevice &device) co
                           baseline - d / 90 - fonts.CharHeight(FontSlot::Title)),
                    QPoint(metrics.centreX + 4 * d + m - 3 * d / 10, baseline + d / 90));
   const bool white = Draw(page, band);
-  page.Text(metrics.centreX, baseline, TitleText(settings), fonts.Font(FontSlot::Title),
+  page.Text(metrics.centreX, baseline, title, fonts.Font(FontSlot::Title),
             white ? QColor(Qt::white) : fonts.Colour(FontSlot::Title), CPageBuilder::Align::Centre);
 }
 

@@ -18,6 +18,8 @@ public:
   // The title text: the option, or the standard title when it is empty.
   static QString TitleText(const Settings &settings);
   void DrawHeader(CPageBuilder &page, const ReportDevice &device) const;
+  // The header of a list, under its own title.
+  void DrawHeader(CPageBuilder &page, const ReportDevice &device, const QString &title) const;
   // The band for a heading line with baseline yh whose fonts are
   // charHeight tall; true when the line's text must be white on it.
   bool DrawEntryBand(CPageBuilder &page, int yh, int charHeight) const;

@@ -4,6 +4,7 @@
 #include "reports/ReportOutput.h"
 #include "store/QrDoc.h"
 #include "store/WeekCalendar.h"
+#include "tool/RenderLists.h"
 #include "tool/StderrPrompter.h"
 #include "tool/ToolDocument.h"
 #include "tool/ToolOptions.h"
@@ -14,8 +15,14 @@ namespace {
 
 constexpr int MaxWeeks = 1000;
 
-const char usageText[] = "usage: render programme --from YYYY-MM-DD --weeks N --out FILE.pdf "
-                         "[--dir DIR] [--today YYYY-MM-DD]";
+const char usageText[] =
+    "usage: render programme --from YYYY-MM-DD --weeks N --out FILE.pdf "
+    "[--dir DIR] [--today YYYY-MM-DD]\n"
+    "       render local-speakers|talk-speakers|coordinators|yearly-talks --out FILE.pdf [--dir "
+    "DIR] "
+    "[--today YYYY-MM-DD]\n"
+    "       render speaker-talks [--congregation KEY] [--circuit KEY] --out FILE.pdf "
+    "[--dir DIR] [--today YYYY-MM-DD]";
 
 int Refuse(const QString &text) {
   std::fprintf(stderr, "quoril-tool render: %s\n", qPrintable(text));
@@ -39,13 +46,20 @@ int WeekIndexOfDate(const QDate &date) {
   return week >= 1 ? int(week) - 1 : -1;
 }
 
-QString ReadRequest(const ToolOptions &options, RenderRequest &request) {
+QString ReadCommon(const ToolOptions &options, RenderRequest &request) {
   QString error;
   request.dir = DirectoryOption(options, &error);
   if (error.isEmpty())
     request.today = TodayOption(options, &error);
   if (!error.isEmpty())
     return error;
+  request.out = options.Value(QStringLiteral("out"));
+  if (request.out.isEmpty())
+    return QStringLiteral("--out FILE.pdf is needed");
+  return QString();
+}
+
+QString ReadWeeks(const ToolOptions &options, RenderRequest &request) {
   const QString from = options.Value(QStringLiteral("from"));
   request.firstWeek = WeekIndexOfDate(QDate::fromString(from, QStringLiteral("yyyy-MM-dd")));
   if (request.firstWeek < 0)
@@ -55,17 +69,10 @@ QString ReadRequest(const ToolOptions &options, RenderRequest &request) {
   request.weeks = options.Value(QStringLiteral("weeks")).toInt(&ok);
   if (!ok || request.weeks < 1 || request.weeks > MaxWeeks)
     return QStringLiteral("--weeks wants a number from 1 to %1").arg(MaxWeeks);
-  request.out = options.Value(QStringLiteral("out"));
-  if (request.out.isEmpty())
-    return QStringLiteral("--out FILE.pdf is needed");
   return QString();
 }
 
-int RenderProgramme(const RenderRequest &request) {
-  StderrPrompter prompter;
-  CQrDoc doc(ToolDocumentSetup(request.dir, request.today, &prompter));
-  doc.ReadFonts(false);
-  CProgrammeReport report(doc, request.firstWeek, request.weeks);
+int Write(CReport &report, const RenderRequest &request) {
   QString error;
   if (!WriteReportPdf(report, request.out, request.today, &error)) {
     std::fprintf(stderr, "quoril-tool render: %s: %s\n", qPrintable(request.out),
@@ -75,20 +82,39 @@ int RenderProgramme(const RenderRequest &request) {
   return 0;
 }
 
+int Render(const QString &name, const ToolOptions &options, const RenderRequest &request) {
+  StderrPrompter prompter;
+  CQrDoc doc(ToolDocumentSetup(request.dir, request.today, &prompter));
+  doc.ReadFonts(false);
+  if (name == u"programme") {
+    CProgrammeReport report(doc, request.firstWeek, request.weeks);
+    return Write(report, request);
+  }
+  QString error;
+  const std::unique_ptr<CReport> report = MakeListReport(name, options, doc, &error);
+  return report ? Write(*report, request) : Refuse(error);
+}
+
 } // namespace
 
 int RunRender(const QStringList &arguments) {
   const ToolOptions options =
       ToolOptions::Parse(arguments,
                          {QStringLiteral("dir"), QStringLiteral("today"), QStringLiteral("from"),
-                          QStringLiteral("weeks"), QStringLiteral("out")},
+                          QStringLiteral("weeks"), QStringLiteral("out"),
+                          QStringLiteral("congregation"), QStringLiteral("circuit")},
                          {}, 1);
   if (!options.error.isEmpty())
     return Refuse(options.error);
-  if (options.words.value(0) != u"programme")
+  const QString name = options.words.value(0);
+  const bool programme = name == u"programme";
+  if (!programme && !IsListReport(name))
     return Refuse(QString::fromLatin1(usageText));
   RenderRequest request;
-  if (const QString error = ReadRequest(options, request); !error.isEmpty())
+  QString error = ReadCommon(options, request);
+  if (error.isEmpty() && programme)
+    error = ReadWeeks(options, request);
+  if (!error.isEmpty())
     return Refuse(error);
-  return RenderProgramme(request);
+  return Render(name, options, request);
 }

@@ -26,7 +26,10 @@ const char usage[] =
     "       quoril-tool export-programme --from YYYY-MM-DD --weeks N --out FILE [--dir DIR] "
     "[--today YYYY-MM-DD]\n"
     "       quoril-tool render programme --from YYYY-MM-DD --weeks N --out FILE.pdf [--dir DIR] "
-    "[--today YYYY-MM-DD]\n";
+    "[--today YYYY-MM-DD]\n"
+    "       quoril-tool render "
+    "local-speakers|talk-speakers|coordinators|yearly-talks|speaker-talks "
+    "[--congregation KEY] [--circuit KEY] --out FILE.pdf [--dir DIR] [--today YYYY-MM-DD]\n";
 
 } // namespace
 

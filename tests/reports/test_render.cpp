@@ -62,6 +62,51 @@ private slots:
     QVERIFY(visitors > 20);
   }
 
+  // The lists on the demo set: every coordinator, every local speaker, the
+  // visitors under their talks and one congregation's speakers alone.
+  void demoLists() {
+    QTemporaryDir dir;
+    QCOMPARE(RunTool({"sample", "--size", "demo", "--dir", dir.path(), "--today", "2024-06-12"})
+                 .exitCode,
+             0);
+    ScriptedPrompter prompter;
+    DocumentSetup setup{QDate(2024, 6, 12), dir.path(), QDir(dir.path()).filePath("quoril.INI"),
+                        &prompter};
+    CQrDoc doc(setup);
+    const auto render = [&](const QStringList &report) {
+      const QString pdf = QDir(dir.path()).filePath("list.pdf");
+      const ToolRun run =
+          RunTool(QStringList{"render"} + report + QStringList{"--out", pdf, "--dir", dir.path()});
+      return run.exitCode == 0 ? PdfText(pdf) : QString();
+    };
+    const QString coordinators = render({"coordinators"});
+    QVERIFY(!coordinators.isEmpty());
+    for (int pos = 0; pos < int(doc.Congregations().Count()); ++pos)
+      if (const int i = doc.TalkCoordinatorIndex(pos) - 1; i >= 0)
+        QVERIFY(coordinators.contains(doc.Speakers().SpeakerName(i, 0)));
+
+    const QString local = render({"local-speakers"});
+    const QString talks = render({"talk-speakers"});
+    const int chosen = doc.Speakers().Entry(0).congregationKey;
+    const QString one = render({"speaker-talks", "--congregation", QString::number(chosen)});
+    QVERIFY(
+        local.contains(doc.Congregations().CongregationNameByKey(doc.ourCongregationKey, false)));
+    int visitors = 0;
+    for (int i = 0; i < doc.Speakers().Count(); ++i) {
+      const SpeakerIndexEntry &e = doc.Speakers().Entry(i);
+      if (!e.talks.Any() || (e.flags & SpeakerFlags::Suspended))
+        continue;
+      const QString name = doc.Speakers().SpeakerName(i, 0);
+      if (e.congregationKey == doc.ourCongregationKey)
+        QVERIFY2(local.contains(name), qPrintable(name));
+      else if (++visitors <= 40)
+        QVERIFY2(talks.contains(name), qPrintable(name));
+      if (e.congregationKey == chosen && e.congregationKey != doc.ourCongregationKey)
+        QVERIFY2(one.contains(name), qPrintable(name));
+    }
+    QVERIFY(visitors > 20);
+  }
+
   void badArguments_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("no report") << QStringList{"render"};
@@ -80,6 +125,13 @@ private slots:
     QTest::newRow("bad today") << QStringList{"render",  "programme", "--from", "2024-06-12",
                                               "--weeks", "2",         "--out",  "x.pdf",
                                               "--today", "yesterday"};
+    QTest::newRow("unknown congregation")
+        << QStringList{"render", "speaker-talks", "--congregation", "4000", "--out", "x.pdf"};
+    QTest::newRow("congregation not a number")
+        << QStringList{"render", "speaker-talks", "--congregation", "Merkez", "--out", "x.pdf"};
+    QTest::newRow("unknown circuit")
+        << QStringList{"render", "speaker-talks", "--circuit", "4000", "--out", "x.pdf"};
+    QTest::newRow("list without out") << QStringList{"render", "coordinators"};
   }
   void badArguments() {
     QFETCH(QStringList, arguments);

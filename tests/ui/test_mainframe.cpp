@@ -170,13 +170,13 @@ private slots:
   void commandWithoutHandlerIsDisabled() {
     TestDocument t;
     CMainFrame frame(t.Open());
-    QVERIFY(!frame.Action(Cmd::YearlyTalks)->isEnabled());
-    QVERIFY(!frame.Panel()->Button(132)->isEnabled());
-    QVERIFY(!frame.RunCommand(Cmd::YearlyTalks));
+    QVERIFY(!frame.Action(Cmd::SpeakerTalks)->isEnabled());
+    QVERIFY(!frame.Panel()->Button(130)->isEnabled());
+    QVERIFY(!frame.RunCommand(Cmd::SpeakerTalks));
     int runs = 0;
-    frame.SetHandler(Cmd::YearlyTalks, [&runs] { ++runs; });
-    QVERIFY(frame.Action(Cmd::YearlyTalks)->isEnabled());
-    QTest::mouseClick(frame.Panel()->Button(132), Qt::LeftButton);
+    frame.SetHandler(Cmd::SpeakerTalks, [&runs] { ++runs; });
+    QVERIFY(frame.Action(Cmd::SpeakerTalks)->isEnabled());
+    QTest::mouseClick(frame.Panel()->Button(130), Qt::LeftButton);
     QCOMPARE(runs, 1);
   }
 
@@ -329,8 +329,8 @@ private slots:
     QCOMPARE(titles, QStringList({"&Dosya", "Düz&enle", "&Program", "&Görüntüle", "Fo&ntlar",
                                   "&Seçenekler", "&Yardım"}));
     QCOMPARE(MenuTexts(frame.menuBar()->actions().first()->menu()),
-             QStringList({"&Yazdır...", "Ö&nizleme", "&PDF Olarak Kaydet...", "Ya&zıcı Ayarları...", "|",
-                          "Gönd&eri Paketi Oluştur", "Cemaat Paketi A&l", "|",
+             QStringList({"&Yazdır...", "Ö&nizleme", "&PDF Olarak Kaydet...", "Ya&zıcı Ayarları...",
+                          "|", "Gönd&eri Paketi Oluştur", "Cemaat Paketi A&l", "|",
                           "Ye&dekle ve Geri Yükle", "|", "&Ana Pencereye Dön", "|", "Ç&ıkış"}));
     for (const char *key : {"Ctrl+O", "Ctrl+S", "Ctrl+C", "Ctrl+V", "Ctrl+X", "Ctrl+Z", "F6"})
       for (const QAction *action : frame.actions())

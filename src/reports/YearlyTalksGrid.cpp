@@ -1,0 +1,39 @@
+#include "reports/YearlyTalksGrid.h"
+
+#include "store/QrDoc.h"
+
+CYearlyTalksGrid::CYearlyTalksGrid(const CQrDoc &doc, int talkCount)
+    : cells(std::size_t(std::max(0, talkCount))) {
+  const int latest = LatestPlannedWeek(doc);
+  lastYear = doc.MeetingYear(latest);
+  const int firstYear = lastYear - (Years - 1);
+  for (int w = latest; w >= 0; --w) {
+    const int year = doc.MeetingYear(w);
+    if (year < firstYear)
+      break;
+    const int talk = doc.GetWeek(w).talkNumber;
+    if (talk < 1 || talk > TalkCount() || year > lastYear)
+      continue;
+    Cell &cell = cells[std::size_t(talk - 1)][std::size_t(year - firstYear)];
+    if (cell.week == 0)
+      cell.week = w + 1;
+    else
+      cell.again = true;
+  }
+}
+
+int CYearlyTalksGrid::LatestPlannedWeek(const CQrDoc &doc) const {
+  const int current = doc.todayWeek;
+  for (int w = current + 69; w >= current; --w) {
+    const WeekRecord week = doc.GetWeek(w);
+    if (week.talkNumber != 0 && week.speakerKey != 0)
+      return w;
+  }
+  return current;
+}
+
+CYearlyTalksGrid::Cell CYearlyTalksGrid::At(int talk, int column) const {
+  if (talk < 1 || talk > TalkCount() || column < 0 || column >= Years)
+    return {};
+  return cells[std::size_t(talk - 1)][std::size_t(column)];
+}

@@ -1,0 +1,111 @@
+#include "reports/YearlyTalksReport.h"
+
+#include "reports/ListedTalks.h"
+#include "reports/PageBuilder.h"
+#include "reports/ReportBands.h"
+#include "store/QrDoc.h"
+#include "store/RecordText.h"
+#include "store/StringTable.h"
+
+namespace {
+
+constexpr int TitleWidth = 55;
+
+} // namespace
+
+CYearlyTalksReport::CYearlyTalksReport(const CQrDoc &doc)
+    : doc(doc), grid(doc, ListedTalkCount(doc.Talks())) {}
+
+QString CYearlyTalksReport::JobName() const { return LoadText(1152); }
+
+int CYearlyTalksReport::Paginate(const ReportDevice &target) {
+  device = target;
+  fonts = std::make_unique<CDeviceFonts>(doc.fonts, device.dpiY);
+  metrics = PageMetrics::For(device, doc.settings);
+  metrics.lineHeight = device.dpiY / 4;
+  metrics.halfLine = metrics.lineHeight / 2;
+  pages = std::max(1, (grid.TalkCount() + TalksPerPage - 1) / TalksPerPage);
+  return pages;
+}
+
+std::pair<QString, QString> CYearlyTalksReport::SplitTitle(const QString &title) {
+  if (title.size() <= TitleWidth)
+    return {title, QString()};
+  const int space = title.left(TitleWidth).lastIndexOf(u' ');
+  const int cut = space > 0 ? space : TitleWidth;
+  return {title.left(cut), title.mid(cut)};
+}
+
+int CYearlyTalksReport::ColumnLeft(int column) const {
+  const int dx = metrics.dpiX;
+  return 4 * dx + dx / 10 + metrics.leftMarginCapped / 100 + column * (dx / 2 + dx / 10);
+}
+
+void CYearlyTalksReport::DrawYears(CPageBuilder &page, int top) const {
+  for (int column = 0; column < CYearlyTalksGrid::Years; ++column)
+    page.Text(ColumnLeft(column) + metrics.dpiX / 10, top,
+              QString::number(grid.LastYear() - (CYearlyTalksGrid::Years - 1) + column),
+              fonts->Font(FontSlot::Speaker), Qt::black);
+}
+
+void CYearlyTalksReport::DrawGrid(CPageBuilder &page, int top, int rows) const {
+  const int lh = metrics.lineHeight, left = ColumnLeft(0);
+  const int right = ColumnLeft(CYearlyTalksGrid::Years), bottom = top + rows * lh;
+  for (int r = 0; r <= rows; ++r)
+    page.Line(QLine(left, top + r * lh, right, top + r * lh), Qt::black);
+  for (int column = 0; column <= CYearlyTalksGrid::Years; ++column)
+    page.Line(QLine(ColumnLeft(column), top, ColumnLeft(column), bottom), Qt::black);
+}
+
+void CYearlyTalksReport::DrawCell(CPageBuilder &page, int talk, int column, int baseline) const {
+  const CYearlyTalksGrid::Cell cell = grid.At(talk, column);
+  if (cell.week == 0)
+    return;
+  QString text = doc.WeekDateText(WeekNumber(cell.week), 8);
+  if (cell.again)
+    text += u'+';
+  const int dx = metrics.dpiX;
+  QFont font = fonts->Font(FontSlot::Plain);
+  QColor colour = fonts->Colour(FontSlot::Plain);
+  if (cell.week >= doc.todayWeek) {
+    font.setItalic(true);
+    colour = QColor(255, 0, 0);
+  }
+  page.Text(ColumnLeft(column) + (cell.again ? dx / 20 : dx / 12), baseline, text, font, colour);
+}
+
+void CYearlyTalksReport::DrawTalk(CPageBuilder &page, int talk, int cursorY) const {
+  const int dx = metrics.dpiX, lm = metrics.leftMargin, lh = metrics.lineHeight;
+  const int baseline = metrics.topOffset + cursorY - (metrics.dpiY / 3 - metrics.dpiY / 20);
+  page.Text(lm, baseline, doc.TalkNumberText(talk), fonts->Font(FontSlot::Text),
+            fonts->Colour(FontSlot::Text));
+  const TalkRecord *record = doc.Talks().TalkAt(talk - 1);
+  const QString title = record ? RecordText::Read(record->title) : QString();
+  const auto [first, rest] = SplitTitle(title);
+  const QFont &font = fonts->Font(FontSlot::Plain);
+  const QColor colour = fonts->Colour(FontSlot::Text);
+  if (rest.isEmpty()) {
+    page.Text(dx / 3 + lm, baseline, first, font, colour);
+  } else {
+    page.Text(dx / 3 + lm, baseline - lh / 4, first, font, colour);
+    page.Text(dx / 3 + dx / 18 + lm, baseline + lh / 4, rest, font, colour);
+  }
+  for (int column = 0; column < CYearlyTalksGrid::Years; ++column)
+    DrawCell(page, talk, column, baseline);
+}
+
+ReportPage CYearlyTalksReport::LayoutPage(int page) const {
+  if (!fonts || page < 0 || page >= pages)
+    return {};
+  CPageBuilder builder(device.PageHeight() - device.dpiY / 4);
+  const CReportBands bands(doc.settings, metrics, *fonts);
+  bands.DrawHeader(builder, device, JobName());
+  const int first = page * TalksPerPage + 1;
+  const int rows = std::max(0, std::min(TalksPerPage, grid.TalkCount() - first + 1));
+  const int top = device.dpiY / 2 + metrics.titleY;
+  DrawYears(builder, top);
+  DrawGrid(builder, top, rows);
+  for (int r = 0; r < rows; ++r)
+    DrawTalk(builder, first + r, (4 + r) * metrics.lineHeight);
+  return builder.Take();
+}
