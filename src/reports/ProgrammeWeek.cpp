@@ -106,13 +106,10 @@ void CProgrammeWeek::Labels(CPageBuilder &page, const Week &w) const {
               Align::Right);
 }
 
-// A talk's number as the programme prints it. A number that names no talk
-// slot (above 256) still prints as the number the week holds.
+// A talk's number as the programme prints it: its number text, empty for a
+// number that names no talk slot (above 256, from a damaged week).
 QString CProgrammeWeek::TalkText(int talk) const {
-  QString number = doc.TalkNumberText(talk);
-  if (number.isEmpty())
-    number = QString::number(talk);
-  return LoadText(1134).replace(QStringLiteral("%1"), number);
+  return LoadText(1134).replace(QStringLiteral("%1"), doc.TalkNumberText(talk));
 }
 
 void CProgrammeWeek::Values(CPageBuilder &page, const Week &w) const {

@@ -170,7 +170,9 @@ private slots:
     CProgrammeReport report(doc, first, 3);
     RecordingDevice device(96, 96);
     Record(report, device);
-    QCOMPARE(int(device.Find("Konuşma 300").size()), 1);
+    // A number no talk carries prints empty.
+    QVERIFY(device.Find("Konuşma 300").empty());
+    QCOMPARE(int(device.Find("Konuşma ").size()), 1);
     QCOMPARE(int(device.Find("Bölge Toplantısı").size()), 1);
     QVERIFY(device.Find("bu başlık basılmaz").empty());
     // Speaker labels: the plain first and third weeks, not the assembly.
