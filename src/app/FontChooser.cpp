@@ -6,8 +6,8 @@
 #include <QFontDialog>
 
 FontChooser DialogFontChooser() {
-  return [](FontSpec &spec, const QString &title, QWidget *parent) {
-    QFont font = CDeviceFonts::Make(spec, 96);
+  return [](StoredFont &setting, const QString &title, QWidget *parent) {
+    QFont font = CDeviceFonts::Make(setting, 96);
     // The dialog speaks in points.
     font.setPointSizeF(font.pixelSize() * 72.0 / 96.0);
     bool ok = false;
@@ -15,11 +15,11 @@ FontChooser DialogFontChooser() {
     if (!ok)
       return false;
     // Cancelling the colour keeps the colour the font had.
-    const QColor current = CDeviceFonts::ColourOf(spec.colour);
+    const QColor current = CDeviceFonts::ColourOf(setting.colour);
     QColor colour = QColorDialog::getColor(current, parent, title);
     if (!colour.isValid())
       colour = current;
-    spec = CDeviceFonts::SpecOf(chosen, colour, spec);
+    setting = CDeviceFonts::StoredFontOf(chosen, colour, setting);
     return true;
   };
 }

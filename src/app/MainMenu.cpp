@@ -14,14 +14,14 @@ constexpr int Separator = 0;
 constexpr int BackupMenu = -1;
 constexpr int DutyListsMenu = -2;
 
-struct MenuSpec {
+struct MenuGroup {
   int id;            // the marker that places a sub-menu; 0 for a top-level menu
   const char *title; // null: the single command is an item of the bar itself
   std::vector<int> items;
 };
 
-const std::vector<MenuSpec> &SubMenus() {
-  static const std::vector<MenuSpec> menus = {
+const std::vector<MenuGroup> &SubMenus() {
+  static const std::vector<MenuGroup> menus = {
       {BackupMenu, "Ye&dekle ve Geri Yükle", {Cmd::Backup, Cmd::Restore}},
       {DutyListsMenu,
        "Görev Listeleri",
@@ -31,8 +31,8 @@ const std::vector<MenuSpec> &SubMenus() {
   return menus;
 }
 
-const std::vector<MenuSpec> &TopMenus() {
-  static const std::vector<MenuSpec> menus = {
+const std::vector<MenuGroup> &TopMenus() {
+  static const std::vector<MenuGroup> menus = {
       {0,
        "&Dosya",
        {Cmd::Print, Cmd::PrintPreview, Cmd::SaveAsPdf, Cmd::PrintSetup, Separator,
@@ -68,7 +68,7 @@ void FillMenu(QMenu *menu, const std::vector<int> &items, const ActionOf &action
     if (item == Separator) {
       menu->addSeparator();
     } else if (item < 0) {
-      for (const MenuSpec &sub : SubMenus())
+      for (const MenuGroup &sub : SubMenus())
         if (sub.id == item)
           FillMenu(menu->addMenu(QString::fromUtf8(sub.title)), sub.items, action, made);
     } else {
@@ -81,7 +81,7 @@ void FillMenu(QMenu *menu, const std::vector<int> &items, const ActionOf &action
 
 QList<QMenu *> BuildMenuBar(QMenuBar *bar, const ActionOf &action) {
   QList<QMenu *> made;
-  for (const MenuSpec &menu : TopMenus()) {
+  for (const MenuGroup &menu : TopMenus()) {
     if (!menu.title) {
       bar->addAction(action(menu.items.front()));
       continue;

@@ -169,16 +169,16 @@ void CQrView::contextMenuEvent(QContextMenuEvent *event) {
 // -- fonts
 
 void CQrView::ChooseFont(FontSlot slot, int titleId) {
-  FontSpec spec = doc.fonts[slot];
-  if (!fontChooser || !fontChooser(spec, LoadText(titleId), this))
+  StoredFont setting = doc.fonts[slot];
+  if (!fontChooser || !fontChooser(setting, LoadText(titleId), this))
     return;
   const bool fontChanged = [&] {
-    FontSpec colourOnly = spec;
+    StoredFont colourOnly = setting;
     colourOnly.colour = doc.fonts[slot].colour;
     return !(colourOnly == doc.fonts[slot]);
   }();
-  const bool colourChanged = spec.colour != doc.fonts[slot].colour;
-  doc.fonts[slot] = spec;
+  const bool colourChanged = setting.colour != doc.fonts[slot].colour;
+  doc.fonts[slot] = setting;
   if (fontChanged || colourChanged)
     Refresh();
 }

@@ -8,7 +8,7 @@
 
 class CQrDoc;
 
-// The chairmen, hospitality and readers pages without widgets: one design
+// The chairmen, hospitality and readers pages without widgets: one class
 // over the duty's week field. 26 weeks from the console week, the marks of
 // each row, the automatic fill up to a week and the clearing of a run, the
 // choice by hand and the exchange of two weeks' holders. Every change is

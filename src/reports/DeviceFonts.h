@@ -8,7 +8,7 @@
 #include <array>
 
 // The report fonts made for one device. A stored height counts pixels of
-// the design's 96-dpi screen, so every device gets the same physical size:
+// a 96-dpi screen, so every device gets the same physical size:
 // the pixel size is scaled by the device's vertical resolution.
 class CDeviceFonts {
 public:
@@ -21,11 +21,11 @@ public:
   // The small font of the printed-date stamp.
   const QFont &StampFont() const { return stamp; }
 
-  static QFont Make(const FontSpec &spec, int dpiY);
+  static QFont Make(const StoredFont &setting, int dpiY);
   // What a font chooser gave back, as a stored font: the face, size,
   // weight and style of the chosen font and the colour; the rest (width,
   // character set, pitch) stays as base has it.
-  static FontSpec SpecOf(const QFont &font, const QColor &colour, const FontSpec &base);
+  static StoredFont StoredFontOf(const QFont &font, const QColor &colour, const StoredFont &base);
   static QColor ColourOf(std::uint32_t colourRef);
 
 private:

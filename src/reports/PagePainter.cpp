@@ -9,7 +9,7 @@
 
 namespace {
 
-// A rule is one pixel of the design's 96-dpi screen on every device, so it
+// A rule is one pixel of a 96-dpi screen on every device, so it
 // stays visible on a fine printer.
 QPen RulePen(const QPainter &painter, const QColor &colour) {
   const int dpi = painter.device() ? painter.device()->logicalDpiY() : 96;

@@ -6,7 +6,7 @@
 
 ReportDevice ReportDevice::Of(const QPaintDevice &device, Target target, const QDate &printedOn) {
   ReportDevice result;
-  // A device that reports no resolution is drawn as the design's screen.
+  // A device that reports no resolution is drawn as a 96-dpi screen.
   result.dpiX = device.logicalDpiX() > 0 ? device.logicalDpiX() : 96;
   result.dpiY = device.logicalDpiY() > 0 ? device.logicalDpiY() : 96;
   result.target = target;

@@ -41,16 +41,16 @@ private:
 
 } // namespace
 
-FontSpec FontSettings::ReadStored(const IniFile &ini, FontSlot slot) const {
+StoredFont FontSettings::ReadStored(const IniFile &ini, FontSlot slot) const {
   const QString section = LoadText(FontSectionId(slot));
-  FontSpec font;
+  StoredFont font;
   font.height = ini.ReadInt(section, LoadText(1102), 0);
   font.weight = ini.ReadInt(section, LoadText(1103), 0);
   font.italic = ToByte(ini.ReadInt(section, LoadText(1104), 0));
   font.underline = ToByte(ini.ReadInt(section, LoadText(1105), 0));
   font.pitchAndFamily = ToByte(ini.ReadInt(section, LoadText(1106), 0));
   font.faceName =
-      ini.ReadText(section, LoadText(1107), QStringLiteral("System")).left(FontSpec::MaxFaceName);
+      ini.ReadText(section, LoadText(1107), QStringLiteral("System")).left(StoredFont::MaxFaceName);
   font.charSet = ToByte(ini.ReadInt(section, charSetKey, DefaultCharSet(languageCode)));
   font.colour = ToColour(ini.ReadInt(section, colourKey, 0));
   return font;
@@ -61,7 +61,7 @@ void FontSettings::Read(ReportFonts &fonts, bool reset) const {
   ini.Load();
   for (int i = 0; i < StoredFontSlots; ++i) {
     const FontSlot slot = FontSlot(i);
-    const FontSpec stored = ReadStored(ini, slot);
+    const StoredFont stored = ReadStored(ini, slot);
     if (reset || stored.height == 0) {
       fonts[slot] = DefaultFont(slot, languageCode);
       fonts.defaultsApplied = true;
@@ -79,8 +79,8 @@ bool FontSettings::Write(const ReportFonts &fonts) const {
   bool wrote = false;
   for (int i = 0; i < StoredFontSlots; ++i) {
     const FontSlot slot = FontSlot(i);
-    const FontSpec &font = fonts[slot];
-    const FontSpec stored = ReadStored(ini, slot);
+    const StoredFont &font = fonts[slot];
+    const StoredFont stored = ReadStored(ini, slot);
     FontWriter write(ini, LoadText(FontSectionId(slot)), fonts.defaultsApplied);
     write.Int(LoadText(1102), font.height, stored.height);
     if (font.height != 0) {
@@ -88,7 +88,7 @@ bool FontSettings::Write(const ReportFonts &fonts) const {
       write.Int(LoadText(1104), font.italic, stored.italic);
       write.Int(LoadText(1105), font.underline, stored.underline);
       write.Int(LoadText(1106), font.pitchAndFamily, stored.pitchAndFamily);
-      write.Text(LoadText(1107), font.faceName.left(FontSpec::MaxFaceName), stored.faceName);
+      write.Text(LoadText(1107), font.faceName.left(StoredFont::MaxFaceName), stored.faceName);
       write.Int(charSetKey, font.charSet, stored.charSet);
       write.Int(colourKey, font.colour, stored.colour);
     }

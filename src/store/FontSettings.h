@@ -24,7 +24,7 @@ public:
 private:
   // A slot's values as the file holds them: missing numbers give 0 (the
   // character set its language default), a missing face "System".
-  FontSpec ReadStored(const IniFile &ini, FontSlot slot) const;
+  StoredFont ReadStored(const IniFile &ini, FontSlot slot) const;
 
   QString path;
   QString languageCode;

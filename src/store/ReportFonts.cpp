@@ -36,9 +36,9 @@ std::uint8_t DefaultCharSet(const QString &languageCode) {
   return 0;
 }
 
-FontSpec DefaultFont(FontSlot slot, const QString &languageCode) {
+StoredFont DefaultFont(FontSlot slot, const QString &languageCode) {
   const SlotDefaults &d = slotDefaults[int(slot)];
-  FontSpec font;
+  StoredFont font;
   font.height = d.height;
   font.weight = d.weight;
   font.italic = d.italic;

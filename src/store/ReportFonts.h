@@ -7,7 +7,7 @@
 
 // One report font as the settings keep it: a logical font description and
 // its text colour (0x00BBGGRR).
-struct FontSpec {
+struct StoredFont {
   std::int32_t height = 0; // negative: character height in pixels
   std::int32_t weight = 0;
   std::uint8_t italic = 0;
@@ -18,7 +18,7 @@ struct FontSpec {
   std::uint32_t colour = 0;
 
   static constexpr int MaxFaceName = 31;
-  friend bool operator==(const FontSpec &, const FontSpec &) = default;
+  friend bool operator==(const StoredFont &, const StoredFont &) = default;
 };
 
 // The report fonts, in the order their sections are read and written. The
@@ -38,19 +38,19 @@ constexpr int StoredFontSlots = 7;
 constexpr int AllFontSlots = 8;
 
 struct ReportFonts {
-  std::array<FontSpec, AllFontSlots> entries;
+  std::array<StoredFont, AllFontSlots> entries;
   // Raised when any slot took its defaults (missing, height 0 or a reset);
   // every value of every slot is then written at exit.
   bool defaultsApplied = false;
 
-  FontSpec &operator[](FontSlot slot) { return entries[std::size_t(slot)]; }
-  const FontSpec &operator[](FontSlot slot) const { return entries[std::size_t(slot)]; }
+  StoredFont &operator[](FontSlot slot) { return entries[std::size_t(slot)]; }
+  const StoredFont &operator[](FontSlot slot) const { return entries[std::size_t(slot)]; }
 };
 
 // Character set of a new font for a language code.
 std::uint8_t DefaultCharSet(const QString &languageCode);
 // The slot's default font with the language's character set and black.
-FontSpec DefaultFont(FontSlot slot, const QString &languageCode);
+StoredFont DefaultFont(FontSlot slot, const QString &languageCode);
 // String id of the settings section of a stored slot.
 int FontSectionId(FontSlot slot);
 // The slot's name for listings ("TitleFont", ...).

@@ -5,7 +5,7 @@
 
 namespace {
 
-QJsonObject DumpFont(const FontSpec &font) {
+QJsonObject DumpFont(const StoredFont &font) {
   QJsonObject out;
   out[QStringLiteral("height")] = font.height;
   out[QStringLiteral("weight")] = font.weight;

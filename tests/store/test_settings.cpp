@@ -40,7 +40,7 @@ private slots:
     QCOMPARE(s.titleBandStyle, 0);
     QCOMPARE(doc.ourCongregationKey, 0);
     QVERIFY(doc.fonts.defaultsApplied);
-    const FontSpec title = doc.fonts[FontSlot::Title];
+    const StoredFont title = doc.fonts[FontSlot::Title];
     QCOMPARE(title.height, -27);
     QCOMPARE(title.weight, 700);
     QCOMPARE(title.pitchAndFamily, 22);
@@ -238,7 +238,7 @@ private slots:
                                         QByteArray(40, 'F') + "\n");
     CQrDoc &doc = t.Open();
     doc.ReadFonts(false);
-    const FontSpec text = doc.fonts[FontSlot::Text];
+    const StoredFont text = doc.fonts[FontSlot::Text];
     QCOMPARE(text.height, -20);
     QCOMPARE(text.weight, 500);
     QCOMPARE(text.underline, 1);
@@ -247,7 +247,7 @@ private slots:
     QCOMPARE(text.colour, 255u);
     QCOMPARE(doc.fonts[FontSlot::Title].height, -30);
     // Present height, missing rest: zeros, "System" face, language's set.
-    const FontSpec small = doc.fonts[FontSlot::SmallText];
+    const StoredFont small = doc.fonts[FontSlot::SmallText];
     QCOMPARE(small.weight, 0);
     QCOMPARE(small.faceName, QString(31, u'F'));
     QCOMPARE(small.charSet, 162);

@@ -117,25 +117,25 @@ private slots:
     Shown s(30, 5);
     s.frame->RunCommand(Cmd::Programme);
     const int pages = s.view->PageCount();
-    const FontSpec before = s.doc->fonts[FontSlot::Text];
+    const StoredFont before = s.doc->fonts[FontSlot::Text];
     QString title;
-    s.view->SetFontChooser([&title](FontSpec &spec, const QString &t, QWidget *) {
+    s.view->SetFontChooser([&title](StoredFont &setting, const QString &t, QWidget *) {
       title = t;
-      spec.colour = 0x0000FF;
+      setting.colour = 0x0000FF;
       return true;
     });
     QVERIFY(s.frame->RunCommand(Cmd::TextFont));
     QCOMPARE(title, QStringLiteral("Başkan, vs. İsimleri için Font"));
     QCOMPARE(s.doc->fonts[FontSlot::Text].colour, 0x0000FFu);
     QCOMPARE(s.doc->fonts[FontSlot::Text].height, before.height);
-    s.view->SetFontChooser([](FontSpec &spec, const QString &, QWidget *) {
-      spec.height = -40;
+    s.view->SetFontChooser([](StoredFont &setting, const QString &, QWidget *) {
+      setting.height = -40;
       return true;
     });
     s.frame->RunCommand(Cmd::TextFont);
     QVERIFY(s.view->PageCount() > pages);
-    s.view->SetFontChooser([](FontSpec &spec, const QString &, QWidget *) {
-      spec.height = -10;
+    s.view->SetFontChooser([](StoredFont &setting, const QString &, QWidget *) {
+      setting.height = -10;
       return false;
     });
     s.frame->RunCommand(Cmd::TextFont);
