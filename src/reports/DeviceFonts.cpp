@@ -41,6 +41,10 @@ CDeviceFonts::CDeviceFonts(const ReportFonts &fonts, int dpiY) {
   stamp = Make(stampSetting, dpiY);
 }
 
+int CDeviceFonts::TextWidth(FontSlot slot, const QString &text) const {
+  return QFontMetrics(Font(slot)).horizontalAdvance(text);
+}
+
 QFont CDeviceFonts::Make(const StoredFont &setting, int dpiY) {
   QFont font(setting.faceName);
   font.setStyleHint(HintOf(setting.pitchAndFamily));

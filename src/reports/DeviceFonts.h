@@ -18,6 +18,8 @@ public:
   QColor Colour(FontSlot slot) const { return colours[std::size_t(slot)]; }
   // Ascent plus descent of the slot's font on the device.
   int CharHeight(FontSlot slot) const { return heights[std::size_t(slot)]; }
+  // How far the text advances in the slot's font on the device.
+  int TextWidth(FontSlot slot, const QString &text) const;
   // The small font of the printed-date stamp.
   const QFont &StampFont() const { return stamp; }
 

@@ -25,6 +25,16 @@ CProgrammeWeek::CProgrammeWeek(const CQrDoc &doc, const PageMetrics &metrics,
   } else {
     readerColumnX = hostColumnX = m.dpiX / 2 + m.dpiX * 4;
   }
+  chairmanX = ValueX(m.dpiX, 1038);
+  outgoingNameX = ValueX(m.dpiX + m.dpiX / 2, 1037);
+}
+
+// A label stands a tenth of an inch in; the value after it keeps its
+// column unless the label (in a wide or large comment font) would reach
+// it, and then starts a twentieth of an inch after the label.
+int CProgrammeWeek::ValueX(int column, int label) const {
+  const int labelEnd = m.dpiX / 10 + fonts.TextWidth(FontSlot::Comment, LoadText(label));
+  return std::max(column, labelEnd + m.dpiX / 20);
 }
 
 bool CProgrammeWeek::ReadersAndHostsApart() const {
@@ -130,7 +140,7 @@ void CProgrammeWeek::Values(CPageBuilder &page, const Week &w) const {
   if (w.record.talkNumber != 0 && !settings.omitTalkNumbers)
     page.Text(7 * m.dpiX + m.dpiX / 2 + lm, w.base, TalkText(w.record.talkNumber), font, colour,
               Align::Right);
-  page.Text(m.dpiX + lm, w.base + lh, doc.Speakers().SpeakerNameByKey(w.record.chairmanKey, 0),
+  page.Text(chairmanX + lm, w.base + lh, doc.Speakers().SpeakerNameByKey(w.record.chairmanKey, 0),
             font, colour);
   if (settings.assignReaders && settings.showReaders && !w.Bit(WeekFlag::OverseerVisit))
     page.Text(readerColumnX + lm, w.base + lh,
@@ -173,11 +183,10 @@ int CProgrammeWeek::Outgoing(CPageBuilder &page, const Week &w) const {
               fonts.Colour(FontSlot::Comment), Align::Right);
     const QFont &font = fonts.Font(FontSlot::Text);
     const QColor colour = fonts.Colour(FontSlot::Text);
-    page.Text(m.dpiX + m.dpiX / 2 + lm, y, doc.Speakers().SpeakerNameByKey(speakerKey, 0), font,
-              colour);
+    page.Text(outgoingNameX + lm, y, doc.Speakers().SpeakerNameByKey(speakerKey, 0), font, colour);
     page.Text(4 * m.dpiX + lm, y, OutgoingEntry(w, slot), font, colour);
     if (const int talk = w.record.outTalkNumbers[slot]; talk != 0 && !settings.omitTalkNumbers)
-      page.Text(7 * m.dpiX + lm, y, TalkText(talk), font, colour);
+      page.Text(7 * m.dpiX + m.dpiX / 2 + lm, y, TalkText(talk), font, colour, Align::Right);
     ++rows;
   }
   return rows;

@@ -44,6 +44,7 @@ private:
   int Outgoing(CPageBuilder &page, const Week &w) const;
   QString OutgoingEntry(const Week &w, int slot) const;
   QString TalkText(int talk) const;
+  int ValueX(int column, int label) const;
   bool ReadersAndHostsApart() const;
 
   const CQrDoc &doc;
@@ -53,4 +54,8 @@ private:
   const CReportBands &bands;
   int readerColumnX = 0;
   int hostColumnX = 0;
+  // Where the chairman's and an outgoing brother's names start: their
+  // columns, or further right when the label before them is wider.
+  int chairmanX = 0;
+  int outgoingNameX = 0;
 };

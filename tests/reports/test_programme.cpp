@@ -9,6 +9,7 @@
 #include "reports/ReportOutput.h"
 #include "store/RecordText.h"
 
+#include <QFontMetrics>
 #include <QTest>
 
 using namespace PlanningData;
@@ -187,7 +188,19 @@ private slots:
     const PageMetrics &m = report.Metrics();
     QCOMPARE(int(outLabel.front()->at.y()), int(heading.front()->at.y()) + 96 / 4);
     QCOMPARE(int(device.Find("Uzak Cemaat ( 18:30 )").size()), 1);
-    QCOMPARE(int(device.Find("Konuşma 12").front()->at.x()), 7 * 96 + m.leftMargin);
+    // The outgoing talk ends where the local talk's number ends, inside
+    // the canvas.
+    const RecordingDevice::Text *talk = device.Find("Konuşma 12").front();
+    QCOMPARE(int(talk->at.x() + QFontMetrics(talk->font).horizontalAdvance(talk->text) + 0.5),
+             7 * 96 + 96 / 2 + m.leftMargin);
+    // Each label ends before the name that follows it.
+    const auto clear = [&](const QString &label, const QString &value) {
+      const RecordingDevice::Text *l = device.Find(label).front();
+      const RecordingDevice::Text *v = device.Find(value).front();
+      return l->at.x() + QFontMetrics(l->font).horizontalAdvance(l->text) < v->at.x();
+    };
+    QVERIFY(clear("Başkanlık eden", doc.Speakers().SpeakerNameByKey(chairman, 0)));
+    QVERIFY(clear("Dışarı Giden Konuşmacı", doc.Speakers().SpeakerNameByKey(out, 0)));
   }
 
   void omittedNumbersShowTheMeetingDay() {
