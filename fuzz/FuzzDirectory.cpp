@@ -48,9 +48,9 @@ void FuzzDirectory::WriteFile(const QString &name, const QByteArray &bytes) cons
 }
 
 void FuzzDirectory::Fill(const std::uint8_t *data, std::size_t size) {
-  Clear();
   const std::size_t count = std::size_t(FileIds().size());
   const std::size_t header = 2 * count;
+  QList<QString> nowWritten;
   std::size_t at = header;
   for (std::size_t i = 0; i < count; ++i) {
     const std::size_t length =
@@ -59,11 +59,19 @@ void FuzzDirectory::Fill(const std::uint8_t *data, std::size_t size) {
       continue;
     const std::size_t available = at < size ? size - at : 0;
     const std::size_t take = std::min(length, available);
-    WriteFile(
-        LoadText(FileIds()[qsizetype(i)]),
-        QByteArray(reinterpret_cast<const char *>(data) + std::min(at, size), qsizetype(take)));
+    const QString &name = LoadText(FileIds()[qsizetype(i)]);
+    WriteFile(name, QByteArray(reinterpret_cast<const char *>(data) + std::min(at, size),
+                               qsizetype(take)));
+    nowWritten.append(name);
     at += take;
   }
+  // Files are overwritten in place rather than removed first; whatever else
+  // stands there (left by the last input or written by the load) goes, so
+  // that every input starts from its own files only.
+  QDir d(path);
+  for (const QString &name : d.entryList(QDir::Files | QDir::Hidden))
+    if (!nowWritten.contains(name))
+      d.remove(name);
 }
 
 QByteArray FuzzDirectory::Pack(const QString &directory) {

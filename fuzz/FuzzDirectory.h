@@ -29,7 +29,7 @@ public:
   // places the week window alike.
   DocumentSetup Setup(Prompter &prompter) const;
 
-  // Removes every file and writes the files cut from the input.
+  // Writes the files cut from the input and removes every other file.
   void Fill(const std::uint8_t *data, std::size_t size);
   void WriteFile(const QString &name, const QByteArray &bytes) const;
   void Clear() const;

@@ -5,7 +5,7 @@
 #include "tool/DumpCommand.h"
 
 #include <QDir>
-#include <QJsonDocument>
+#include <QJsonObject>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   static FuzzDirectory dir;
@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   dir.Fill(data, size);
   const DocumentSetup setup = dir.Setup(prompter);
   CQrDoc doc(setup);
-  const QByteArray json = QJsonDocument(DumpDocument(doc)).toJson(QJsonDocument::Compact);
-  return json.isEmpty() ? -1 : 0;
+  // Building the dump reads every table; turning it into text would only
+  // exercise Qt's JSON writer.
+  return DumpDocument(doc).isEmpty() ? -1 : 0;
 }

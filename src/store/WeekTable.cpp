@@ -13,11 +13,15 @@
 CWeekTable::CWeekTable() { ClearWindow(0); }
 
 void CWeekTable::ClearWindow(std::uint16_t first) {
+  BlankWindow(first);
+  index.Rebuild(window);
+}
+
+void CWeekTable::BlankWindow(std::uint16_t first) {
   windowFirst = first;
   window.assign(WindowWeeks, WeekRecord{});
   for (int s = 0; s < WindowWeeks; ++s)
     window[s].week = std::uint16_t(first + 1 + s);
-  index.Rebuild(window);
 }
 
 void CWeekTable::Put(WeekRecord &slot, const WeekRecord &record) {
@@ -25,14 +29,20 @@ void CWeekTable::Put(WeekRecord &slot, const WeekRecord &record) {
   slot = record;
 }
 
+void CWeekTable::LoadWeeks(const DataDirectory &files, std::uint16_t first) {
+  BlankWindow(first);
+  ReadWeekFile(files);
+  index.Rebuild(window);
+}
+
 // The file is meant to be in week order; a cursor walks the window with
 // it, so a record behind the cursor (out of order or before the window) or
 // past the window is skipped, and of two records of one week the later wins.
-void CWeekTable::LoadWeeks(const DataDirectory &files, std::uint16_t first) {
-  ClearWindow(first);
+void CWeekTable::ReadWeekFile(const DataDirectory &files) {
   QFile file(files.DataFilePath(DataFile::Weeks));
   if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly))
     return;
+  const int first = windowFirst;
   const int last = first + WindowWeeks - 1;
   int cursor = first;
   WeekRecord record;
@@ -43,7 +53,6 @@ void CWeekTable::LoadWeeks(const DataDirectory &files, std::uint16_t first) {
     if (cursor + 1 == week)
       window[cursor - first] = record;
   }
-  index.Rebuild(window);
 }
 
 bool CWeekTable::SaveWeeks(DataDirectory &files) const {

@@ -68,6 +68,10 @@ public:
 
 private:
   void ClearWindow(std::uint16_t first);
+  // Blank records for the weeks from first + 1 on; the index is left to
+  // the caller.
+  void BlankWindow(std::uint16_t first);
+  void ReadWeekFile(const DataDirectory &files);
   WeekRecord *Slot(int weekIndex);
   // Every change of a talk, speaker or congregation in a slot goes through
   // here, so the index follows it.
