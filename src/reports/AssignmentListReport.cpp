@@ -59,6 +59,15 @@ void CAssignmentListReport::FlowRows(CPageBuilder &page, int count, int cursorY,
   }
 }
 
+std::vector<int> CAssignmentListReport::SlotsWith(const std::uint16_t (&keys)[6],
+                                                  std::uint16_t key) {
+  std::vector<int> found;
+  for (int slot = 0; slot < 6; ++slot)
+    if (keys[slot] == key)
+      found.push_back(slot);
+  return found;
+}
+
 QString CAssignmentListReport::WeekDate(int weekIndex) const {
   return doc.WeekDateText(WeekNumber(weekIndex + 1), 10);
 }

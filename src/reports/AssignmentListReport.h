@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CQrDoc;
 
@@ -48,6 +49,8 @@ protected:
                 const std::function<RowShape(int row)> &shape,
                 const std::function<void(int row, int y)> &draw) const;
 
+  // The outgoing slots whose key (speaker or host) is key.
+  static std::vector<int> SlotsWith(const std::uint16_t (&keys)[6], std::uint16_t key);
   // The date of a week on our meeting day.
   QString WeekDate(int weekIndex) const;
   // The meeting day (1 = Monday .. 7 = Sunday, 0 = not set) of a

@@ -27,9 +27,7 @@ int CBrotherDutiesReport::Prepare() {
     duty.chairman = week.chairmanKey == brother;
     duty.reader = week.readerKey == brother;
     duty.speaker = week.speakerKey == brother;
-    for (int slot = 0; slot < 6; ++slot)
-      if (week.outSpeakerKeys[slot] == brother)
-        duty.visits.push_back(slot);
+    duty.visits = SlotsWith(week.outSpeakerKeys, brother);
     if (duty.Here() || !duty.visits.empty())
       weeks.push_back(std::move(duty));
   }

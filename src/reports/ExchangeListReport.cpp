@@ -3,6 +3,8 @@
 #include "store/QrDoc.h"
 #include "store/StringTable.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 
 using Align = CPageBuilder::Align;
@@ -29,9 +31,7 @@ int CExchangeListReport::Prepare() {
     ExchangeWeek exchange;
     exchange.weekIndex = w;
     exchange.incoming = week.speakerCongregationKey == congregation;
-    for (int slot = 0; slot < 6; ++slot)
-      if (week.outCongregationKeys[slot] == congregation)
-        exchange.visits.push_back(slot);
+    exchange.visits = SlotsWith(week.outCongregationKeys, congregation);
     if (exchange.incoming || !exchange.visits.empty())
       weeks.push_back(std::move(exchange));
   }
@@ -67,11 +67,14 @@ QString CExchangeListReport::MeetingLine(int congregationKey, const Years &years
 }
 
 // Our hall's time for the weeks their speakers come, theirs for the weeks
-// ours go; a direction without an exchange has no line.
+// ours go; a direction without an exchange has no line. The lines stand
+// clear of the title's descenders, however large the title font.
 void CExchangeListReport::DrawMeetingLines(CPageBuilder &page) const {
   const int lm = metrics.leftMarginCapped, dx = metrics.dpiX;
-  const int y = metrics.topMargin + metrics.dpiY / 9;
   const QFont &font = Fonts().Font(FontSlot::SmallText);
+  const int clear = QFontMetrics(Fonts().Font(FontSlot::Title)).descent() +
+                    QFontMetrics(font).ascent() + metrics.dpiY / 50;
+  const int y = metrics.topMargin + std::max(metrics.dpiY / 9, clear);
   const QColor colour = Fonts().Colour(FontSlot::SmallText);
   if (const Years ours = YearsOf(true); ours.first)
     page.Text(4 * dx - dx / 6 + lm, y, MeetingLine(doc.ourCongregationKey, ours), font, colour);

@@ -18,7 +18,7 @@ public:
 
   struct ExchangeWeek {
     int weekIndex = 0;
-    bool incoming = false;  // its visiting speaker comes from them
+    bool incoming = false;   // its visiting speaker comes from them
     std::vector<int> visits; // its outgoing visits to them
   };
   // Every week of the exchange, also those past the page's limit.
