@@ -4,7 +4,10 @@
 
 #include "SampleSets.h"
 
+#include "reports/BrotherDutiesReport.h"
 #include "reports/CoordinatorsReport.h"
+#include "reports/ExchangeListReport.h"
+#include "reports/OutgoingSpeakersReport.h"
 #include "reports/ProgrammeReport.h"
 #include "reports/ReportOutput.h"
 #include "reports/SpeakerTalksReport.h"
@@ -85,6 +88,23 @@ template <typename Make> void ListPaginate(benchmark::State &state, int size, Ma
   }
 }
 
+// The first congregation our brothers go to, and the first chairman, from
+// the week of today on: who the duty lists are drawn for.
+int FirstHost(const CQrDoc &doc) {
+  for (int w = doc.todayWeek - 1; w < doc.todayWeek + 155; ++w)
+    for (std::uint16_t key : doc.GetWeek(w).outCongregationKeys)
+      if (key != 0)
+        return key;
+  return 0;
+}
+
+int FirstChairman(const CQrDoc &doc) {
+  for (int w = doc.todayWeek - 1; w < doc.todayWeek + 54; ++w)
+    if (const int key = doc.GetWeek(w).chairmanKey; key != 0)
+      return key;
+  return 0;
+}
+
 void RegisterLists(int size, const std::string &suffix) {
   using Maker = std::unique_ptr<CReport> (*)(CQrDoc &);
   const std::pair<const char *, Maker> lists[] = {
@@ -107,6 +127,18 @@ void RegisterLists(int size, const std::string &suffix) {
       {"yearlyTalks",
        [](CQrDoc &doc) -> std::unique_ptr<CReport> {
          return std::make_unique<CYearlyTalksReport>(doc);
+       }},
+      {"exchangeList",
+       [](CQrDoc &doc) -> std::unique_ptr<CReport> {
+         return std::make_unique<CExchangeListReport>(doc, FirstHost(doc));
+       }},
+      {"brotherDuties",
+       [](CQrDoc &doc) -> std::unique_ptr<CReport> {
+         return std::make_unique<CBrotherDutiesReport>(doc, FirstChairman(doc));
+       }},
+      {"outgoingSpeakers",
+       [](CQrDoc &doc) -> std::unique_ptr<CReport> {
+         return std::make_unique<COutgoingSpeakersReport>(doc);
        }},
   };
   for (const auto &[name, make] : lists) {

@@ -38,12 +38,15 @@ void CongregationChooseLogic::SetCircuitRow(int row) {
   Fill();
 }
 
+int CongregationChooseLogic::CircuitKey() const {
+  return circuitRow > 0 ? doc.Circuits().Records()[std::size_t(circuitRow - 1)].key : 0;
+}
+
 void CongregationChooseLogic::Fill() {
   rows.clear();
   if (mode == All)
     rows.push_back(-1);
-  const std::uint16_t circuitKey =
-      circuitRow > 0 ? doc.Circuits().Records()[std::size_t(circuitRow - 1)].key : 0;
+  const int circuitKey = CircuitKey();
   const auto &entries = doc.Congregations().Entries();
   for (std::size_t pos = 0; pos < entries.size(); ++pos) {
     if (mode == Exchanged && !exchanged.count(entries[pos].key))

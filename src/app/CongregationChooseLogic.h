@@ -26,6 +26,8 @@ public:
   int CircuitRows() const;
   QString CircuitText(int row) const;
   void SetCircuitRow(int row);
+  // The key of the chosen circuit; 0 for "Tüm Çevreler".
+  int CircuitKey() const;
 
   int Rows() const { return int(rows.size()); }
   QString RowText(int row) const;

@@ -1,11 +1,16 @@
 #include "app/ReportCommands.h"
 
 #include "app/CommandIds.h"
+#include "app/CongregationChooseDlg.h"
 #include "app/ExchangeCommands.h"
 #include "app/MainFrame.h"
 #include "app/QrView.h"
+#include "editors/DutyListDlg.h"
 #include "pickers/WeekRangeDlg.h"
+#include "reports/BrotherDutiesReport.h"
 #include "reports/CoordinatorsReport.h"
+#include "reports/ExchangeListReport.h"
+#include "reports/OutgoingSpeakersReport.h"
 #include "reports/ProgrammeReport.h"
 #include "reports/SpeakerTalksReport.h"
 #include "reports/TalkSpeakersReport.h"
@@ -50,6 +55,40 @@ void InstallReports(CMainFrame &frame, CQrDoc &doc, CQrView *view, DialogRunner 
   });
 }
 
+// The speakers of a congregation or circuit, the exchange with one
+// congregation, one brother's duties and the talks our brothers give
+// elsewhere. A cancelled chooser leaves the view as it was.
+void InstallChosenLists(CMainFrame &frame, CQrDoc &doc, CQrView *view, DialogRunner runner) {
+  frame.SetHandler(Cmd::SpeakerTalks, [&frame, &doc, view, runner] {
+    CCongregationChooseDlg dlg(doc, CongregationChooseLogic::All, &frame);
+    if (runner.run(dlg) == QDialog::Accepted)
+      view->ShowReport(
+          ReportType::SpeakerTalks,
+          std::make_unique<CSpeakerTalksReport>(
+              doc, CSpeakerTalksReport::Choice{dlg.ChosenKey(), dlg.ChosenCircuitKey(), false}));
+  });
+  frame.SetHandler(Cmd::ExchangeList, [&frame, &doc, view, runner] {
+    CCongregationChooseDlg dlg(doc, CongregationChooseLogic::Exchanged, &frame);
+    if (runner.run(dlg) == QDialog::Accepted)
+      view->ShowReport(ReportType::ExchangeList,
+                       std::make_unique<CExchangeListReport>(doc, dlg.ChosenKey()));
+  });
+  frame.SetHandler(Cmd::BrotherDuties, [&frame, &doc, view, runner] {
+    DutyListInput input;
+    input.chooser = true;
+    input.dutyReport = true;
+    CDutyListDlg dlg(doc, input, &frame);
+    if (runner.run(dlg) != QDialog::Accepted || dlg.Chosen() == 0)
+      return;
+    view->ShowReport(
+        ReportType::BrotherDuties,
+        std::make_unique<CBrotherDutiesReport>(doc, doc.Speakers().SpeakerKeyAt(dlg.Chosen() - 1)));
+  });
+  frame.SetHandler(Cmd::OutgoingSpeakers, [&doc, view] {
+    view->ShowReport(ReportType::OutgoingSpeakers, std::make_unique<COutgoingSpeakersReport>(doc));
+  });
+}
+
 void InstallPrinting(CMainFrame &frame, CQrView *view) {
   frame.SetHandler(Cmd::Print, [view] { view->Print(); });
   frame.SetHandler(Cmd::PrintPreview, [view] { view->Preview(); });
@@ -71,6 +110,7 @@ CQrView *InstallReportCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runn
   // Options and fonts change what the open report draws.
   QObject::connect(&frame, &CMainFrame::SettingsChanged, view, &CQrView::Refresh);
   InstallReports(frame, doc, view, runner);
+  InstallChosenLists(frame, doc, view, runner);
   InstallPrinting(frame, view);
   InstallFonts(frame, view);
   return view;

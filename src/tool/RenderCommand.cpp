@@ -22,7 +22,9 @@ const char usageText[] =
     "DIR] "
     "[--today YYYY-MM-DD]\n"
     "       render speaker-talks [--congregation KEY] [--circuit KEY] --out FILE.pdf "
-    "[--dir DIR] [--today YYYY-MM-DD]";
+    "[--dir DIR] [--today YYYY-MM-DD]\n"
+    "       render exchange-list --congregation KEY | brother-duties --brother KEY | "
+    "outgoing-speakers --out FILE.pdf [--dir DIR] [--today YYYY-MM-DD]";
 
 int Refuse(const QString &text) {
   std::fprintf(stderr, "quoril-tool render: %s\n", qPrintable(text));
@@ -98,12 +100,12 @@ int Render(const QString &name, const ToolOptions &options, const RenderRequest 
 } // namespace
 
 int RunRender(const QStringList &arguments) {
-  const ToolOptions options =
-      ToolOptions::Parse(arguments,
-                         {QStringLiteral("dir"), QStringLiteral("today"), QStringLiteral("from"),
-                          QStringLiteral("weeks"), QStringLiteral("out"),
-                          QStringLiteral("congregation"), QStringLiteral("circuit")},
-                         {}, 1);
+  const ToolOptions options = ToolOptions::Parse(
+      arguments,
+      {QStringLiteral("dir"), QStringLiteral("today"), QStringLiteral("from"),
+       QStringLiteral("weeks"), QStringLiteral("out"), QStringLiteral("congregation"),
+       QStringLiteral("circuit"), QStringLiteral("brother")},
+      {}, 1);
   if (!options.error.isEmpty())
     return Refuse(options.error);
   const QString name = options.words.value(0);

@@ -1,6 +1,9 @@
 #include "tool/RenderLists.h"
 
+#include "reports/BrotherDutiesReport.h"
 #include "reports/CoordinatorsReport.h"
+#include "reports/ExchangeListReport.h"
+#include "reports/OutgoingSpeakersReport.h"
 #include "reports/SpeakerTalksReport.h"
 #include "reports/TalkSpeakersReport.h"
 #include "reports/YearlyTalksReport.h"
@@ -44,11 +47,35 @@ std::unique_ptr<CReport> SpeakerTalks(const ToolOptions &options, const CQrDoc &
   return std::make_unique<CSpeakerTalksReport>(doc, choice);
 }
 
+bool KnownBrother(const CQrDoc &doc, int key) {
+  return doc.Speakers().IsValidIndex(doc.Speakers().SpeakerIndexOfKey(key));
+}
+
+// The exchange with one congregation and one brother's duties: the key is
+// needed.
+std::unique_ptr<CReport> ChosenList(const QString &name, const ToolOptions &options,
+                                    const CQrDoc &doc, QString *error) {
+  const bool exchange = name == u"exchange-list";
+  const QString option = exchange ? QStringLiteral("congregation") : QStringLiteral("brother");
+  if (options.Value(option).isEmpty()) {
+    *error = QStringLiteral("%1 needs --%2 KEY").arg(name, option);
+    return nullptr;
+  }
+  const int key =
+      KeyOption(options, option, exchange ? KnownCongregation : KnownBrother, doc, error);
+  if (key < 0)
+    return nullptr;
+  if (exchange)
+    return std::make_unique<CExchangeListReport>(doc, key);
+  return std::make_unique<CBrotherDutiesReport>(doc, key);
+}
+
 } // namespace
 
 bool IsListReport(const QString &name) {
   return name == u"local-speakers" || name == u"talk-speakers" || name == u"coordinators" ||
-         name == u"speaker-talks" || name == u"yearly-talks";
+         name == u"speaker-talks" || name == u"yearly-talks" || name == u"exchange-list" ||
+         name == u"brother-duties" || name == u"outgoing-speakers";
 }
 
 std::unique_ptr<CReport> MakeListReport(const QString &name, const ToolOptions &options,
@@ -63,6 +90,10 @@ std::unique_ptr<CReport> MakeListReport(const QString &name, const ToolOptions &
     return std::make_unique<CYearlyTalksReport>(doc);
   if (name == u"speaker-talks")
     return SpeakerTalks(options, doc, error);
+  if (name == u"exchange-list" || name == u"brother-duties")
+    return ChosenList(name, options, doc, error);
+  if (name == u"outgoing-speakers")
+    return std::make_unique<COutgoingSpeakersReport>(doc);
   *error = QStringLiteral("no report is called \"%1\"").arg(name);
   return nullptr;
 }

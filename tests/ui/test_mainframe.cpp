@@ -170,6 +170,7 @@ private slots:
   void commandWithoutHandlerIsDisabled() {
     TestDocument t;
     CMainFrame frame(t.Open());
+    frame.SetHandler(Cmd::SpeakerTalks, {});
     QVERIFY(!frame.Action(Cmd::SpeakerTalks)->isEnabled());
     QVERIFY(!frame.Panel()->Button(130)->isEnabled());
     QVERIFY(!frame.RunCommand(Cmd::SpeakerTalks));

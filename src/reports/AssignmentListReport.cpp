@@ -1,0 +1,100 @@
+#include "reports/AssignmentListReport.h"
+
+#include "reports/ReportBands.h"
+#include "store/QrDoc.h"
+#include "store/StringTable.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::uint8_t Sunday = 7;
+
+} // namespace
+
+int CAssignmentListReport::Paginate(const ReportDevice &target) {
+  device = target;
+  fonts = std::make_unique<CDeviceFonts>(doc.fonts, device.dpiY);
+  metrics = PageMetrics::For(device, doc.settings);
+  metrics.lineHeight = LineHeight(device.dpiY);
+  metrics.halfLine = metrics.lineHeight / 2;
+  pages = std::max(1, Prepare());
+  return pages;
+}
+
+ReportPage CAssignmentListReport::LayoutPage(int page) const {
+  if (!fonts || page < 0 || page >= pages)
+    return {};
+  CPageBuilder builder(device.PageHeight() - device.dpiY / 4);
+  CReportBands(doc.settings, metrics, *fonts).DrawHeader(builder, device, Title());
+  if (Empty())
+    DrawNothingToShow(builder);
+  else
+    DrawPage(builder, page);
+  return builder.Take();
+}
+
+void CAssignmentListReport::DrawNothingToShow(CPageBuilder &page) const {
+  page.Text(metrics.leftMarginCapped + metrics.dpiX / 10,
+            metrics.topMargin + 2 * metrics.lineHeight,
+            QStringLiteral("Bu listede gösterilecek kayıt yok."), fonts->Font(FontSlot::Text),
+            fonts->Colour(FontSlot::Text));
+}
+
+void CAssignmentListReport::FlowRows(CPageBuilder &page, int count, int cursorY,
+                                     const std::function<bool(int, int)> &allowed,
+                                     const std::function<RowShape(int)> &shape,
+                                     const std::function<void(int, int)> &draw) const {
+  const int bottom = page.BottomLimit();
+  for (int row = 0; row < count; ++row) {
+    const int y = metrics.topMargin + cursorY;
+    const RowShape s = shape(row);
+    const bool last = row + 1 == count;
+    if (!allowed(row, cursorY) || y + s.span > bottom || (!last && y + s.advance > bottom)) {
+      Text(page, metrics.dpiX / 10 + metrics.leftMarginCapped, y, QStringLiteral("…"));
+      return;
+    }
+    draw(row, y);
+    cursorY += s.advance;
+  }
+}
+
+std::vector<int> CAssignmentListReport::SlotsWith(const std::uint16_t (&keys)[6],
+                                                  std::uint16_t key) {
+  std::vector<int> found;
+  for (int slot = 0; slot < 6; ++slot)
+    if (keys[slot] == key)
+      found.push_back(slot);
+  return found;
+}
+
+QString CAssignmentListReport::WeekDate(int weekIndex) const {
+  return doc.WeekDateText(WeekNumber(weekIndex + 1), 10);
+}
+
+CAssignmentListReport::MeetingDay CAssignmentListReport::DayOf(int congregationKey,
+                                                               int weekIndex) const {
+  MeetingDay meeting;
+  meeting.differs = doc.MeetingDayDiffers(congregationKey, weekIndex, meeting.day);
+  if (meeting.day > Sunday) // not a day a record can mean
+    meeting.day = 0;
+  return meeting;
+}
+
+QString CAssignmentListReport::VisitDate(int congregationKey, int weekIndex) const {
+  const std::uint8_t day = DayOf(congregationKey, weekIndex).day;
+  return doc.FormatWeek(WeekNumber(weekIndex + 1), 10, day == 0 ? Sunday : day);
+}
+
+QString CAssignmentListReport::WeekdayName(std::uint8_t day) {
+  return LoadText(day >= 1 && day <= Sunday ? 1251 + day : 1258);
+}
+
+QString CAssignmentListReport::TalkText(int label, int talk) const {
+  return LoadText(label) + u' ' + doc.TalkNumberText(talk);
+}
+
+void CAssignmentListReport::Text(CPageBuilder &page, int x, int y, const QString &text,
+                                 CPageBuilder::Align align) const {
+  page.Text(x, y, text, fonts->Font(FontSlot::Speaker), fonts->Colour(FontSlot::Speaker), align);
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "reports/DeviceFonts.h"
+#include "reports/PageBuilder.h"
+#include "reports/PageMetrics.h"
+#include "reports/Report.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CQrDoc;
+
+// A list of assignments from the schedule of the weeks ahead: the rows are
+// read from the weeks when the report is paginated, then laid out page by
+// page under the list's title. A list with nothing to show says so.
+class CAssignmentListReport : public CReport {
+public:
+  int Paginate(const ReportDevice &device) override;
+  int PageCount() const override { return pages; }
+  ReportPage LayoutPage(int page) const override;
+  QString JobName() const override { return Title(); }
+
+protected:
+  // How a row stands on the page, from the baseline of its first line:
+  // span to the baseline of its last line, advance to the next row.
+  struct RowShape {
+    int span = 0;
+    int advance = 0;
+  };
+
+  explicit CAssignmentListReport(const CQrDoc &doc) : doc(doc) {}
+
+  virtual QString Title() const = 0;
+  // The line height for the device's resolution.
+  virtual int LineHeight(int dpiY) const = 0;
+  // Reads the rows; returns the page count.
+  virtual int Prepare() = 0;
+  virtual bool Empty() const = 0;
+  virtual void DrawPage(CPageBuilder &page, int index) const = 0;
+
+  // Places count rows one below the other from cursorY while the list
+  // allows another (allowed(rows placed, cursorY)) and the row fits on the
+  // page with room left for a last row when more follow. When rows are
+  // left over, that last row is "…", so a cut list says it was cut.
+  void FlowRows(CPageBuilder &page, int count, int cursorY,
+                const std::function<bool(int placed, int cursorY)> &allowed,
+                const std::function<RowShape(int row)> &shape,
+                const std::function<void(int row, int y)> &draw) const;
+
+  // The outgoing slots whose key (speaker or host) is key.
+  static std::vector<int> SlotsWith(const std::uint16_t (&keys)[6], std::uint16_t key);
+  // The date of a week on our meeting day.
+  QString WeekDate(int weekIndex) const;
+  // The meeting day (1 = Monday .. 7 = Sunday, 0 = not set) of a
+  // congregation in a week, and whether it differs from ours.
+  struct MeetingDay {
+    std::uint8_t day = 0;
+    bool differs = false;
+  };
+  MeetingDay DayOf(int congregationKey, int weekIndex) const;
+  // The date of a talk given elsewhere: on the host's meeting day, Sunday
+  // when it has none.
+  QString VisitDate(int congregationKey, int weekIndex) const;
+  // The full weekday name of a meeting day; Sunday when it is not set.
+  static QString WeekdayName(std::uint8_t day);
+  // A label, a space and the talk's number text (nothing for no talk).
+  QString TalkText(int label, int talk) const;
+  // In the list's speaker font and colour.
+  void Text(CPageBuilder &page, int x, int y, const QString &text,
+            CPageBuilder::Align align = CPageBuilder::Align::Left) const;
+  const CDeviceFonts &Fonts() const { return *fonts; }
+
+  const CQrDoc &doc;
+  ReportDevice device;
+  PageMetrics metrics;
+
+private:
+  void DrawNothingToShow(CPageBuilder &page) const;
+
+  std::unique_ptr<CDeviceFonts> fonts;
+  int pages = 1;
+};

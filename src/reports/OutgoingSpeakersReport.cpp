@@ -1,0 +1,54 @@
+#include "reports/OutgoingSpeakersReport.h"
+
+#include "store/QrDoc.h"
+#include "store/StringTable.h"
+
+#include <algorithm>
+
+QString COutgoingSpeakersReport::Title() const { return LoadText(1031); }
+
+// The pages are counted from the very rows they show.
+int COutgoingSpeakersReport::Prepare() {
+  rows.clear();
+  const int first = doc.todayWeek - 1;
+  for (int w = first; w < first + Weeks; ++w) {
+    const WeekRecord week = doc.GetWeek(w);
+    for (int slot = 0; slot < 6; ++slot)
+      if (week.outSpeakerKeys[slot] != 0 && week.outCongregationKeys[slot] != 0 &&
+          week.outTalkNumbers[slot] != 0)
+        rows.push_back({w, slot});
+  }
+  return (int(rows.size()) + RowsPerPage - 1) / RowsPerPage;
+}
+
+void COutgoingSpeakersReport::DrawPage(CPageBuilder &page, int index) const {
+  const int first = index * RowsPerPage;
+  const int end = std::min(int(rows.size()), first + RowsPerPage);
+  int cursorY = metrics.lineHeight;
+  for (int r = first; r < end; ++r) {
+    DrawRow(page, rows[std::size_t(r)], metrics.topMargin + cursorY);
+    cursorY += 2 * metrics.lineHeight;
+  }
+}
+
+void COutgoingSpeakersReport::DrawRow(CPageBuilder &page, const Row &row, int y) const {
+  const WeekRecord week = doc.GetWeek(row.weekIndex);
+  const int key = week.outCongregationKeys[row.slot];
+  const int lm = metrics.leftMarginCapped, dx = metrics.dpiX, lh = metrics.lineHeight;
+  Text(page, dx / 10 + lm, y, VisitDate(key, row.weekIndex));
+  Text(page, dx + dx / 3 + lm, y,
+       doc.Speakers().SpeakerNameByKey(week.outSpeakerKeys[row.slot], 0));
+  Text(page, 4 * dx - dx / 3 + lm, y, TalkText(1044, week.outTalkNumbers[row.slot]));
+  Text(page, 5 * dx + lm, y, doc.Congregations().CongregationNameByKey(key, false));
+  Text(page, dx / 2 + lm, y + lh - lh / 8, MeetingText(key, row.weekIndex));
+}
+
+// The host's meeting time that week, and its weekday when it is not ours.
+QString COutgoingSpeakersReport::MeetingText(int congregationKey, int weekIndex) const {
+  QString text = doc.MeetingTimeOfWeek(congregationKey, weekIndex);
+  if (const MeetingDay meeting = DayOf(congregationKey, weekIndex); meeting.differs)
+    text += (text.isEmpty() ? QString() : QStringLiteral(" - ")) + WeekdayName(meeting.day);
+  if (!text.isEmpty() && doc.languageCode == u"french")
+    text = u'(' + text + u')';
+  return text;
+}
