@@ -5,7 +5,10 @@
 #include "SampleSets.h"
 
 #include "reports/CoordinatorsReport.h"
+#include "reports/IncomingSpeakersReport.h"
+#include "reports/LocalTalkFormReport.h"
 #include "reports/ProgrammeReport.h"
+#include "reports/ReadersReport.h"
 #include "reports/ReportOutput.h"
 #include "reports/SpeakerTalksReport.h"
 #include "reports/TalkSpeakersReport.h"
@@ -107,6 +110,20 @@ void RegisterLists(int size, const std::string &suffix) {
       {"yearlyTalks",
        [](CQrDoc &doc) -> std::unique_ptr<CReport> {
          return std::make_unique<CYearlyTalksReport>(doc);
+       }},
+      {"localTalkForm",
+       [](CQrDoc &doc) -> std::unique_ptr<CReport> {
+         return std::make_unique<CLocalTalkFormReport>(doc, doc.todayWeek - 1,
+                                                       CLocalTalkFormReport::MaxWeeks);
+       }},
+      {"readers",
+       [](CQrDoc &doc) -> std::unique_ptr<CReport> {
+         return std::make_unique<CReadersReport>(doc);
+       }},
+      {"incomingSpeakers",
+       [](CQrDoc &doc) -> std::unique_ptr<CReport> {
+         return std::make_unique<CIncomingSpeakersReport>(doc, doc.todayWeek - 1,
+                                                          CIncomingSpeakersReport::MaxWeeks);
        }},
   };
   for (const auto &[name, make] : lists) {
