@@ -8,7 +8,10 @@
 #include "reports/CoordinatorsReport.h"
 #include "reports/ExchangeListReport.h"
 #include "reports/OutgoingSpeakersReport.h"
+#include "reports/IncomingSpeakersReport.h"
+#include "reports/LocalTalkFormReport.h"
 #include "reports/ProgrammeReport.h"
+#include "reports/ReadersReport.h"
 #include "reports/ReportOutput.h"
 #include "reports/SpeakerTalksReport.h"
 #include "reports/TalkSpeakersReport.h"
@@ -139,6 +142,20 @@ void RegisterLists(int size, const std::string &suffix) {
       {"outgoingSpeakers",
        [](CQrDoc &doc) -> std::unique_ptr<CReport> {
          return std::make_unique<COutgoingSpeakersReport>(doc);
+       }},
+      {"localTalkForm",
+       [](CQrDoc &doc) -> std::unique_ptr<CReport> {
+         return std::make_unique<CLocalTalkFormReport>(doc, doc.todayWeek - 1,
+                                                       CLocalTalkFormReport::MaxWeeks);
+       }},
+      {"readers",
+       [](CQrDoc &doc) -> std::unique_ptr<CReport> {
+         return std::make_unique<CReadersReport>(doc);
+       }},
+      {"incomingSpeakers",
+       [](CQrDoc &doc) -> std::unique_ptr<CReport> {
+         return std::make_unique<CIncomingSpeakersReport>(doc, doc.todayWeek - 1,
+                                                          CIncomingSpeakersReport::MaxWeeks);
        }},
   };
   for (const auto &[name, make] : lists) {

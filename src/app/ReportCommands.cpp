@@ -11,7 +11,10 @@
 #include "reports/CoordinatorsReport.h"
 #include "reports/ExchangeListReport.h"
 #include "reports/OutgoingSpeakersReport.h"
+#include "reports/IncomingSpeakersReport.h"
+#include "reports/LocalTalkFormReport.h"
 #include "reports/ProgrammeReport.h"
+#include "reports/ReadersReport.h"
 #include "reports/SpeakerTalksReport.h"
 #include "reports/TalkSpeakersReport.h"
 #include "reports/YearlyTalksReport.h"
@@ -89,6 +92,26 @@ void InstallChosenLists(CMainFrame &frame, CQrDoc &doc, CQrView *view, DialogRun
   });
 }
 
+// The week lists: a run of weeks from the week range picker, or the
+// readers from the week of today's date. A cancelled picker changes nothing.
+void InstallWeekLists(CMainFrame &frame, CQrDoc &doc, CQrView *view, DialogRunner runner) {
+  frame.SetHandler(Cmd::LocalTalkForm, [&frame, &doc, view, runner] {
+    CWeekRangeDlg dlg(doc, WeekRangeLogic::LocalTalkForm, &frame);
+    if (runner.run(dlg) == QDialog::Accepted)
+      view->ShowReport(ReportType::LocalTalkForm, std::make_unique<CLocalTalkFormReport>(
+                                                      doc, dlg.FirstWeek(), dlg.WeekCount()));
+  });
+  frame.SetHandler(Cmd::IncomingSpeakers, [&frame, &doc, view, runner] {
+    CWeekRangeDlg dlg(doc, WeekRangeLogic::IncomingSpeakers, &frame);
+    if (runner.run(dlg) == QDialog::Accepted)
+      view->ShowReport(ReportType::IncomingSpeakers, std::make_unique<CIncomingSpeakersReport>(
+                                                         doc, dlg.FirstWeek(), dlg.WeekCount()));
+  });
+  frame.SetHandler(Cmd::ReadersList, [&doc, view] {
+    view->ShowReport(ReportType::Readers, std::make_unique<CReadersReport>(doc));
+  });
+}
+
 void InstallPrinting(CMainFrame &frame, CQrView *view) {
   frame.SetHandler(Cmd::Print, [view] { view->Print(); });
   frame.SetHandler(Cmd::PrintPreview, [view] { view->Preview(); });
@@ -111,6 +134,7 @@ CQrView *InstallReportCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runn
   QObject::connect(&frame, &CMainFrame::SettingsChanged, view, &CQrView::Refresh);
   InstallReports(frame, doc, view, runner);
   InstallChosenLists(frame, doc, view, runner);
+  InstallWeekLists(frame, doc, view, runner);
   InstallPrinting(frame, view);
   InstallFonts(frame, view);
   return view;

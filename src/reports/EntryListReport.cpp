@@ -1,5 +1,6 @@
 #include "reports/EntryListReport.h"
 
+#include "reports/ListNotices.h"
 #include "reports/PageBuilder.h"
 #include "reports/ReportBands.h"
 #include "store/QrDoc.h"
@@ -52,8 +53,7 @@ CEntryListReport::Position CEntryListReport::Flow(Position at, CPageBuilder *pag
 
 void CEntryListReport::DrawEmpty(CPageBuilder &page) const {
   page.Text(metrics.leftMargin + metrics.dpiX / 10, Base(4 * metrics.lineHeight),
-            QStringLiteral("Bu listede gösterilecek kayıt yok."), fonts->Font(FontSlot::Text),
-            fonts->Colour(FontSlot::Text));
+            NothingToShowText(), fonts->Font(FontSlot::Text), fonts->Colour(FontSlot::Text));
 }
 
 ReportPage CEntryListReport::LayoutPage(int page) const {

@@ -3,6 +3,7 @@
 #include "reports/ListedTalks.h"
 #include "reports/PageBuilder.h"
 #include "reports/ReportBands.h"
+#include "reports/ReportGrid.h"
 #include "store/QrDoc.h"
 #include "store/RecordText.h"
 #include "store/StringTable.h"
@@ -49,12 +50,10 @@ void CYearlyTalksReport::DrawYears(CPageBuilder &page, int top) const {
 }
 
 void CYearlyTalksReport::DrawGrid(CPageBuilder &page, int top, int rows) const {
-  const int lh = metrics.lineHeight, left = ColumnLeft(0);
-  const int right = ColumnLeft(CYearlyTalksGrid::Years), bottom = top + rows * lh;
-  for (int r = 0; r <= rows; ++r)
-    page.Line(QLine(left, top + r * lh, right, top + r * lh), Qt::black);
-  for (int column = 0; column <= CYearlyTalksGrid::Years; ++column)
-    page.Line(QLine(ColumnLeft(column), top, ColumnLeft(column), bottom), Qt::black);
+  ReportGrid ruled{ColumnLeft(0), top, metrics.lineHeight, rows, {}};
+  for (int column = 1; column <= CYearlyTalksGrid::Years; ++column)
+    ruled.rights.push_back(ColumnLeft(column));
+  ruled.Draw(page);
 }
 
 void CYearlyTalksReport::DrawCell(CPageBuilder &page, int talk, int column, int baseline) const {

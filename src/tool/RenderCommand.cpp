@@ -5,6 +5,7 @@
 #include "store/QrDoc.h"
 #include "store/WeekCalendar.h"
 #include "tool/RenderLists.h"
+#include "tool/RenderWeekLists.h"
 #include "tool/StderrPrompter.h"
 #include "tool/ToolDocument.h"
 #include "tool/ToolOptions.h"
@@ -24,7 +25,10 @@ const char usageText[] =
     "       render speaker-talks [--congregation KEY] [--circuit KEY] --out FILE.pdf "
     "[--dir DIR] [--today YYYY-MM-DD]\n"
     "       render exchange-list --congregation KEY | brother-duties --brother KEY | "
-    "outgoing-speakers --out FILE.pdf [--dir DIR] [--today YYYY-MM-DD]";
+    "outgoing-speakers --out FILE.pdf [--dir DIR] [--today YYYY-MM-DD]\n"
+    "       render local-talk-form|incoming-speakers --from YYYY-MM-DD --weeks N --out FILE.pdf "
+    "[--dir DIR] [--today YYYY-MM-DD]\n"
+    "       render readers --out FILE.pdf [--dir DIR] [--today YYYY-MM-DD]";
 
 int Refuse(const QString &text) {
   std::fprintf(stderr, "quoril-tool render: %s\n", qPrintable(text));
@@ -61,7 +65,7 @@ QString ReadCommon(const ToolOptions &options, RenderRequest &request) {
   return QString();
 }
 
-QString ReadWeeks(const ToolOptions &options, RenderRequest &request) {
+QString ReadWeeks(const ToolOptions &options, RenderRequest &request, int maxWeeks) {
   const QString from = options.Value(QStringLiteral("from"));
   request.firstWeek = WeekIndexOfDate(QDate::fromString(from, QStringLiteral("yyyy-MM-dd")));
   if (request.firstWeek < 0)
@@ -69,8 +73,8 @@ QString ReadWeeks(const ToolOptions &options, RenderRequest &request) {
         .arg(from);
   bool ok = false;
   request.weeks = options.Value(QStringLiteral("weeks")).toInt(&ok);
-  if (!ok || request.weeks < 1 || request.weeks > MaxWeeks)
-    return QStringLiteral("--weeks wants a number from 1 to %1").arg(MaxWeeks);
+  if (!ok || request.weeks < 1 || request.weeks > maxWeeks)
+    return QStringLiteral("--weeks wants a number from 1 to %1").arg(maxWeeks);
   return QString();
 }
 
@@ -92,6 +96,8 @@ int Render(const QString &name, const ToolOptions &options, const RenderRequest 
     CProgrammeReport report(doc, request.firstWeek, request.weeks);
     return Write(report, request);
   }
+  if (IsWeekListReport(name))
+    return Write(*MakeWeekListReport(name, doc, request.firstWeek, request.weeks), request);
   QString error;
   const std::unique_ptr<CReport> report = MakeListReport(name, options, doc, &error);
   return report ? Write(*report, request) : Refuse(error);
@@ -110,12 +116,13 @@ int RunRender(const QStringList &arguments) {
     return Refuse(options.error);
   const QString name = options.words.value(0);
   const bool programme = name == u"programme";
-  if (!programme && !IsListReport(name))
+  if (!programme && !IsListReport(name) && !IsWeekListReport(name))
     return Refuse(QString::fromLatin1(usageText));
   RenderRequest request;
   QString error = ReadCommon(options, request);
-  if (error.isEmpty() && programme)
-    error = ReadWeeks(options, request);
+  const int maxWeeks = programme ? MaxWeeks : MaxWeeksOfWeekList(name);
+  if (error.isEmpty() && maxWeeks > 0)
+    error = ReadWeeks(options, request, maxWeeks);
   if (!error.isEmpty())
     return Refuse(error);
   return Render(name, options, request);

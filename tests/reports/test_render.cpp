@@ -1,25 +1,13 @@
+#include "PdfText.h"
 #include "ScriptedPrompter.h"
 #include "ToolRun.h"
 
 #include "store/QrDoc.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-QString PdfText(const QString &path) {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
-  if (!process.waitForFinished(60000) || process.exitCode() != 0)
-    return QString();
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-} // namespace
 
 class RenderTest : public QObject {
   Q_OBJECT
