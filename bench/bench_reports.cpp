@@ -5,6 +5,8 @@
 #include "SampleSets.h"
 
 #include "reports/CoordinatorsReport.h"
+#include "reports/IncomingLetterReport.h"
+#include "reports/OutgoingNoticeReport.h"
 #include "reports/ProgrammeReport.h"
 #include "reports/ReportOutput.h"
 #include "reports/SpeakerTalksReport.h"
@@ -85,6 +87,23 @@ template <typename Make> void ListPaginate(benchmark::State &state, int size, Ma
   }
 }
 
+// The first outgoing slot (week index × 8 + slot) and the first week with
+// a visiting speaker from today's week on: what the letters are drawn for.
+int FirstOutgoing(const CQrDoc &doc) {
+  for (int n = doc.todayWeek - 1; n < doc.todayWeek + 104; ++n)
+    for (int k = 0; k < 6; ++k)
+      if (doc.GetWeek(n).outSpeakerKeys[std::size_t(k)] != 0)
+        return n * 8 + k;
+  return (doc.todayWeek - 1) * 8;
+}
+
+int FirstVisit(const CQrDoc &doc) {
+  for (int n = doc.todayWeek - 1; n < doc.todayWeek + 104; ++n)
+    if (doc.GetWeek(n).speakerKey != 0 && doc.GetWeek(n).talkNumber != 0)
+      return n;
+  return doc.todayWeek - 1;
+}
+
 void RegisterLists(int size, const std::string &suffix) {
   using Maker = std::unique_ptr<CReport> (*)(CQrDoc &);
   const std::pair<const char *, Maker> lists[] = {
@@ -107,6 +126,15 @@ void RegisterLists(int size, const std::string &suffix) {
       {"yearlyTalks",
        [](CQrDoc &doc) -> std::unique_ptr<CReport> {
          return std::make_unique<CYearlyTalksReport>(doc);
+       }},
+      {"outgoingNotice",
+       [](CQrDoc &doc) -> std::unique_ptr<CReport> {
+         const int slot = FirstOutgoing(doc);
+         return std::make_unique<COutgoingNoticeReport>(doc, slot / 8, slot % 8);
+       }},
+      {"incomingLetter",
+       [](CQrDoc &doc) -> std::unique_ptr<CReport> {
+         return std::make_unique<CIncomingLetterReport>(doc, FirstVisit(doc));
        }},
   };
   for (const auto &[name, make] : lists) {

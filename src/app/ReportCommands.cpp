@@ -2,6 +2,7 @@
 
 #include "app/CommandIds.h"
 #include "app/ExchangeCommands.h"
+#include "app/LetterCommands.h"
 #include "app/MainFrame.h"
 #include "app/QrView.h"
 #include "pickers/WeekRangeDlg.h"
@@ -71,6 +72,7 @@ CQrView *InstallReportCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runn
   // Options and fonts change what the open report draws.
   QObject::connect(&frame, &CMainFrame::SettingsChanged, view, &CQrView::Refresh);
   InstallReports(frame, doc, view, runner);
+  InstallLetterCommands(frame, doc, view, runner);
   InstallPrinting(frame, view);
   InstallFonts(frame, view);
   return view;

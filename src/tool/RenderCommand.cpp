@@ -4,6 +4,7 @@
 #include "reports/ReportOutput.h"
 #include "store/QrDoc.h"
 #include "store/WeekCalendar.h"
+#include "tool/RenderLetters.h"
 #include "tool/RenderLists.h"
 #include "tool/StderrPrompter.h"
 #include "tool/ToolDocument.h"
@@ -22,7 +23,9 @@ const char usageText[] =
     "DIR] "
     "[--today YYYY-MM-DD]\n"
     "       render speaker-talks [--congregation KEY] [--circuit KEY] --out FILE.pdf "
-    "[--dir DIR] [--today YYYY-MM-DD]";
+    "[--dir DIR] [--today YYYY-MM-DD]\n"
+    "       render outgoing-notice --week YYYY-MM-DD --slot J | incoming-letter --week "
+    "YYYY-MM-DD --out FILE.pdf [--dir DIR] [--today YYYY-MM-DD]";
 
 int Refuse(const QString &text) {
   std::fprintf(stderr, "quoril-tool render: %s\n", qPrintable(text));
@@ -91,24 +94,26 @@ int Render(const QString &name, const ToolOptions &options, const RenderRequest 
     return Write(report, request);
   }
   QString error;
-  const std::unique_ptr<CReport> report = MakeListReport(name, options, doc, &error);
+  const std::unique_ptr<CReport> report = IsLetterReport(name)
+                                              ? MakeLetterReport(name, options, doc, &error)
+                                              : MakeListReport(name, options, doc, &error);
   return report ? Write(*report, request) : Refuse(error);
 }
 
 } // namespace
 
 int RunRender(const QStringList &arguments) {
-  const ToolOptions options =
-      ToolOptions::Parse(arguments,
-                         {QStringLiteral("dir"), QStringLiteral("today"), QStringLiteral("from"),
-                          QStringLiteral("weeks"), QStringLiteral("out"),
-                          QStringLiteral("congregation"), QStringLiteral("circuit")},
-                         {}, 1);
+  const ToolOptions options = ToolOptions::Parse(
+      arguments,
+      {QStringLiteral("dir"), QStringLiteral("today"), QStringLiteral("from"),
+       QStringLiteral("weeks"), QStringLiteral("out"), QStringLiteral("congregation"),
+       QStringLiteral("circuit"), QStringLiteral("week"), QStringLiteral("slot")},
+      {}, 1);
   if (!options.error.isEmpty())
     return Refuse(options.error);
   const QString name = options.words.value(0);
   const bool programme = name == u"programme";
-  if (!programme && !IsListReport(name))
+  if (!programme && !IsListReport(name) && !IsLetterReport(name))
     return Refuse(QString::fromLatin1(usageText));
   RenderRequest request;
   QString error = ReadCommon(options, request);
