@@ -7,9 +7,11 @@
 #include "reports/BrotherDutiesReport.h"
 #include "reports/CoordinatorsReport.h"
 #include "reports/ExchangeListReport.h"
-#include "reports/OutgoingSpeakersReport.h"
+#include "reports/IncomingLetterReport.h"
 #include "reports/IncomingSpeakersReport.h"
 #include "reports/LocalTalkFormReport.h"
+#include "reports/OutgoingNoticeReport.h"
+#include "reports/OutgoingSpeakersReport.h"
 #include "reports/ProgrammeReport.h"
 #include "reports/ReadersReport.h"
 #include "reports/ReportOutput.h"
@@ -108,6 +110,23 @@ int FirstChairman(const CQrDoc &doc) {
   return 0;
 }
 
+// The first outgoing slot (week index × 8 + slot) and the first week with
+// a visiting speaker from today's week on: what the letters are drawn for.
+int FirstOutgoing(const CQrDoc &doc) {
+  for (int n = doc.todayWeek - 1; n < doc.todayWeek + 104; ++n)
+    for (int k = 0; k < 6; ++k)
+      if (doc.GetWeek(n).outSpeakerKeys[std::size_t(k)] != 0)
+        return n * 8 + k;
+  return (doc.todayWeek - 1) * 8;
+}
+
+int FirstVisit(const CQrDoc &doc) {
+  for (int n = doc.todayWeek - 1; n < doc.todayWeek + 104; ++n)
+    if (doc.GetWeek(n).speakerKey != 0 && doc.GetWeek(n).talkNumber != 0)
+      return n;
+  return doc.todayWeek - 1;
+}
+
 void RegisterLists(int size, const std::string &suffix) {
   using Maker = std::unique_ptr<CReport> (*)(CQrDoc &);
   const std::pair<const char *, Maker> lists[] = {
@@ -156,6 +175,15 @@ void RegisterLists(int size, const std::string &suffix) {
        [](CQrDoc &doc) -> std::unique_ptr<CReport> {
          return std::make_unique<CIncomingSpeakersReport>(doc, doc.todayWeek - 1,
                                                           CIncomingSpeakersReport::MaxWeeks);
+       }},
+      {"outgoingNotice",
+       [](CQrDoc &doc) -> std::unique_ptr<CReport> {
+         const int slot = FirstOutgoing(doc);
+         return std::make_unique<COutgoingNoticeReport>(doc, slot / 8, slot % 8);
+       }},
+      {"incomingLetter",
+       [](CQrDoc &doc) -> std::unique_ptr<CReport> {
+         return std::make_unique<CIncomingLetterReport>(doc, FirstVisit(doc));
        }},
   };
   for (const auto &[name, make] : lists) {

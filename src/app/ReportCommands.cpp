@@ -3,6 +3,7 @@
 #include "app/CommandIds.h"
 #include "app/CongregationChooseDlg.h"
 #include "app/ExchangeCommands.h"
+#include "app/LetterCommands.h"
 #include "app/MainFrame.h"
 #include "app/QrView.h"
 #include "editors/DutyListDlg.h"
@@ -10,9 +11,9 @@
 #include "reports/BrotherDutiesReport.h"
 #include "reports/CoordinatorsReport.h"
 #include "reports/ExchangeListReport.h"
-#include "reports/OutgoingSpeakersReport.h"
 #include "reports/IncomingSpeakersReport.h"
 #include "reports/LocalTalkFormReport.h"
+#include "reports/OutgoingSpeakersReport.h"
 #include "reports/ProgrammeReport.h"
 #include "reports/ReadersReport.h"
 #include "reports/SpeakerTalksReport.h"
@@ -135,6 +136,7 @@ CQrView *InstallReportCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runn
   InstallReports(frame, doc, view, runner);
   InstallChosenLists(frame, doc, view, runner);
   InstallWeekLists(frame, doc, view, runner);
+  InstallLetterCommands(frame, doc, view, runner);
   InstallPrinting(frame, view);
   InstallFonts(frame, view);
   return view;

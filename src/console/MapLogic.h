@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/Picture.h"
+#include "reports/Picture.h"
 
 #include <QString>
 

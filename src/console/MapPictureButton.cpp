@@ -1,6 +1,6 @@
 #include "console/MapPictureButton.h"
 
-#include "controls/Picture.h"
+#include "reports/Picture.h"
 
 #include <QPainter>
 

@@ -46,6 +46,15 @@ void CPageBuilder::Line(const QLine &line, const QColor &colour) {
   Add(std::move(item));
 }
 
+void CPageBuilder::Image(const QRect &box, const QImage &image) {
+  if (image.isNull() || !box.isValid())
+    return;
+  DrawItem item = Shape(DrawItem::Kind::Image, box, QColor());
+  item.box = box;
+  item.image = image;
+  Add(std::move(item));
+}
+
 void CPageBuilder::Add(DrawItem item) {
   if (item.bounds.bottom() > bottomLimit) {
     page.clipped = true;

@@ -16,6 +16,8 @@ public:
   // A filled box with a one-pixel black outline.
   void Box(const QRect &box, const QColor &fill);
   void Line(const QLine &line, const QColor &colour);
+  // A picture stretched into the box, its aspect ratio not kept.
+  void Image(const QRect &box, const QImage &image);
 
   bool Clipped() const { return page.clipped; }
   int BottomLimit() const { return bottomLimit; }

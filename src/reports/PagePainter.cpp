@@ -38,6 +38,9 @@ void PaintPage(QPainter &painter, const ReportPage &page) {
       painter.setPen(RulePen(painter, item.colour));
       painter.drawLine(item.line);
       break;
+    case DrawItem::Kind::Image:
+      painter.drawImage(QRectF(item.box), item.image);
+      break;
     }
   }
   painter.restore();

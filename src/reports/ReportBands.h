@@ -23,6 +23,9 @@ public:
   // The band for a heading line with baseline yh whose fonts are
   // charHeight tall; true when the line's text must be white on it.
   bool DrawEntryBand(CPageBuilder &page, int yh, int charHeight) const;
+  // A band of the same style over a rectangle the report works out;
+  // true when the text on it must be white.
+  bool DrawBand(CPageBuilder &page, const QRect &band) const { return Draw(page, band); }
 
 private:
   enum Style { None = 0, Grey = 1, Black = 2, LinesOnly = 3, Colour = 4 };

@@ -4,6 +4,7 @@
 #include "reports/ReportOutput.h"
 #include "store/QrDoc.h"
 #include "store/WeekCalendar.h"
+#include "tool/RenderLetters.h"
 #include "tool/RenderLists.h"
 #include "tool/RenderWeekLists.h"
 #include "tool/StderrPrompter.h"
@@ -28,7 +29,9 @@ const char usageText[] =
     "outgoing-speakers --out FILE.pdf [--dir DIR] [--today YYYY-MM-DD]\n"
     "       render local-talk-form|incoming-speakers --from YYYY-MM-DD --weeks N --out FILE.pdf "
     "[--dir DIR] [--today YYYY-MM-DD]\n"
-    "       render readers --out FILE.pdf [--dir DIR] [--today YYYY-MM-DD]";
+    "       render readers --out FILE.pdf [--dir DIR] [--today YYYY-MM-DD]\n"
+    "       render outgoing-notice --week YYYY-MM-DD --slot J | incoming-letter --week "
+    "YYYY-MM-DD --out FILE.pdf [--dir DIR] [--today YYYY-MM-DD]";
 
 int Refuse(const QString &text) {
   std::fprintf(stderr, "quoril-tool render: %s\n", qPrintable(text));
@@ -99,7 +102,9 @@ int Render(const QString &name, const ToolOptions &options, const RenderRequest 
   if (IsWeekListReport(name))
     return Write(*MakeWeekListReport(name, doc, request.firstWeek, request.weeks), request);
   QString error;
-  const std::unique_ptr<CReport> report = MakeListReport(name, options, doc, &error);
+  const std::unique_ptr<CReport> report = IsLetterReport(name)
+                                              ? MakeLetterReport(name, options, doc, &error)
+                                              : MakeListReport(name, options, doc, &error);
   return report ? Write(*report, request) : Refuse(error);
 }
 
@@ -110,13 +115,14 @@ int RunRender(const QStringList &arguments) {
       arguments,
       {QStringLiteral("dir"), QStringLiteral("today"), QStringLiteral("from"),
        QStringLiteral("weeks"), QStringLiteral("out"), QStringLiteral("congregation"),
-       QStringLiteral("circuit"), QStringLiteral("brother")},
+       QStringLiteral("circuit"), QStringLiteral("brother"), QStringLiteral("week"),
+       QStringLiteral("slot")},
       {}, 1);
   if (!options.error.isEmpty())
     return Refuse(options.error);
   const QString name = options.words.value(0);
   const bool programme = name == u"programme";
-  if (!programme && !IsListReport(name) && !IsWeekListReport(name))
+  if (!programme && !IsListReport(name) && !IsWeekListReport(name) && !IsLetterReport(name))
     return Refuse(QString::fromLatin1(usageText));
   RenderRequest request;
   QString error = ReadCommon(options, request);

@@ -3,6 +3,8 @@
 #include "ToolRun.h"
 
 #include "store/QrDoc.h"
+#include "store/RecordText.h"
+#include "store/StringTable.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -120,6 +122,14 @@ private slots:
     QTest::newRow("unknown circuit")
         << QStringList{"render", "speaker-talks", "--circuit", "4000", "--out", "x.pdf"};
     QTest::newRow("list without out") << QStringList{"render", "coordinators"};
+    QTest::newRow("notice without slot")
+        << QStringList{"render", "outgoing-notice", "--week", "2024-06-12", "--out", "x.pdf"};
+    QTest::newRow("notice slot 6") << QStringList{
+        "render", "outgoing-notice", "--week", "2024-06-12", "--slot", "6", "--out", "x.pdf"};
+    QTest::newRow("letter without week")
+        << QStringList{"render", "incoming-letter", "--out", "x.pdf"};
+    QTest::newRow("letter bad week")
+        << QStringList{"render", "incoming-letter", "--week", "12.06.2024", "--out", "x.pdf"};
   }
   void badArguments() {
     QFETCH(QStringList, arguments);
@@ -134,6 +144,62 @@ private slots:
     QCOMPARE(run.exitCode, 2);
     QVERIFY(!run.err.isEmpty());
     QVERIFY(!QFile::exists(QDir(dir.path()).filePath("x.pdf")));
+  }
+
+  // The notice and the letter of the demo set's first outgoing slot and
+  // first visit name the brother, the place and the date; a slot without
+  // a brother gives a page that says so.
+  void demoLetters() {
+    QTemporaryDir dir;
+    QCOMPARE(RunTool({"sample", "--size", "demo", "--dir", dir.path(), "--today", "2024-06-12"})
+                 .exitCode,
+             0);
+    ScriptedPrompter prompter;
+    DocumentSetup setup{QDate(2024, 6, 12), dir.path(), QDir(dir.path()).filePath("quoril.INI"),
+                        &prompter};
+    CQrDoc doc(setup);
+    const auto render = [&](const QStringList &report, int weekIndex) {
+      const QString pdf = QDir(dir.path()).filePath("letter.pdf");
+      const QString date = "20" + WeekCalendar::DateOfWeek(WeekNumber(weekIndex + 1));
+      const ToolRun run =
+          RunTool(QStringList{"render"} + report +
+                  QStringList{"--week", date.left(4) + "-" + date.mid(4, 2) + "-" + date.mid(6, 2),
+                              "--out", pdf, "--dir", dir.path(), "--today", "2024-06-12"});
+      return run.exitCode == 0 ? PdfText(pdf) : QString();
+    };
+    int out = -1, visit = -1, slot = 0;
+    for (int n = doc.todayWeek - 1; n < doc.todayWeek + 52 && (out < 0 || visit < 0); ++n) {
+      const WeekRecord w = doc.GetWeek(n);
+      for (int k = 0; k < 6 && out < 0; ++k)
+        if (w.outSpeakerKeys[k] != 0 && w.outCongregationKeys[k] != 0)
+          out = n, slot = k;
+      if (visit < 0 && w.speakerKey != 0 && w.talkNumber != 0)
+        visit = n;
+    }
+    QVERIFY(out >= 0 && visit >= 0);
+
+    const WeekRecord going = doc.GetWeek(out);
+    const QString notice = render({"outgoing-notice", "--slot", QString::number(slot)}, out);
+    QVERIFY(notice.contains(LoadText(1159)));
+    QVERIFY(notice.contains(doc.Speakers().SpeakerNameByKey(going.outSpeakerKeys[slot], 0)));
+    QVERIFY(notice.contains(
+        doc.Congregations().CongregationNameByKey(going.outCongregationKeys[slot], false)));
+    QVERIFY(
+        notice.contains(doc.Congregations().CongregationNameByKey(doc.ourCongregationKey, false)));
+
+    const WeekRecord coming = doc.GetWeek(visit);
+    const QString letter = render({"incoming-letter"}, visit);
+    SpeakerRecord speaker;
+    doc.Speakers().ReadSpeaker(doc.Speakers().SpeakerIndexOfKey(coming.speakerKey), speaker);
+    QVERIFY(letter.contains(doc.Speakers().SpeakerNameByKey(coming.speakerKey, 0)));
+    QVERIFY(letter.contains("Sevgili " + RecordText::Read(speaker.lastName) + " Birader,"));
+    QVERIFY(letter.contains(doc.FormatWeek(WeekNumber(visit + 1), 2, 0) + " tarihinde"));
+    QVERIFY(letter.contains("Haziran 12, 2024"));
+
+    int empty = doc.todayWeek;
+    while (doc.GetWeek(empty).outSpeakerKeys[5] != 0)
+      ++empty;
+    QVERIFY(render({"outgoing-notice", "--slot", "5"}, empty).contains("konuşmacı yok"));
   }
 
   // A file that cannot be written is a failure while working.

@@ -6,7 +6,7 @@
 #include "console/MapDlg.h"
 #include "console/MapLogic.h"
 #include "console/MapPictureButton.h"
-#include "controls/Picture.h"
+#include "reports/Picture.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "controls/Picture.h"
+#include "reports/Picture.h"
 
 #include <QBuffer>
 #include <QFile>

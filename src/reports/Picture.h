@@ -25,6 +25,7 @@ public:
   void ClearPicture() { image = QImage(); }
   bool IsEmpty() const { return image.isNull(); }
   QSize Size() const { return image.size(); }
+  const QImage &Image() const { return image; }
 
 private:
   QImage image;
