@@ -13,5 +13,8 @@ DialogRunner DialogRunner::Modal() {
   runner.chooseFolder = [](QWidget *parent, const FileChoice &choice) {
     return QFileDialog::getExistingDirectory(parent, choice.title, choice.folder);
   };
+  runner.chooseSaveFile = [](QWidget *parent, const FileChoice &choice) {
+    return QFileDialog::getSaveFileName(parent, choice.title, choice.folder, choice.filter);
+  };
   return runner;
 }

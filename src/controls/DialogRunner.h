@@ -24,6 +24,9 @@ struct DialogRunner {
   std::function<QString(QWidget *parent, const FileChoice &)> chooseFile;
   // The chosen folder (choice.filter unused); empty when cancelled.
   std::function<QString(QWidget *parent, const FileChoice &)> chooseFolder;
+  // A file to write (choice.folder may end in a proposed file name); empty
+  // when cancelled.
+  std::function<QString(QWidget *parent, const FileChoice &)> chooseSaveFile;
 
   // Modal runs and the platform's file and folder choosers.
   static DialogRunner Modal();

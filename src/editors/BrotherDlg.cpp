@@ -3,6 +3,7 @@
 #include "controls/DialogButton.h"
 #include "controls/RecordFieldEdit.h"
 #include "editors/BrotherListLogic.h"
+#include "editors/CalendarExport.h"
 #include "editors/CongregationListDlg.h"
 #include "editors/TalkListDlg.h"
 #include "pickers/AvailabilityDlg.h"
@@ -70,6 +71,8 @@ void CBrotherDlg::Build() {
   congregationButton = MakeDialogButton(this, QStringLiteral("congregationButton"), QString());
   talksButton = MakeDialogButton(this, QStringLiteral("talksButton"), QString());
   availabilityButton = MakeDialogButton(this, QStringLiteral("availabilityButton"), QString());
+  calendarButton =
+      MakeDialogButton(this, QStringLiteral("calendarButton"), QStringLiteral("Ta&kvime Aktar…"));
 
   auto *names = new QGridLayout;
   AddRow(names, 0, QStringLiteral("İ&sim"), firstNameEdit);
@@ -98,7 +101,8 @@ void CBrotherDlg::Build() {
   fields->addWidget(talksButton);
   fields->addWidget(availabilityButton);
   auto *buttons = new QVBoxLayout;
-  for (QPushButton *button : {okButton, cancelButton, previousButton, nextButton, deleteButton})
+  for (QPushButton *button :
+       {okButton, cancelButton, previousButton, nextButton, deleteButton, calendarButton})
     buttons->addWidget(button);
   buttons->addStretch();
   auto *layout = new QHBoxLayout(this);
@@ -113,6 +117,7 @@ void CBrotherDlg::Build() {
   connect(congregationButton, &QPushButton::clicked, this, &CBrotherDlg::ChooseCongregation);
   connect(availabilityButton, &QPushButton::clicked, this, &CBrotherDlg::OpenAvailability);
   connect(talksButton, &QPushButton::clicked, this, &CBrotherDlg::EditTalks);
+  connect(calendarButton, &QPushButton::clicked, this, &CBrotherDlg::ExportCalendar);
   connect(elderBox, &QCheckBox::toggled, this, [this](bool on) {
     if (on)
       servantBox->setChecked(false);
@@ -145,7 +150,7 @@ void CBrotherDlg::Show() {
 
 void CBrotherDlg::UpdateButtons() {
   const bool stored = !logic.IsNew();
-  for (QPushButton *button : {previousButton, nextButton, deleteButton})
+  for (QPushButton *button : {previousButton, nextButton, deleteButton, calendarButton})
     button->setVisible(stored);
   congregationButton->setVisible(logic.CongregationChoosable());
   congregationButton->setText(logic.CongregationText());
@@ -232,6 +237,13 @@ void CBrotherDlg::OpenAvailability() {
   availability.Changes().ApplyTo(doc);
   logic.SetSuspended(availability.Suspended());
   UpdateButtons();
+}
+
+// The stored brother's assignments; what is typed but not saved plays no
+// part in them.
+void CBrotherDlg::ExportCalendar() {
+  if (!logic.IsNew())
+    CCalendarExport(doc, runner, this).ExportBrother(logic.Key());
 }
 
 // Enter in a field moves on; only the OK button itself saves.

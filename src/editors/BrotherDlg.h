@@ -45,6 +45,7 @@ public:
   QPushButton *congregationButton = nullptr;
   QPushButton *talksButton = nullptr;
   QPushButton *availabilityButton = nullptr;
+  QPushButton *calendarButton = nullptr;
 
   // Save and close, save and step, as the buttons do.
   void Ok();
@@ -62,6 +63,7 @@ private:
   void ChooseCongregation();
   void OpenAvailability();
   void EditTalks();
+  void ExportCalendar();
   void NameEdited(QLineEdit *edit);
   void ShortenLongName();
 

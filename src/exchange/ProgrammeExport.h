@@ -26,7 +26,8 @@ public:
   // message saying where. Nothing happens for no weeks.
   static bool ExportProgramme(CQrDoc &doc, int firstWeek, int count);
 
-private:
+  // What the week's local talk is and who gives it; in a special event's
+  // week, the event's title and, for an overseer's visit, his name.
   static QString LocalTalkTitle(const CQrDoc &doc, const WeekRecord &week, int weekIndex);
   static QString LocalSpeaker(const CQrDoc &doc, const WeekRecord &week, int weekIndex);
 };

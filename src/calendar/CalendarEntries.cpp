@@ -1,0 +1,262 @@
+#include "calendar/CalendarEntries.h"
+
+#include "calendar/MeetingTime.h"
+#include "exchange/ProgrammeExport.h"
+#include "store/QrDoc.h"
+#include "store/StringTable.h"
+
+namespace {
+
+const QString dash = QStringLiteral(" — ");
+
+QString Labelled(int textId, const QString &text) {
+  return LoadText(textId) + QStringLiteral(": ") + text;
+}
+
+// A special event takes over the week: the local talk always goes, the
+// other duties unless the event keeps them (keepBit < 0: nothing kept).
+bool Cancelled(const WeekRecord &week, int keepBit) {
+  if (!(week.flags & WeekFlag::EventKindBits))
+    return false;
+  return keepBit < 0 || !(week.flags & (1u << keepBit));
+}
+
+bool HasMeeting(const WeekRecord &week) {
+  return week.speakerKey || week.talkNumber || week.speakerCongregationKey || week.chairmanKey ||
+         week.readerKey || week.hostKey || (week.flags & WeekFlag::EventKindBits);
+}
+
+void AddLines(CalendarEntry &entry, const QStringList &lines) {
+  for (const QString &line : lines) {
+    if (line.isEmpty())
+      continue;
+    if (!entry.description.isEmpty())
+      entry.description += u'\n';
+    entry.description += line;
+  }
+}
+
+} // namespace
+
+CCalendarEntries::CCalendarEntries(const CQrDoc &doc) : doc(doc), places(doc) {}
+
+std::vector<CalendarEntry> CCalendarEntries::ForBrother(std::uint16_t key, int first, int count) {
+  uids.clear();
+  std::vector<CalendarEntry> entries;
+  if (key == 0)
+    return entries;
+  for (int w = first; w < first + count; ++w) {
+    const WeekRecord week = doc.GetWeek(w);
+    if (week.speakerKey == key)
+      entries.push_back(LocalTalk(week, w));
+    for (int j = 0; j < 6; ++j)
+      if (week.outSpeakerKeys[j] == key)
+        entries.push_back(Outgoing(week, w, j, false));
+    if (week.chairmanKey == key)
+      entries.push_back(HallDuty(week, w, Duty::Chairman, key));
+    if (week.readerKey == key)
+      entries.push_back(HallDuty(week, w, Duty::Reader, key));
+    if (Hosts(week, key))
+      entries.push_back(Hosting(week, w, key));
+  }
+  return entries;
+}
+
+std::vector<CalendarEntry> CCalendarEntries::ForLocalTalk(int weekIndex) {
+  uids.clear();
+  const WeekRecord week = doc.GetWeek(weekIndex);
+  if (week.speakerKey == 0)
+    return {};
+  return {LocalTalk(week, weekIndex)};
+}
+
+std::vector<CalendarEntry> CCalendarEntries::ForOutgoing(int weekIndex, int slot) {
+  uids.clear();
+  const WeekRecord week = doc.GetWeek(weekIndex);
+  if (slot < 0 || slot >= 6 || week.outSpeakerKeys[slot] == 0)
+    return {};
+  return {Outgoing(week, weekIndex, slot, false)};
+}
+
+std::vector<CalendarEntry> CCalendarEntries::ForProgramme(int first, int count) {
+  uids.clear();
+  std::vector<CalendarEntry> entries;
+  for (int w = first; w < first + count; ++w) {
+    const WeekRecord week = doc.GetWeek(w);
+    if (HasMeeting(week))
+      entries.push_back(Meeting(week, w));
+    for (int j = 0; j < 6; ++j)
+      if (week.outSpeakerKeys[j] || week.outCongregationKeys[j])
+        entries.push_back(Outgoing(week, w, j, true));
+  }
+  return entries;
+}
+
+CalendarEntry CCalendarEntries::LocalTalk(const WeekRecord &week, int weekIndex) {
+  CalendarEntry entry = AtOurHall(weekIndex);
+  entry.uid = Uid(weekIndex, QStringLiteral("talk"), week.speakerKey);
+  entry.summary = TalkSummary(week.talkNumber);
+  AddLines(entry, places.ContactLines(std::uint16_t(doc.ourCongregationKey)));
+  entry.cancelled = Cancelled(week, -1);
+  return entry;
+}
+
+CalendarEntry CCalendarEntries::Outgoing(const WeekRecord &week, int weekIndex, int slot,
+                                         bool named) {
+  const std::uint16_t speaker = week.outSpeakerKeys[slot];
+  const std::uint16_t congregation = week.outCongregationKeys[slot];
+  CalendarEntry entry = At(congregation, weekIndex);
+  entry.uid = Uid(weekIndex, QStringLiteral("out"), speaker);
+  entry.summary = TalkSummary(week.outTalkNumbers[slot]);
+  const QString name = doc.Speakers().SpeakerNameByKey(speaker, 0).trimmed();
+  if (named && !name.isEmpty())
+    entry.summary += QStringLiteral(" (%1)").arg(name);
+  const QString place = doc.Congregations().CongregationNameByKey(congregation, false).trimmed();
+  AddLines(entry, {named && !name.isEmpty() ? Labelled(1036, name) : QString(),
+                   place.isEmpty() ? QString() : Labelled(1057, place)});
+  AddLines(entry, places.ContactLines(congregation));
+  return entry;
+}
+
+CalendarEntry CCalendarEntries::HallDuty(const WeekRecord &week, int weekIndex, int role,
+                                         std::uint16_t key) {
+  CalendarEntry entry = AtOurHall(weekIndex);
+  const bool chairman = role == Duty::Chairman;
+  entry.uid = Uid(weekIndex, chairman ? QStringLiteral("chairman") : QStringLiteral("reader"), key);
+  entry.summary = QStringLiteral("Umumi İbadet") + dash + LoadText(1035 + role);
+  AddLines(entry, WeekLines(week, weekIndex));
+  entry.cancelled = Cancelled(week, chairman ? WeekFlag::KeepChairman : WeekFlag::KeepReader);
+  return entry;
+}
+
+// Hospitality is given at home: the event has no place.
+CalendarEntry CCalendarEntries::Hosting(const WeekRecord &week, int weekIndex, std::uint16_t key) {
+  CalendarEntry entry = AtOurHall(weekIndex);
+  entry.location.clear();
+  entry.uid = Uid(weekIndex, QStringLiteral("host"), key);
+  const QString speaker = doc.Speakers().SpeakerNameByKey(week.speakerKey, 0).trimmed();
+  entry.summary = LoadText(1192) + (speaker.isEmpty() ? QString() : dash + speaker);
+  AddLines(entry, WeekLines(week, weekIndex));
+  std::array<QString, 4> phones;
+  doc.SpeakerPhonesOfKey(week.speakerKey, phones);
+  QStringList numbers;
+  for (int i = 0; i < 3; ++i)
+    if (!phones[std::size_t(i)].isEmpty())
+      numbers << phones[std::size_t(i)];
+  if (!numbers.isEmpty())
+    AddLines(entry, {Labelled(1168, numbers.join(QStringLiteral(", ")))});
+  entry.cancelled = Cancelled(week, WeekFlag::KeepHost);
+  return entry;
+}
+
+// The week's meeting at our hall; an assembly is held elsewhere.
+CalendarEntry CCalendarEntries::Meeting(const WeekRecord &week, int weekIndex) {
+  CalendarEntry entry = AtOurHall(weekIndex);
+  entry.uid = Uid(weekIndex, QStringLiteral("meeting"), doc.ourCongregationKey);
+  if (week.flags & WeekFlag::EventKindBits) {
+    entry.summary = CProgrammeExport::LocalTalkTitle(doc, week, weekIndex);
+    if (week.flags & (1u << WeekFlag::Assembly))
+      entry.location.clear();
+  } else if (week.talkNumber || week.speakerKey) {
+    entry.summary = TalkSummary(week.talkNumber);
+    const QString speaker = doc.Speakers().SpeakerNameByKey(week.speakerKey, 0).trimmed();
+    if (!speaker.isEmpty())
+      entry.summary += QStringLiteral(" (%1)").arg(speaker);
+  } else {
+    entry.summary = QStringLiteral("Umumi İbadet");
+  }
+  AddLines(entry, WeekLines(week, weekIndex));
+  return entry;
+}
+
+// A host of the brother's name (hosts are kept by name, not as brothers).
+bool CCalendarEntries::Hosts(const WeekRecord &week, std::uint16_t key) const {
+  if (week.hostKey == 0)
+    return false;
+  const QString host = doc.Hosts().HostNameByKey(week.hostKey).trimmed();
+  const QString name = doc.Speakers().SpeakerNameByKey(key, 0).trimmed();
+  return !host.isEmpty() && !name.isEmpty() && doc.Collator().compare(host, name) == 0;
+}
+
+CalendarEntry CCalendarEntries::AtOurHall(int weekIndex) {
+  const auto ours = std::uint16_t(doc.ourCongregationKey);
+  CalendarEntry entry;
+  entry.date = places.OurMeetingDate(weekIndex);
+  entry.location = places.Location(ours);
+  SetTime(entry, places.MeetingTimeText(ours, weekIndex));
+  return entry;
+}
+
+CalendarEntry CCalendarEntries::At(std::uint16_t congregationKey, int weekIndex) {
+  CalendarEntry entry;
+  entry.date = places.MeetingDate(congregationKey, weekIndex);
+  entry.location = places.Location(congregationKey);
+  SetTime(entry, places.MeetingTimeText(congregationKey, weekIndex));
+  return entry;
+}
+
+// A time that cannot be read makes an all-day event that quotes it.
+void CCalendarEntries::SetTime(CalendarEntry &entry, const QString &text) const {
+  entry.time = MeetingTime::Parse(text);
+  if (!entry.time.isValid() && !text.trimmed().isEmpty())
+    AddLines(entry, {QStringLiteral("İbadet saati: ") + text.trimmed()});
+}
+
+// Of two assignments with the same UID in one week (a brother entered
+// twice), the second gets a number.
+QString CCalendarEntries::Uid(int weekIndex, const QString &kind, int key) {
+  const QString base = QStringLiteral("w%1-%2-%3").arg(weekIndex + 1).arg(kind).arg(key);
+  const QString domain = QStringLiteral("@c%1.quoril").arg(doc.ourCongregationKey);
+  QString uid = base + domain;
+  for (int n = 2; uids.contains(uid); ++n)
+    uid = base + QStringLiteral("-%1").arg(n) + domain;
+  uids.insert(uid);
+  return uid;
+}
+
+QString CCalendarEntries::TalkSummary(int talk) const {
+  QString summary = QStringLiteral("Umumi Konuşma");
+  if (talk < 1 || talk > 256)
+    return summary;
+  QString number = doc.TalkNumberText(talk).trimmed();
+  if (number.isEmpty())
+    number = QString::number(talk);
+  summary += dash + u'#' + number;
+  const QString title = doc.TalkDisplayName(talk, 0).trimmed();
+  return title.isEmpty() ? summary : summary + u' ' + title;
+}
+
+QString CCalendarEntries::SpeakerText(std::uint16_t key, std::uint16_t congregationKey) const {
+  const QString name = doc.Speakers().SpeakerNameByKey(key, 0).trimmed();
+  const QString congregation =
+      doc.Congregations().CongregationNameByKey(congregationKey, false).trimmed();
+  if (name.isEmpty() || congregation.isEmpty())
+    return name;
+  return QStringLiteral("%1 (%2)").arg(name, congregation);
+}
+
+// The programme of the week at our hall, without what an event cancels.
+QStringList CCalendarEntries::WeekLines(const WeekRecord &week, int weekIndex) const {
+  QStringList lines;
+  if (week.flags & WeekFlag::EventKindBits) {
+    lines << CProgrammeExport::LocalTalkTitle(doc, week, weekIndex);
+    if (week.flags & (1u << WeekFlag::OverseerVisit))
+      lines << Labelled(1036, CProgrammeExport::LocalSpeaker(doc, week, weekIndex));
+  } else {
+    if (week.talkNumber)
+      lines << TalkSummary(week.talkNumber);
+    if (const QString speaker = SpeakerText(week.speakerKey, week.speakerCongregationKey);
+        !speaker.isEmpty())
+      lines << Labelled(1036, speaker);
+  }
+  const QString chairman = doc.Speakers().SpeakerNameByKey(week.chairmanKey, 0).trimmed();
+  if (!chairman.isEmpty() && !Cancelled(week, WeekFlag::KeepChairman))
+    lines << Labelled(1038, chairman);
+  const QString reader = doc.Speakers().SpeakerNameByKey(week.readerKey, 0).trimmed();
+  if (!reader.isEmpty() && !Cancelled(week, WeekFlag::KeepReader))
+    lines << Labelled(1039, reader);
+  const QString host = doc.Hosts().HostNameByKey(week.hostKey).trimmed();
+  if (!host.isEmpty() && !Cancelled(week, WeekFlag::KeepHost))
+    lines << Labelled(1192, host);
+  return lines;
+}

@@ -1,0 +1,89 @@
+#include "tool/IcsCommand.h"
+
+#include "calendar/CalendarEntries.h"
+#include "calendar/CalendarFile.h"
+#include "exchange/FileActions.h"
+#include "store/QrDoc.h"
+#include "tool/StderrPrompter.h"
+#include "tool/ToolDocument.h"
+#include "tool/ToolOptions.h"
+
+#include <cstdio>
+
+namespace {
+
+int Refuse(const QString &text) {
+  std::fprintf(stderr, "quoril-tool ics: %s\n", qPrintable(text));
+  return 2;
+}
+
+constexpr int DefaultWeeks = 26;
+constexpr int MaxWeeks = 1000;
+
+// What was asked, checked before the data directory is opened.
+struct IcsRequest {
+  int brother = 0; // 0: the congregation's programme
+  QDate from;      // null: today's week
+  int weeks = DefaultWeeks;
+  QString out;
+};
+
+QString ReadRequest(const ToolOptions &options, IcsRequest &request) {
+  const bool brother = options.values.contains(QStringLiteral("brother"));
+  if (brother == options.Flag(QStringLiteral("congregation")))
+    return QStringLiteral("give either --brother KEY or --congregation");
+  bool ok = true;
+  if (brother)
+    request.brother = options.Value(QStringLiteral("brother")).toInt(&ok);
+  if (!ok || (brother && (request.brother < 1 || request.brother > 65535)))
+    return QStringLiteral("--brother wants a brother's key (1 to 65535)");
+  if (options.values.contains(QStringLiteral("from"))) {
+    request.from =
+        QDate::fromString(options.Value(QStringLiteral("from")), QStringLiteral("yyyy-MM-dd"));
+    if (!request.from.isValid() || request.from.year() < 2000 || request.from.year() > 2099)
+      return QStringLiteral("--from wants a date from 2000 to 2099 as YYYY-MM-DD");
+  }
+  if (options.values.contains(QStringLiteral("weeks")))
+    request.weeks = options.Value(QStringLiteral("weeks")).toInt(&ok);
+  if (!ok || request.weeks < 1 || request.weeks > MaxWeeks)
+    return QStringLiteral("--weeks wants a number from 1 to %1").arg(MaxWeeks);
+  request.out = options.Value(QStringLiteral("out"));
+  if (request.out.isEmpty())
+    return QStringLiteral("--out FILE.ics is needed");
+  return QString();
+}
+
+} // namespace
+
+int RunIcs(const QStringList &arguments) {
+  const ToolOptions options = ToolOptions::Parse(arguments,
+                                                 {QStringLiteral("dir"), QStringLiteral("today"),
+                                                  QStringLiteral("from"), QStringLiteral("weeks"),
+                                                  QStringLiteral("out"), QStringLiteral("brother")},
+                                                 {QStringLiteral("congregation")});
+  QString error = options.error;
+  IcsRequest request;
+  if (error.isEmpty())
+    error = ReadRequest(options, request);
+  const QDate today = error.isEmpty() ? TodayOption(options, &error) : QDate();
+  const QString dir = error.isEmpty() ? DirectoryOption(options, &error) : QString();
+  if (!error.isEmpty())
+    return Refuse(error);
+  StderrPrompter prompter;
+  CQrDoc doc(ToolDocumentSetup(dir, today, &prompter));
+  if (request.brother != 0 &&
+      doc.Speakers().SpeakerIndexOfKey(request.brother) == CSpeakerTable::NotFound)
+    return Refuse(QStringLiteral("no brother has the key %1").arg(request.brother));
+  // Week indices are week numbers less one.
+  const QDate from = request.from.isValid() ? request.from : today;
+  const int first =
+      WeekCalendar::WeekOfDate(WeekCalendar::DateText(from.year(), from.month(), from.day())) - 1;
+  CCalendarEntries calendar(doc);
+  const std::vector<CalendarEntry> entries =
+      request.brother != 0
+          ? calendar.ForBrother(std::uint16_t(request.brother), first, request.weeks)
+          : calendar.ForProgramme(first, request.weeks);
+  // The file's stamp is the --today date at the clock's time.
+  const QDateTime stamp(today, QTime::currentTime());
+  return CalendarFile::Write(doc, entries, stamp, request.out, FileActions::Plain()) ? 0 : 1;
+}
