@@ -3,6 +3,7 @@
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/QrView.h"
+#include "editors/CalendarExport.h"
 #include "pickers/TalkHistoryDlg.h"
 #include "reports/IncomingLetterReport.h"
 #include "reports/OutgoingNoticeReport.h"
@@ -15,13 +16,21 @@ namespace {
 
 // The row the user chose in the talk history's chooser; none when he
 // cancelled or there was nothing to choose.
-std::optional<std::uint32_t> ChooseRow(CMainFrame &frame, const CQrDoc &doc, DialogRunner runner,
+// Beside OK the chooser offers the chosen assignment to a calendar.
+std::optional<std::uint32_t> ChooseRow(CMainFrame &frame, CQrDoc &doc, DialogRunner runner,
                                        bool outgoing) {
   TalkHistoryInput input;
   input.outgoing = outgoing;
   input.incoming = !outgoing;
   input.choice = true;
   CTalkHistoryDlg dlg(doc, input, runner, &frame);
+  dlg.OfferCalendarExport([&doc, runner, &dlg, outgoing](std::uint32_t row) {
+    CCalendarExport calendar(doc, runner, &dlg);
+    if (outgoing)
+      calendar.ExportOutgoing(int(row & 0xFFFF), int(row >> 16));
+    else
+      calendar.ExportIncoming(int(row & 0xFFFF));
+  });
   if (runner.run(dlg) != QDialog::Accepted)
     return std::nullopt;
   return dlg.Choice();

@@ -59,6 +59,9 @@ void CTalkHistoryDlg::Build() {
 
   historyButton = new QPushButton(this);
   historyButton->setObjectName(QStringLiteral("historyButton"));
+  calendarButton = new QPushButton(QStringLiteral("Ta&kvime Aktar…"), this);
+  calendarButton->setObjectName(QStringLiteral("calendarButton"));
+  calendarButton->setVisible(false);
   okButton = new QPushButton(QStringLiteral("Tamam"), this);
   okButton->setObjectName(QStringLiteral("okButton"));
   closeButton = new QPushButton(QStringLiteral("Kapat"), this);
@@ -78,6 +81,7 @@ void CTalkHistoryDlg::Build() {
   bottom->addWidget(brotherCombo, 1);
   bottom->addWidget(historyButton, 1);
   bottom->addStretch();
+  bottom->addWidget(calendarButton);
   bottom->addWidget(okButton);
   bottom->addWidget(closeButton);
   grid->addLayout(bottom, 3, 0, 1, 2);
@@ -110,6 +114,7 @@ void CTalkHistoryDlg::Build() {
           });
   connect(historyButton, &QPushButton::clicked, this, &CTalkHistoryDlg::OpenSpeakerHistory);
   connect(rowList, &QListView::doubleClicked, this, &CTalkHistoryDlg::RowActivated);
+  connect(calendarButton, &QPushButton::clicked, this, &CTalkHistoryDlg::ExportSelectedRow);
   connect(okButton, &QPushButton::clicked, this, &CTalkHistoryDlg::accept);
   connect(closeButton, &QPushButton::clicked, this, &CTalkHistoryDlg::reject);
 }
@@ -143,6 +148,17 @@ void CTalkHistoryDlg::RowActivated() {
 void CTalkHistoryDlg::OpenSpeakerHistory() {
   CSpeakerHistoryDlg history(doc, logic.HistorySpeaker(), this);
   runner.run(history);
+}
+
+void CTalkHistoryDlg::OfferCalendarExport(std::function<void(std::uint32_t)> exporter) {
+  exportRow = std::move(exporter);
+  calendarButton->setVisible(exportRow && logic.OffersOk());
+}
+
+void CTalkHistoryDlg::ExportSelectedRow() {
+  std::uint32_t value = 0;
+  if (exportRow && logic.Choose(CurrentRow(), value))
+    exportRow(value);
 }
 
 void CTalkHistoryDlg::accept() {

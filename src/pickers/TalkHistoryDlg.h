@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class CQrDoc;
 class CRowListModel;
 class QComboBox;
@@ -25,12 +27,16 @@ public:
   // After OK in a chooser mode: week index + slot × 65536.
   std::uint32_t Choice() const { return choice; }
   const TalkHistoryLogic &Logic() const { return logic; }
+  // In a chooser mode: a "Takvime Aktar…" button beside OK that hands the
+  // selected row's value (as Choice() would give it) to exportRow.
+  void OfferCalendarExport(std::function<void(std::uint32_t)> exportRow);
 
   QLabel *talkLine = nullptr;
   QListView *rowList = nullptr;
   QListView *talkList = nullptr;
   QComboBox *brotherCombo = nullptr;
   QPushButton *historyButton = nullptr;
+  QPushButton *calendarButton = nullptr;
   QPushButton *okButton = nullptr;
   QPushButton *closeButton = nullptr;
 
@@ -43,6 +49,7 @@ private:
   void RowActivated();
   void OpenSpeakerHistory();
   int CurrentRow() const;
+  void ExportSelectedRow();
 
   const CQrDoc &doc;
   DialogRunner runner;
@@ -51,4 +58,5 @@ private:
   CRowListModel *talks = nullptr;
   CRowListModel *brothers = nullptr;
   std::uint32_t choice = 0;
+  std::function<void(std::uint32_t)> exportRow;
 };

@@ -8,7 +8,10 @@
 #include "pickers/TalkHistoryDlg.h"
 #include "store/RecordText.h"
 
+#include <QFile>
 #include <QListView>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace PlanningData;
@@ -38,6 +41,7 @@ struct Window {
   std::unique_ptr<CMainFrame> frame;
   CQrView *view = nullptr;
   std::vector<QString> captions;
+  std::uint16_t second = 0; // the brother in slot 1
 
   explicit Window(int row, bool ours = true) {
     doc = &t.Open();
@@ -50,7 +54,8 @@ struct Window {
     if (ours)
       doc->WriteOurCongregation(merkez);
     SetOutgoing(*doc, doc->todayWeek, 0, AddBrother(*doc, "Birinci", "Kardeş", merkez), 3, uzak);
-    SetOutgoing(*doc, doc->todayWeek, 1, AddBrother(*doc, "İkinci", "Kardeş", merkez), 4, uzak);
+    second = AddBrother(*doc, "İkinci", "Kardeş", merkez);
+    SetOutgoing(*doc, doc->todayWeek, 1, second, 4, uzak);
     SetLocalTalk(*doc, doc->todayWeek, AddBrother(*doc, "Misafir", "Konuşmacı", uzak), 5, uzak);
     frame = std::make_unique<CMainFrame>(*doc);
     view = InstallReportCommands(*frame, *doc, Choose(row, &captions));
@@ -92,6 +97,34 @@ private slots:
     QVERIFY(w.frame->RunCommand(Cmd::IncomingLetter));
     QCOMPARE(w.view->CurrentReport(), ReportType::IncomingLetter);
     QVERIFY(w.Shows(QStringLiteral("Sevgili Konuşmacı Birader,")));
+  }
+
+  // Beside OK the chooser writes the selected assignment to a calendar
+  // file, and the chooser stays open.
+  void calendarBesideTheChooser() {
+    Window w(-1);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("gorev.ics"));
+    DialogRunner runner = DialogRunner::Modal();
+    bool offered = false;
+    runner.chooseSaveFile = [&](QWidget *, const FileChoice &) { return path; };
+    runner.run = [&](QDialog &dialog) {
+      auto &dlg = dynamic_cast<CTalkHistoryDlg &>(dialog);
+      offered = !dlg.calendarButton->isHidden();
+      dlg.rowList->setCurrentIndex(dlg.rowList->model()->index(1, 0));
+      dlg.calendarButton->click();
+      return int(QDialog::Rejected);
+    };
+    w.view = InstallReportCommands(*w.frame, *w.doc, runner);
+    w.t.prompter.Expect(QStringLiteral("gorev.ics"));
+    QVERIFY(w.frame->RunCommand(Cmd::OutgoingNotice));
+    QVERIFY(offered);
+    QVERIFY(w.t.prompter.AllAnswered());
+    QVERIFY(!w.frame->ReportShown());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray ics = file.readAll();
+    QVERIFY(ics.contains(QStringLiteral("-out-%1").arg(w.second).toUtf8()));
   }
 
   // A cancelled chooser leaves the window as it was.
