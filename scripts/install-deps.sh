@@ -9,6 +9,8 @@ set -euo pipefail
 
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-translations-l10n libgl-dev
   libsimpleini-dev libbenchmark-dev desktop-file-utils poppler-utils fonts-liberation)
+# Spreadsheet (CSV) files are split and quoted by libcsv.
+packages+=(libcsv-dev)
 packages+=("$@")
 
 missing=()

@@ -1,8 +1,9 @@
 #include "tool/BackupCommand.h"
+#include "tool/CsvCommand.h"
 #include "tool/DumpCommand.h"
-#include "tool/RenderCommand.h"
 #include "tool/PackageCommand.h"
 #include "tool/ProgrammeCommand.h"
+#include "tool/RenderCommand.h"
 #include "tool/SampleCommand.h"
 #include "tool/TalksCommand.h"
 
@@ -29,7 +30,9 @@ const char usage[] =
     "[--today YYYY-MM-DD]\n"
     "       quoril-tool render "
     "local-speakers|talk-speakers|coordinators|yearly-talks|speaker-talks "
-    "[--congregation KEY] [--circuit KEY] --out FILE.pdf [--dir DIR] [--today YYYY-MM-DD]\n";
+    "[--congregation KEY] [--circuit KEY] --out FILE.pdf [--dir DIR] [--today YYYY-MM-DD]\n"
+    "       quoril-tool csv export congregations|brothers --out FILE [--dir DIR]\n"
+    "       quoril-tool csv import congregations|brothers FILE [--dir DIR] [--dry-run]\n";
 
 } // namespace
 
@@ -62,6 +65,8 @@ int main(int argc, char *argv[]) {
     return RunPackage(arguments);
   if (command == u"export-programme")
     return RunExportProgramme(arguments);
+  if (command == u"csv")
+    return RunCsv(arguments);
   std::fprintf(stderr, "quoril-tool: unknown command \"%s\"\n%s", qPrintable(command), usage);
   return 2;
 }
