@@ -3,6 +3,7 @@
 // expects its input.
 //   quoril-fuzz-seeds OUTDIR   →   OUTDIR/<target>/seed-*
 #include "FuzzDirectory.h"
+#include "exchange/CsvExport.h"
 #include "exchange/PackageExport.h"
 #include "store/QrDoc.h"
 #include "store/RecordText.h"
@@ -122,6 +123,7 @@ int main(int argc, char *argv[]) {
   SilentPrompter prompter;
   const DocumentSetup setup = data.Setup(prompter);
   QByteArray package;
+  QByteArray csv;
   {
     CQrDoc doc(setup);
     AddMasterData(doc);
@@ -134,6 +136,8 @@ int main(int argc, char *argv[]) {
     doc.ReadFonts(true);
     doc.WriteFonts();
     package = CPackageExport::Build(doc, 2);
+    csv = CCsvExport::Build(doc, CsvKind::Congregations) + '\0' +
+          CCsvExport::Build(doc, CsvKind::Brothers);
   }
   const QDir d(data.Path());
   bool ok = WriteSeed(out, QStringLiteral("load"), FuzzDirectory::Pack(data.Path()));
@@ -145,6 +149,7 @@ int main(int argc, char *argv[]) {
   ok &= WriteSeed(out, QStringLiteral("extra_record"),
                   FileBytes(d.filePath(LoadText(DataFile::Extras))));
   ok &= WriteSeed(out, QStringLiteral("package"), package);
+  ok &= WriteSeed(out, QStringLiteral("csv"), csv);
   for (const QString &name : d.entryList(QDir::Files))
     std::printf("%s %lld\n", qPrintable(name), QFileInfo(d.filePath(name)).size());
   return ok ? 0 : 1;

@@ -11,6 +11,8 @@ packages=(build-essential cmake pkg-config qt6-base-dev qt6-translations-l10n li
   libsimpleini-dev libbenchmark-dev desktop-file-utils poppler-utils fonts-liberation)
 # Speakers' calendars (.ics) are written with libical.
 packages+=(libical-dev)
+# Spreadsheet (CSV) files are split and quoted by libcsv.
+packages+=(libcsv-dev)
 packages+=("$@")
 
 missing=()

@@ -13,6 +13,10 @@ enum : int {
   SaveAsPdf = 57612, // the shown report as a PDF file
   CreatePackage = 32829,
   ReceivePackage = 32876,
+  ExportCongregationsCsv = 32951, // the spreadsheet files
+  ExportBrothersCsv = 32952,
+  ImportCongregationsCsv = 32953,
+  ImportBrothersCsv = 32954,
   Backup = 32860,
   Restore = 32861,
   BackToPanel = 32787,

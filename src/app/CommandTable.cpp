@@ -31,6 +31,16 @@ const CommandText commandTexts[] = {
      "Bir cemaati biraderleriyle birlikte başka bir koordinatöre gönderilecek bir pakete yazar."},
     {Cmd::ReceivePackage, "Cemaat Paketi A&l", "", R::Always,
      "Başka bir koordinatörden gelen cemaat paketini alır."},
+    {Cmd::ExportCongregationsCsv, "&Cemaatleri Tabloya Yaz...", "", R::Always,
+     "Bütün cemaatleri bir tablo programının açabileceği bir CSV dosyasına (cemaatler.csv) "
+     "yazar."},
+    {Cmd::ExportBrothersCsv, "&Biraderleri Tabloya Yaz...", "", R::Always,
+     "Bütün biraderleri konuşmalarıyla birlikte bir CSV dosyasına (biraderler.csv) yazar."},
+    {Cmd::ImportCongregationsCsv, "C&emaatleri Tablodan Al...", "", R::Always,
+     "Bir CSV dosyasındaki cemaatleri alır: önce neyin ekleneceğini, değişeceğini ve hangi "
+     "satırların alınamayacağını gösterir."},
+    {Cmd::ImportBrothersCsv, "B&iraderleri Tablodan Al...", "", R::Always,
+     "Bir CSV dosyasındaki biraderleri alır; cemaatleri önce alınmış olmalıdır."},
     {Cmd::Backup, "Yedek Al", "", R::Always, "Tüm veri dosyalarının yedeğini bir klasöre alır."},
     {Cmd::Restore, "Geri Yükle", "", R::PanelShown, "Veri dosyalarını bir yedekten geri yükler."},
     {Cmd::BackToPanel, "&Ana Pencereye Dön", "", R::ReportShown,

@@ -2,6 +2,7 @@
 
 #include "app/CommandIds.h"
 #include "app/CongregationChooseDlg.h"
+#include "app/CsvCommands.h"
 #include "app/MainFrame.h"
 #include "app/PackageImportDlg.h"
 #include "exchange/PackageExport.h"
@@ -30,6 +31,7 @@ void InstallExchangeCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runner
     if (QWidget *view = frame.centralWidget())
       view->update();
   });
+  InstallCsvCommands(frame, doc, runner);
 }
 
 bool ReceivePackage(CQrDoc &doc, const QString &path, DialogRunner runner, QWidget *parent) {

@@ -13,6 +13,7 @@ namespace {
 constexpr int Separator = 0;
 constexpr int BackupMenu = -1;
 constexpr int DutyListsMenu = -2;
+constexpr int CsvMenu = -3;
 
 struct MenuGroup {
   int id;            // the marker that places a sub-menu; 0 for a top-level menu
@@ -23,6 +24,10 @@ struct MenuGroup {
 const std::vector<MenuGroup> &SubMenus() {
   static const std::vector<MenuGroup> menus = {
       {BackupMenu, "Ye&dekle ve Geri Yükle", {Cmd::Backup, Cmd::Restore}},
+      {CsvMenu,
+       "&Tablo Dosyaları (CSV)",
+       {Cmd::ExportCongregationsCsv, Cmd::ExportBrothersCsv, Separator, Cmd::ImportCongregationsCsv,
+        Cmd::ImportBrothersCsv}},
       {DutyListsMenu,
        "Görev Listeleri",
        {Cmd::OutgoingNotice, Cmd::IncomingLetter, Separator, Cmd::ExchangeList, Cmd::BrotherDuties,
@@ -36,8 +41,8 @@ const std::vector<MenuGroup> &TopMenus() {
       {0,
        "&Dosya",
        {Cmd::Print, Cmd::PrintPreview, Cmd::SaveAsPdf, Cmd::PrintSetup, Separator,
-        Cmd::CreatePackage, Cmd::ReceivePackage, Separator, BackupMenu, Separator, Cmd::BackToPanel,
-        Separator, Cmd::Exit}},
+        Cmd::CreatePackage, Cmd::ReceivePackage, CsvMenu, Separator, BackupMenu, Separator,
+        Cmd::BackToPanel, Separator, Cmd::Exit}},
       {0,
        "Düz&enle",
        {Cmd::Congregations, Cmd::Brothers, Cmd::OurCongregation, Cmd::WishList, Cmd::Circuits,

@@ -1,4 +1,5 @@
 #include "tool/BackupCommand.h"
+#include "tool/CsvCommand.h"
 #include "tool/DumpCommand.h"
 #include "tool/IcsCommand.h"
 #include "tool/PackageCommand.h"
@@ -31,8 +32,13 @@ const char usage[] =
     "       quoril-tool render "
     "local-speakers|talk-speakers|coordinators|yearly-talks|speaker-talks "
     "[--congregation KEY] [--circuit KEY] --out FILE.pdf [--dir DIR] [--today YYYY-MM-DD]\n"
+    "       quoril-tool render outgoing-notice|incoming-letter|local-talk-form|readers|"
+    "exchange-list|brother-duties|incoming-speakers|outgoing-speakers ... (their options: "
+    "quoril-tool render)\n"
     "       quoril-tool ics (--brother KEY | --congregation) [--from YYYY-MM-DD --weeks N] "
-    "--out FILE.ics [--dir DIR] [--today YYYY-MM-DD]\n";
+    "--out FILE.ics [--dir DIR] [--today YYYY-MM-DD]\n"
+    "       quoril-tool csv export congregations|brothers --out FILE [--dir DIR]\n"
+    "       quoril-tool csv import congregations|brothers FILE [--dir DIR] [--dry-run]\n";
 
 } // namespace
 
@@ -67,6 +73,8 @@ int main(int argc, char *argv[]) {
     return RunExportProgramme(arguments);
   if (command == u"ics")
     return RunIcs(arguments);
+  if (command == u"csv")
+    return RunCsv(arguments);
   std::fprintf(stderr, "quoril-tool: unknown command \"%s\"\n%s", qPrintable(command), usage);
   return 2;
 }

@@ -1,0 +1,102 @@
+#include "exchange/CsvExport.h"
+
+#include "exchange/CsvFile.h"
+#include "exchange/FileActions.h"
+#include "store/QrDoc.h"
+#include "store/Trim.h"
+
+namespace {
+
+// First name and surname as the file names a brother; empty for nobody.
+QString PersonName(const CQrDoc &doc, int key) {
+  const int i = key > 0 ? doc.Speakers().SpeakerIndexOfKey(key) : -1;
+  if (!doc.Speakers().IsValidIndex(i))
+    return {};
+  const SpeakerIndexEntry &entry = doc.Speakers().Entry(i);
+  return TrimBoth(RecordText::Read(entry.firstName)) + u' ' +
+         TrimBoth(RecordText::Read(entry.lastName));
+}
+
+QString Talks(const TalkSet &talks) {
+  QStringList numbers;
+  for (int talk : talks.Numbers())
+    numbers << QString::number(talk);
+  return numbers.join(u' ');
+}
+
+int RankOfFlags(std::uint8_t flags) {
+  return (flags & SpeakerFlags::Elder) ? 2 : (flags & SpeakerFlags::Servant) ? 1 : 0;
+}
+
+} // namespace
+
+QByteArray CCsvExport::Build(const CQrDoc &doc, CsvKind kind) {
+  return CsvFile::Bom() + CsvFile::Line(CsvColumns::Header(kind)) +
+         (kind == CsvKind::Congregations ? Congregations(doc) : Brothers(doc));
+}
+
+QByteArray CCsvExport::Congregations(const CQrDoc &doc) {
+  using CsvColumns::DayName;
+  const CCongregationTable &table = doc.Congregations();
+  const std::vector<CongregationRecord> records = table.ReadAllCongregations();
+  QByteArray out;
+  for (std::size_t pos = 0; pos < table.Count(); ++pos) {
+    const CongregationIndexEntry &entry = table.Entries()[pos];
+    // A record that fails its key check comes back zero: the index still
+    // knows the name, the circuit, the meeting times and the coordinators.
+    const CongregationRecord &rec = records[pos];
+    out += CsvFile::Line({
+        RecordText::Read(entry.name),
+        doc.Circuits().CircuitNameByKey(entry.circuitKey),
+        RecordText::Read(rec.hallAddress1),
+        RecordText::Read(rec.hallAddress2),
+        RecordText::Read(rec.phone1),
+        RecordText::Read(rec.phone2),
+        DayName(CCongregationTable::DaysAfterMonday(entry.meetingDayOdd)),
+        RecordText::Read(entry.meetingTimeOdd),
+        DayName(CCongregationTable::DaysAfterMonday(entry.meetingDayEven)),
+        RecordText::Read(entry.meetingTimeEven),
+        PersonName(doc, entry.eldersCoordinatorKey),
+        PersonName(doc, entry.talkCoordinatorKey),
+        PersonName(doc, entry.secretaryKey),
+    });
+  }
+  return out;
+}
+
+QByteArray CCsvExport::Brothers(const CQrDoc &doc) {
+  const CSpeakerTable &speakers = doc.Speakers();
+  const QByteArray file = speakers.ReadSpeakerFile();
+  QByteArray out;
+  for (const SpeakerIndexEntry &entry : speakers.Entries()) {
+    // A record that cannot be read gives what the index knows of him.
+    SpeakerRecord rec{};
+    const bool readable = CSpeakerTable::RecordOf(file, entry, rec);
+    SpeakerExtraRecord extra{};
+    if (!readable || rec.extraRecord == 0 || !doc.ReadExtraRecord(rec.extraRecord, rec.key, extra))
+      extra = SpeakerExtraRecord{};
+    out += CsvFile::Line({
+        TrimBoth(RecordText::Read(entry.firstName)),
+        TrimBoth(RecordText::Read(entry.lastName)),
+        doc.Congregations().CongregationNameByKey(entry.congregationKey, false),
+        RecordText::Read(rec.phone1),
+        RecordText::Read(extra.phone2),
+        RecordText::Read(extra.phone3),
+        RecordText::Read(extra.email),
+        RecordText::Read(rec.address1),
+        RecordText::Read(rec.address2),
+        CsvColumns::RankName(RankOfFlags(entry.flags)),
+        Talks(entry.talks),
+    });
+  }
+  return out;
+}
+
+bool CCsvExport::WriteTo(const CQrDoc &doc, CsvKind kind, const QString &path) {
+  return FileActions::Plain().WriteFile(path, Build(doc, kind));
+}
+
+QString CCsvExport::FileName(CsvKind kind) {
+  return kind == CsvKind::Congregations ? QStringLiteral("cemaatler.csv")
+                                        : QStringLiteral("biraderler.csv");
+}
