@@ -6,7 +6,7 @@
 using Align = CPageBuilder::Align;
 
 CBrotherDutiesReport::CBrotherDutiesReport(const CQrDoc &doc, int brotherKey)
-    : CAssignmentListReport(doc),
+    : CWeekListReport(doc),
       brother(brotherKey > 0 && brotherKey <= 65535 ? std::uint16_t(brotherKey) : 0) {}
 
 QString CBrotherDutiesReport::Title() const {
@@ -15,7 +15,7 @@ QString CBrotherDutiesReport::Title() const {
 }
 
 // No brother has key 0: it is what an empty place holds, never a duty.
-int CBrotherDutiesReport::Prepare() {
+int CBrotherDutiesReport::CountPages() {
   weeks.clear();
   if (brother == 0 || doc.ourCongregationKey == 0)
     return 1;
@@ -34,7 +34,7 @@ int CBrotherDutiesReport::Prepare() {
   return 1;
 }
 
-CAssignmentListReport::RowShape CBrotherDutiesReport::ShapeOf(const DutyWeek &week) const {
+CWeekListReport::RowShape CBrotherDutiesReport::ShapeOf(const DutyWeek &week) const {
   const int lh = metrics.lineHeight;
   const int lines = (week.Here() ? 1 : 0) + int(week.visits.size());
   return {(lines - 1) * lh, lines * lh + lh / 2};

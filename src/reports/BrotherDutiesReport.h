@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/AssignmentListReport.h"
+#include "reports/WeekListReport.h"
 #include "store/WeekRecord.h"
 
 #include <cstdint>
@@ -9,7 +9,7 @@
 // One of our brothers' duties in the weeks ahead, on one page: chairman,
 // reader or speaker here on one line, each talk elsewhere on a line of its
 // own. At most 22 weeks are shown.
-class CBrotherDutiesReport : public CAssignmentListReport {
+class CBrotherDutiesReport : public CWeekListReport {
 public:
   static constexpr int MaxWeeks = 22;
   // Week indices looked at, from the week of today's date.
@@ -32,7 +32,7 @@ public:
 protected:
   QString Title() const override;
   int LineHeight(int dpiY) const override { return dpiY / 5; }
-  int Prepare() override;
+  int CountPages() override;
   bool Empty() const override { return weeks.empty(); }
   void DrawPage(CPageBuilder &page, int index) const override;
 

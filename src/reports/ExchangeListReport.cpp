@@ -10,7 +10,7 @@
 using Align = CPageBuilder::Align;
 
 CExchangeListReport::CExchangeListReport(const CQrDoc &doc, int congregationKey)
-    : CAssignmentListReport(doc),
+    : CWeekListReport(doc),
       congregation(congregationKey > 0 && congregationKey <= 65535 ? std::uint16_t(congregationKey)
                                                                    : 0) {}
 
@@ -20,7 +20,7 @@ QString CExchangeListReport::Title() const {
          congregations.CongregationNameByKey(doc.ourCongregationKey, false) + u' ' + LoadText(1001);
 }
 
-int CExchangeListReport::Prepare() {
+int CExchangeListReport::CountPages() {
   weeks.clear();
   if (doc.ourCongregationKey == 0 || congregation == doc.ourCongregationKey ||
       doc.Congregations().FindCongregationByKey(congregation) == 0)
@@ -82,7 +82,7 @@ void CExchangeListReport::DrawMeetingLines(CPageBuilder &page) const {
     page.Text(dx / 10 + lm, y, MeetingLine(congregation, theirs), font, colour);
 }
 
-CAssignmentListReport::RowShape CExchangeListReport::ShapeOf(const ExchangeWeek &week) const {
+CWeekListReport::RowShape CExchangeListReport::ShapeOf(const ExchangeWeek &week) const {
   const int lh = metrics.lineHeight;
   const int lines = (week.incoming ? 1 : 0) + int(week.visits.size());
   return {(lines - 1) * lh, std::max(2, lines) * lh};

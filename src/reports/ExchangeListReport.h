@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/AssignmentListReport.h"
+#include "reports/WeekListReport.h"
 
 #include <cstdint>
 #include <optional>
@@ -9,7 +9,7 @@
 // The exchange of speakers with one congregation in the weeks ahead, on
 // one page: their speakers coming to us and ours going to them, with both
 // halls' meeting times at the top.
-class CExchangeListReport : public CAssignmentListReport {
+class CExchangeListReport : public CWeekListReport {
 public:
   // Week indices looked at, from the week of today's date.
   static constexpr int Weeks = 156;
@@ -26,8 +26,7 @@ public:
 
 protected:
   QString Title() const override;
-  int LineHeight(int dpiY) const override { return dpiY / 4; }
-  int Prepare() override;
+  int CountPages() override;
   bool Empty() const override { return weeks.empty(); }
   void DrawPage(CPageBuilder &page, int index) const override;
 

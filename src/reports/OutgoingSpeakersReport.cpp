@@ -8,7 +8,7 @@
 QString COutgoingSpeakersReport::Title() const { return LoadText(1031); }
 
 // The pages are counted from the very rows they show.
-int COutgoingSpeakersReport::Prepare() {
+int COutgoingSpeakersReport::CountPages() {
   rows.clear();
   const int first = doc.todayWeek - 1;
   for (int w = first; w < first + Weeks; ++w) {

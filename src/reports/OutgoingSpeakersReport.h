@@ -1,19 +1,19 @@
 #pragma once
 
-#include "reports/AssignmentListReport.h"
+#include "reports/WeekListReport.h"
 
 #include <vector>
 
 // Our brothers' talks elsewhere from the week of today on, eighteen to a
 // page: date, brother, talk and host congregation, with the host's meeting
 // time below.
-class COutgoingSpeakersReport : public CAssignmentListReport {
+class COutgoingSpeakersReport : public CWeekListReport {
 public:
   static constexpr int RowsPerPage = 18;
   // Week indices listed, from the week of today's date.
   static constexpr int Weeks = 55;
 
-  explicit COutgoingSpeakersReport(const CQrDoc &doc) : CAssignmentListReport(doc) {}
+  explicit COutgoingSpeakersReport(const CQrDoc &doc) : CWeekListReport(doc) {}
 
   // A talk given elsewhere: a slot with a brother, a host and a talk.
   struct Row {
@@ -24,8 +24,7 @@ public:
 
 protected:
   QString Title() const override;
-  int LineHeight(int dpiY) const override { return dpiY / 4; }
-  int Prepare() override;
+  int CountPages() override;
   bool Empty() const override { return rows.empty(); }
   void DrawPage(CPageBuilder &page, int index) const override;
 

@@ -13,6 +13,7 @@ namespace {
 
 // Abbreviated month name, day and year.
 constexpr int ListDate = 10;
+constexpr std::uint8_t Sunday = 7;
 
 } // namespace
 
@@ -20,7 +21,7 @@ int CWeekListReport::Paginate(const ReportDevice &target) {
   device = target;
   fonts = std::make_unique<CDeviceFonts>(doc.fonts, device.dpiY);
   metrics = PageMetrics::For(device, doc.settings);
-  metrics.lineHeight = device.dpiY / 4;
+  metrics.lineHeight = LineHeight(device.dpiY);
   metrics.halfLine = metrics.lineHeight / 2;
   pages = std::max(1, CountPages());
   return pages;
@@ -32,7 +33,10 @@ ReportPage CWeekListReport::LayoutPage(int page) const {
   CPageBuilder builder(device.PageHeight() - device.dpiY / 4);
   const CReportBands bands(doc.settings, metrics, *fonts);
   bands.DrawHeader(builder, device, Title());
-  DrawPage(builder, page);
+  if (Empty())
+    DrawNothingToShow(builder);
+  else
+    DrawPage(builder, page);
   return builder.Take();
 }
 
@@ -53,4 +57,56 @@ QString CWeekListReport::EventText(std::uint16_t flags) {
 void CWeekListReport::DrawNothingToShow(CPageBuilder &page) const {
   page.Text(metrics.leftMargin + metrics.dpiX / 10, metrics.topOffset + 4 * metrics.lineHeight,
             NothingToShowText(), fonts->Font(FontSlot::Text), fonts->Colour(FontSlot::Text));
+}
+
+void CWeekListReport::FlowRows(CPageBuilder &page, int count, int cursorY,
+                               const std::function<bool(int, int)> &allowed,
+                               const std::function<RowShape(int)> &shape,
+                               const std::function<void(int, int)> &draw) const {
+  const int bottom = page.BottomLimit();
+  for (int row = 0; row < count; ++row) {
+    const int y = metrics.topMargin + cursorY;
+    const RowShape s = shape(row);
+    const bool last = row + 1 == count;
+    if (!allowed(row, cursorY) || y + s.span > bottom || (!last && y + s.advance > bottom)) {
+      Text(page, metrics.dpiX / 10 + metrics.leftMarginCapped, y, QStringLiteral("…"));
+      return;
+    }
+    draw(row, y);
+    cursorY += s.advance;
+  }
+}
+
+std::vector<int> CWeekListReport::SlotsWith(const std::uint16_t (&keys)[6], std::uint16_t key) {
+  std::vector<int> found;
+  for (int slot = 0; slot < 6; ++slot)
+    if (keys[slot] == key)
+      found.push_back(slot);
+  return found;
+}
+
+CWeekListReport::MeetingDay CWeekListReport::DayOf(int congregationKey, int weekIndex) const {
+  MeetingDay meeting;
+  meeting.differs = doc.MeetingDayDiffers(congregationKey, weekIndex, meeting.day);
+  if (meeting.day > Sunday) // not a day a record can mean
+    meeting.day = 0;
+  return meeting;
+}
+
+QString CWeekListReport::VisitDate(int congregationKey, int weekIndex) const {
+  const std::uint8_t day = DayOf(congregationKey, weekIndex).day;
+  return doc.FormatWeek(WeekNumber(weekIndex + 1), 10, day == 0 ? Sunday : day);
+}
+
+QString CWeekListReport::WeekdayName(std::uint8_t day) {
+  return LoadText(day >= 1 && day <= Sunday ? 1251 + day : 1258);
+}
+
+QString CWeekListReport::TalkText(int label, int talk) const {
+  return LoadText(label) + u' ' + doc.TalkNumberText(talk);
+}
+
+void CWeekListReport::Text(CPageBuilder &page, int x, int y, const QString &text,
+                           CPageBuilder::Align align) const {
+  page.Text(x, y, text, fonts->Font(FontSlot::Speaker), fonts->Colour(FontSlot::Speaker), align);
 }
