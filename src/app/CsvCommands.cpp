@@ -30,10 +30,7 @@ void InstallImport(CMainFrame &frame, CQrDoc &doc, DialogRunner runner, int id, 
                  QStringLiteral("Tablo Dosyaları (*.csv *.CSV)")});
     if (path.isEmpty() || !ImportCsv(doc, kind, path, runner, &frame))
       return;
-    doc.BuildLocalSpeakers();
-    frame.UpdateCommandStates();
-    if (QWidget *view = frame.centralWidget())
-      view->update();
+    frame.FollowDataChange();
   });
 }
 

@@ -14,10 +14,7 @@ namespace {
 void AfterEditor(CMainFrame &frame, CQrDoc &doc) {
   if (!doc.changed)
     return;
-  doc.BuildLocalSpeakers();
-  frame.UpdateCommandStates();
-  if (QWidget *view = frame.centralWidget())
-    view->update();
+  frame.FollowDataChange();
 }
 
 } // namespace

@@ -26,10 +26,7 @@ void InstallExchangeCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runner
                                    LoadText(1157) + QStringLiteral(" (*.c1d *.C1D)")});
     if (path.isEmpty() || !ReceivePackage(doc, path, runner, &frame))
       return;
-    doc.BuildLocalSpeakers();
-    frame.UpdateCommandStates();
-    if (QWidget *view = frame.centralWidget())
-      view->update();
+    frame.FollowDataChange();
   });
   InstallCsvCommands(frame, doc, runner);
 }

@@ -220,6 +220,13 @@ void CMainFrame::SetStateSource(std::function<CommandState()> source) {
   UpdateCommandStates();
 }
 
+void CMainFrame::FollowDataChange() {
+  doc.BuildLocalSpeakers();
+  UpdateCommandStates();
+  if (QWidget *view = centralWidget())
+    view->update();
+}
+
 void CMainFrame::UpdateCommandStates() {
   const CommandState state = State();
   for (auto it = commandActions.cbegin(); it != commandActions.cend(); ++it)

@@ -51,6 +51,9 @@ public:
   void SetStateSource(std::function<CommandState()> source);
   // Re-evaluates every menu item, toolbar button and panel button.
   void UpdateCommandStates();
+  // After an editor or an import changed the data: our brothers, the
+  // commands' states and the shown page follow it.
+  void FollowDataChange();
 
   // After the options changed: the main window redraws what it shows and
   // tells every open view (the console's pages, the report view) to

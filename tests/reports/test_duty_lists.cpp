@@ -1,4 +1,5 @@
 #include "PlanningData.h"
+#include "RecordReport.h"
 #include "RecordingDevice.h"
 #include "TestDocument.h"
 
@@ -20,14 +21,7 @@ constexpr int Dpi = 100;
 const QString NothingToShow = QStringLiteral("Bu listede gösterilecek kayıt yok.");
 const QString More = QStringLiteral("…");
 
-int Record(CReport &report, RecordingDevice &device) {
-  const int count = report.Paginate(ReportDevice::Of(device, ReportDevice::Target::Screen, Today));
-  for (int page = 0; page < count; ++page) {
-    QPainter painter(&device);
-    PaintPage(painter, report.LayoutPage(page));
-  }
-  return count;
-}
+int Record(CReport &report, RecordingDevice &device) { return RecordReport(report, device, Today); }
 
 bool AllOnTheirPages(const RecordingDevice &device) {
   for (const RecordingDevice::Text &t : device.texts)

@@ -1,4 +1,5 @@
 #include "PlanningData.h"
+#include "RecordReport.h"
 #include "RecordingDevice.h"
 #include "TestDocument.h"
 
@@ -22,9 +23,7 @@ constexpr int Top = Dpi / 3;
 constexpr int Y0 = Top + Dpi;
 
 void Record(CReport &report, RecordingDevice &device) {
-  report.Paginate(ReportDevice::Of(device, ReportDevice::Target::Screen, QDate(2024, 6, 12)));
-  QPainter painter(&device);
-  PaintPage(painter, report.LayoutPage(0));
+  RecordReport(report, device, QDate(2024, 6, 12));
 }
 
 const RecordingDevice::Text *Only(const RecordingDevice &device, const QString &text) {

@@ -1,4 +1,5 @@
 #include "PlanningData.h"
+#include "RecordReport.h"
 #include "RecordingDevice.h"
 #include "TestDocument.h"
 
@@ -21,14 +22,7 @@ namespace {
 const QDate Today(2024, 6, 12);
 
 // Paginates the report for the recorder and paints every page onto it.
-int Record(CReport &report, RecordingDevice &device) {
-  const int count = report.Paginate(ReportDevice::Of(device, ReportDevice::Target::Screen, Today));
-  for (int page = 0; page < count; ++page) {
-    QPainter painter(&device);
-    PaintPage(painter, report.LayoutPage(page));
-  }
-  return count;
-}
+int Record(CReport &report, RecordingDevice &device) { return RecordReport(report, device, Today); }
 
 // Every text inside its page, above the bottom quarter inch.
 bool AllOnTheirPages(const RecordingDevice &device, int dpi) {

@@ -1,4 +1,5 @@
 #include "PlanningData.h"
+#include "RecordReport.h"
 #include "RecordingDevice.h"
 #include "TestDocument.h"
 
@@ -27,12 +28,7 @@ CQrDoc &OpenWithFonts(TestDocument &t) {
 // Paginates the report for the recorder and paints every page onto it.
 int Record(CReport &report, RecordingDevice &device,
            ReportDevice::Target target = ReportDevice::Target::Screen) {
-  const int count = report.Paginate(ReportDevice::Of(device, target, Today));
-  for (int page = 0; page < count; ++page) {
-    QPainter painter(&device);
-    PaintPage(painter, report.LayoutPage(page));
-  }
-  return count;
+  return RecordReport(report, device, Today, target);
 }
 
 struct Congregations {

@@ -1,4 +1,5 @@
 #include "PlanningData.h"
+#include "RecordReport.h"
 #include "RecordingDevice.h"
 #include "TestDocument.h"
 
@@ -25,14 +26,7 @@ constexpr int Dpi = 100;
 constexpr int Left = 20;
 constexpr int Top = 50 + 33;
 
-int Record(CReport &report, RecordingDevice &device) {
-  const int count = report.Paginate(ReportDevice::Of(device, ReportDevice::Target::Screen, {}));
-  for (int page = 0; page < count; ++page) {
-    QPainter painter(&device);
-    PaintPage(painter, report.LayoutPage(page));
-  }
-  return count;
-}
+int Record(CReport &report, RecordingDevice &device) { return RecordReport(report, device, {}); }
 
 const RecordingDevice::Text *Only(const RecordingDevice &device, const QString &text) {
   const std::vector<const RecordingDevice::Text *> found = device.Find(text);

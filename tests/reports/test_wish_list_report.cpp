@@ -1,3 +1,4 @@
+#include "RecordReport.h"
 #include "RecordingDevice.h"
 
 #include "reports/PagePainter.h"
@@ -25,13 +26,7 @@ std::vector<WishListLine> Lines(int count) {
 }
 
 int Record(CWishListReport &report, RecordingDevice &device) {
-  const int count =
-      report.Paginate(ReportDevice::Of(device, ReportDevice::Target::Paper, QDate(2024, 6, 12)));
-  for (int page = 0; page < count; ++page) {
-    QPainter painter(&device);
-    PaintPage(painter, report.LayoutPage(page));
-  }
-  return count;
+  return RecordReport(report, device, QDate(2024, 6, 12), ReportDevice::Target::Paper);
 }
 
 } // namespace
