@@ -13,6 +13,8 @@ packages=(build-essential cmake pkg-config qt6-base-dev qt6-translations-l10n li
 packages+=(libical-dev)
 # Spreadsheet (CSV) files are split and quoted by libcsv.
 packages+=(libcsv-dev)
+# ccache keeps compilations between builds and clones; mold links faster.
+packages+=(ccache mold)
 packages+=("$@")
 
 missing=()

@@ -5,21 +5,21 @@
 void CSlotLists::Add(std::uint16_t key, int slot) {
   if (key == 0)
     return;
-  std::vector<std::uint16_t> &slots = lists[key];
-  const auto at = std::ranges::lower_bound(slots, std::uint16_t(slot));
-  if (at == slots.end() || *at != slot)
-    slots.insert(at, std::uint16_t(slot));
+  std::vector<std::uint16_t> &keySlots = lists[key];
+  const auto at = std::ranges::lower_bound(keySlots, std::uint16_t(slot));
+  if (at == keySlots.end() || *at != slot)
+    keySlots.insert(at, std::uint16_t(slot));
 }
 
 void CSlotLists::Remove(std::uint16_t key, int slot) {
   const auto found = lists.find(key);
   if (found == lists.end())
     return;
-  std::vector<std::uint16_t> &slots = found->second;
-  const auto at = std::ranges::lower_bound(slots, std::uint16_t(slot));
-  if (at != slots.end() && *at == slot)
-    slots.erase(at);
-  if (slots.empty())
+  std::vector<std::uint16_t> &keySlots = found->second;
+  const auto at = std::ranges::lower_bound(keySlots, std::uint16_t(slot));
+  if (at != keySlots.end() && *at == slot)
+    keySlots.erase(at);
+  if (keySlots.empty())
     lists.erase(found);
 }
 
@@ -32,10 +32,10 @@ const std::vector<std::uint16_t> &CSlotLists::SlotsOf(std::uint16_t key) const {
 int CSlotLists::Latest(std::uint16_t key, int low, int high) const {
   if (key == 0 || high < low || high < 0)
     return -1;
-  const std::vector<std::uint16_t> &slots = SlotsOf(key);
-  const auto past = std::upper_bound(slots.begin(), slots.end(), high,
+  const std::vector<std::uint16_t> &keySlots = SlotsOf(key);
+  const auto past = std::upper_bound(keySlots.begin(), keySlots.end(), high,
                                      [](int bound, std::uint16_t slot) { return bound < slot; });
-  if (past == slots.begin() || int(*(past - 1)) < low)
+  if (past == keySlots.begin() || int(*(past - 1)) < low)
     return -1;
   return *(past - 1);
 }
@@ -43,10 +43,10 @@ int CSlotLists::Latest(std::uint16_t key, int low, int high) const {
 int CSlotLists::Count(std::uint16_t key, int low, int high) const {
   if (key == 0 || high < low)
     return 0;
-  const std::vector<std::uint16_t> &slots = SlotsOf(key);
-  const auto from = std::lower_bound(slots.begin(), slots.end(), low,
+  const std::vector<std::uint16_t> &keySlots = SlotsOf(key);
+  const auto from = std::lower_bound(keySlots.begin(), keySlots.end(), low,
                                      [](std::uint16_t slot, int bound) { return slot < bound; });
-  const auto past = std::upper_bound(slots.begin(), slots.end(), high,
+  const auto past = std::upper_bound(keySlots.begin(), keySlots.end(), high,
                                      [](int bound, std::uint16_t slot) { return bound < slot; });
   return past > from ? int(past - from) : 0;
 }
