@@ -141,6 +141,7 @@ int main(int argc, char *argv[]) {
   }
   const QDir d(data.Path());
   bool ok = WriteSeed(out, QStringLiteral("load"), FuzzDirectory::Pack(data.Path()));
+  ok &= WriteSeed(out, QStringLiteral("restore"), FuzzDirectory::Pack(data.Path()));
   ok &= WriteSeed(out, QStringLiteral("settings"), FileBytes(setup.settingsPath));
   ok &= WriteSeed(out, QStringLiteral("congregation_record"),
                   FileBytes(d.filePath(LoadText(DataFile::Congregations))));

@@ -128,8 +128,12 @@ void CBackupDlg::Ok() {
     accept();
     return;
   }
-  if (logic.IsRestore() && !doc.Prompts().AskYesNo(logic.RestoreQuestion()))
-    return;
+  if (logic.IsRestore()) {
+    // Without a question the restore refuses and says why.
+    const QString question = logic.RestoreQuestion();
+    if (!question.isEmpty() && !doc.Prompts().AskYesNo(question))
+      return;
+  }
   const ExchangeResult result = logic.Run([this](const QString &name) { Announce(name); }, clock());
   Finished(result);
 }

@@ -80,10 +80,34 @@ bool BackupLogic::OkShown() const {
 }
 
 QString BackupLogic::RestoreQuestion() const {
-  return QStringLiteral("Veri dizinindeki bütün veri dosyaları ve ayarlar %1 yedeğindekilerle "
-                        "değiştirilecek; yedekte olmayan veri dosyaları kaldırılacak.\n\n"
-                        "Geri yükleme yapılsın mı?")
-      .arg(FolderText());
+  const RestoreRunner::Outlook outlook =
+      RestoreRunner(actions).Look({folder, dataDirectory, settingsPath, {}});
+  if (!outlook.refusal.isEmpty())
+    return {};
+  const QString list = QStringLiteral(", ");
+  QStringList lines;
+  if (outlook.verified) {
+    lines << QStringLiteral("Veri dizinindeki bütün veri dosyaları ve ayarlar %1 yedeğindekilerle "
+                            "değiştirilecek; yedeğin dosyaları önce yedek listesiyle "
+                            "karşılaştırılıp denetlenecek.")
+                 .arg(FolderText());
+    if (!outlook.removed.isEmpty())
+      lines << QStringLiteral("Yedekte olmayan şu veri dosyaları kaldırılacak: %1.")
+                   .arg(outlook.removed.join(list));
+  } else {
+    lines << QStringLiteral("%1 yedeğinin yedek listesi yok (eski bir sürümün yedeği ya da elle "
+                            "kopyalanmış): yedekteki dosyalar denetlenip veri dizinindekilerin "
+                            "yerine konacak.")
+                 .arg(FolderText());
+    if (!outlook.kept.isEmpty())
+      lines << QStringLiteral("Yedekte olmayan şu dosyalar olduğu gibi kalacak: %1.")
+                   .arg(outlook.kept.join(list));
+    if (!outlook.removed.isEmpty())
+      lines << QStringLiteral("Yedekte %1 var, %2 yok: biraderlerin şimdiki ek telefon, e-posta "
+                              "ve notları (%2) kaldırılacak, başka biraderlere geçmesinler diye.")
+                   .arg(LoadText(1244), outlook.removed.join(list));
+  }
+  return lines.join(u'\n') + QStringLiteral("\n\nGeri yükleme yapılsın mı?");
 }
 
 ExchangeResult BackupLogic::Run(const std::function<void(const QString &)> &announce,
@@ -91,7 +115,7 @@ ExchangeResult BackupLogic::Run(const std::function<void(const QString &)> &anno
   if (IsRestore()) {
     RestoreRunner runner(actions);
     runner.announce = announce;
-    const ExchangeResult result = runner.Run({folder, dataDirectory, settingsPath});
+    const ExchangeResult result = runner.Run({folder, dataDirectory, settingsPath, now.date()});
     done = result.Done();
     return result;
   }

@@ -42,7 +42,9 @@ public:
   QString Prompt() const;
   bool OkShown() const;
   bool Done() const { return done; }
-  // Restore only: what the user is asked before the current files go.
+  // Restore only: what the user is asked before the current files go,
+  // saying what the chosen backup will really do to them; empty when the
+  // restore will be refused (Run then says why).
   QString RestoreQuestion() const;
 
   // Runs the backup or the restore. After a successful backup the folder is

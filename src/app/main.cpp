@@ -75,6 +75,8 @@ int main(int argc, char *argv[]) {
   const ExchangeResult recovered = RestoreRecovery::Run(FileActions::Plain(), dataDirectory);
   if (!recovered.message.isEmpty())
     prompter.ShowMessage((QStringList{recovered.message} << recovered.notes).join(u'\n'));
+  if (!recovered.Done())
+    return 2;
 
   DocumentSetup setup;
   setup.today = QDate::currentDate();

@@ -12,6 +12,7 @@ namespace BackupFolders {
 namespace {
 
 const QString prefix = QStringLiteral("Q1r_");
+const QString unfinishedPrefix = QStringLiteral("yarim_");
 
 QString TwoDigits(int value) { return QStringLiteral("%1").arg(value % 100, 2, 10, QChar(u'0')); }
 
@@ -49,6 +50,12 @@ bool IsGeneratedName(const QString &name, const QLocale &locale) {
 
 bool IsBackupFolder(const QString &path) {
   return QFileInfo(QDir::cleanPath(path)).fileName().startsWith(prefix);
+}
+
+QString UnfinishedNameFor(const QString &datedName) { return unfinishedPrefix + datedName; }
+
+bool IsUnfinishedFolder(const QString &path) {
+  return QFileInfo(QDir::cleanPath(path)).fileName().startsWith(unfinishedPrefix);
 }
 
 QStringList BackupsIn(const QString &folder) {

@@ -19,6 +19,12 @@ bool IsGeneratedName(const QString &name, const QLocale &locale = NameLocale());
 // A folder that holds one backup rather than several: its own name begins
 // with "Q1r_".
 bool IsBackupFolder(const QString &path);
+// A backup is written under this name first and renamed to its dated name
+// once every file and the manifest are on disk, so that a backup cut off by
+// a crash or a full disk is never taken for a finished one: the name does
+// not begin with "Q1r", so it is neither listed, nor pruned, nor restored.
+QString UnfinishedNameFor(const QString &datedName);
+bool IsUnfinishedFolder(const QString &path);
 // Sub-folders of folder whose names begin with "Q1r_", sorted by name.
 QStringList BackupsIn(const QString &folder);
 // Sub-folders of folder with generated names, oldest first; links are

@@ -6,6 +6,7 @@
 #include "store/StringTable.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <cstring>
 
@@ -27,13 +28,24 @@ QStringList RequiredFileNames() {
           LoadText(DataFile::Talks)};
 }
 
+QString OldExtraFileName() { return LoadText(1287); }
+
+QString ManifestName() { return QStringLiteral("yedek-listesi.txt"); }
+
 QStringList OwnFileNames(const QString &settingsName) {
-  return DataFileNames() << settingsName << LoadText(1287);
+  return DataFileNames() << settingsName << OldExtraFileName() << ManifestName();
 }
 
 bool IsPictureName(const QString &name, const QString &settingsName) {
-  if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/') ||
-      name.contains(u'\\') || name.contains(QChar(0)))
+  if (name.contains(u'/') || name.contains(u'\\'))
+    return false;
+  for (const QChar c : name)
+    if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+      return false;
+  const bool picture = name.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive) ||
+                       name.endsWith(QStringLiteral(".jpeg"), Qt::CaseInsensitive);
+  // ".jpg" alone is a hidden file's name, not a picture's.
+  if (!picture || name.startsWith(u'.'))
     return false;
   return !OwnFileNames(settingsName).contains(name, Qt::CaseInsensitive);
 }
@@ -67,6 +79,17 @@ QString FindInFolder(const QString &folder, const QString &name) {
     if (entry.compare(name, Qt::CaseInsensitive) == 0)
       matches << entry;
   return matches.size() == 1 ? dir.filePath(matches.front()) : QString();
+}
+
+Entry Kind(const QString &path) {
+  if (path.isEmpty())
+    return Entry::Missing;
+  const QFileInfo info(path);
+  if (info.isSymLink())
+    return Entry::NotAFile;
+  if (!info.exists())
+    return Entry::Missing;
+  return info.isFile() ? Entry::File : Entry::NotAFile;
 }
 
 } // namespace BackupSet

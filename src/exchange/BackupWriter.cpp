@@ -4,6 +4,7 @@
 #include "exchange/BackupPruner.h"
 #include "exchange/BackupSet.h"
 #include "exchange/FileActions.h"
+#include "exchange/RestoreRunner.h"
 #include "exchange/VerifiedCopy.h"
 #include "store/StringTable.h"
 
@@ -68,24 +69,46 @@ BackupWriter::BackupWriter(FileActions &actions, QLocale locale)
 ExchangeResult BackupWriter::Run(const Request &request) {
   folder.clear();
   written.clear();
+  manifest = {};
+  // The data directory holds a mix of two sets until that is put right.
+  if (const QFileInfo work(QDir(request.dataDirectory).filePath(RestoreRunner::WorkFolderName()));
+      work.exists() || work.isSymLink())
+    return ExchangeResult::Refuse(
+        QStringLiteral("Veri dizininde yarıda kesilen bir geri yükleme var (%1); yedekleme "
+                       "yapılmadı. Programı yeniden başlatın: geri yükleme önce düzeltilir.")
+            .arg(Native(work.filePath())));
   const BackupPlan plan =
       BackupPlan::Of(actions, request.dataDirectory, request.settingsPath, request.includeMaps);
   if (!plan.problem.isEmpty())
     return ExchangeResult::Refuse(plan.problem);
   if (ExchangeResult refused = CheckTarget(request, plan); !refused.Done())
     return refused;
-  const QString path =
-      QDir(request.targetFolder).filePath(BackupFolders::NameFor(request.when, locale));
-  // A backup of the same minute is there already.
-  if (QFileInfo::exists(path))
-    return ExchangeResult::Refuse(LoadText(1235));
-  if (!actions.MakeFolder(path))
+  const QString datedName = BackupFolders::NameFor(request.when, locale);
+  const QString path = QDir(request.targetFolder).filePath(datedName);
+  const QString unfinished =
+      QDir(request.targetFolder).filePath(BackupFolders::UnfinishedNameFor(datedName));
+  // A backup of the same minute is there already, finished or not.
+  for (const QString &taken : {path, unfinished})
+    if (const QFileInfo info(taken); info.exists() || info.isSymLink())
+      return ExchangeResult::Refuse(LoadText(1235));
+  if (!actions.MakeFolder(unfinished))
     return ExchangeResult::Fail(
-        QStringLiteral("Yedek klasörü oluşturulamadı: %1").arg(Native(path)));
-  folder = path;
+        QStringLiteral("Yedek klasörü oluşturulamadı: %1").arg(Native(unfinished)));
+  folder = unfinished;
   ExchangeResult result = CopyAll(plan);
   if (!result.Done())
     return result;
+  // The manifest last, then the name that makes the folder a backup.
+  const QString manifestPath = QDir(folder).filePath(BackupSet::ManifestName());
+  if (!actions.WriteFile(manifestPath, manifest.Encode()))
+    return Abandon(
+        QStringLiteral("%1 yazılamadı (yer dolu ya da yazma izni yok).").arg(Native(manifestPath)));
+  written << manifestPath;
+  if (!actions.Rename(unfinished, path))
+    return Abandon(
+        QStringLiteral("%1 klasörünün adı %2 yapılamadı.").arg(Native(unfinished), datedName));
+  folder = path;
+  written.clear();
   result.message = LoadText(1233);
   for (const QString &name : BackupSet::RequiredFileNames())
     if (!QFileInfo::exists(QDir(folder).filePath(name)))
@@ -123,18 +146,22 @@ ExchangeResult BackupWriter::CopyAll(const BackupPlan &plan) {
     const QString to = dir.filePath(item.name);
     const qint64 limit = std::max(BackupSet::MaxDataFileBytes, BackupSet::MaxPictureBytes);
     QString error;
-    if (!CopyVerified(actions, item.path, to, limit, &error)) {
-      const QString partial = folder;
-      const QString after =
-          RemoveWritten() ? QStringLiteral("Yarım kalan yedek silindi.")
-                          : QStringLiteral("Yarım kalan yedek silinemedi: %1").arg(Native(partial));
-      return ExchangeResult::Fail(
-          QStringLiteral("%1\nYedekleme yapılamadı. %2 Eski yedeklere dokunulmadı.")
-              .arg(error, after));
-    }
+    QByteArray sha256;
+    if (!CopyVerified(actions, item.path, to, limit, &error, &sha256))
+      return Abandon(error);
     written << to;
+    manifest.entries.push_back({item.name, QFileInfo(to).size(), sha256});
   }
   return {};
+}
+
+ExchangeResult BackupWriter::Abandon(const QString &error) {
+  const QString partial = folder;
+  const QString after =
+      RemoveWritten() ? QStringLiteral("Yarım kalan yedek silindi.")
+                      : QStringLiteral("Yarım kalan yedek silinemedi: %1").arg(Native(partial));
+  return ExchangeResult::Fail(
+      QStringLiteral("%1\nYedekleme yapılamadı. %2 Eski yedeklere dokunulmadı.").arg(error, after));
 }
 
 bool BackupWriter::RemoveWritten() {

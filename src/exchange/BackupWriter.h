@@ -1,10 +1,12 @@
 #pragma once
 
+#include "exchange/BackupManifest.h"
 #include "exchange/ExchangeResult.h"
 
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -32,9 +34,11 @@ struct BackupPlan {
 };
 
 // Writes a backup into a new dated folder of the chosen folder: checks the
-// free space first, copies every file of the plan and verifies each copy,
-// and only then prunes the oldest backups beyond four. A failure removes
-// what it wrote and prunes nothing.
+// free space first, copies every file of the plan into a folder whose name
+// marks it as unfinished and verifies each copy, writes the manifest last,
+// then gives the folder its dated name; only then are the oldest backups
+// beyond four pruned. A failure removes what it wrote and prunes nothing;
+// a crash leaves a folder that is never listed, restored or pruned.
 class BackupWriter {
 public:
   struct Request {
@@ -56,6 +60,8 @@ public:
 private:
   ExchangeResult CheckTarget(const Request &request, const BackupPlan &plan) const;
   ExchangeResult CopyAll(const BackupPlan &plan);
+  // Removes what was written and reports the failure.
+  ExchangeResult Abandon(const QString &error);
   // False when some of it stayed.
   bool RemoveWritten();
 
@@ -63,4 +69,5 @@ private:
   QLocale locale;
   QString folder;
   QStringList written;
+  BackupManifest manifest;
 };

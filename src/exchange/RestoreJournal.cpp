@@ -43,11 +43,19 @@ bool RestoreJournal::Decode(const QByteArray &bytes, RestoreJournal *journal) {
 }
 
 bool RestoreJournal::Remove(FileActions &actions, const QString &work) {
+  const QDir dir(work);
+  const auto present = [&](const QString &name) {
+    const QFileInfo info(dir.filePath(name));
+    return info.exists() || info.isSymLink();
+  };
   // Stops at the first that stays, so that what is left still reads right.
-  for (const QString &name : {StagedMarker(), FileName(), DoneMarker()}) {
-    const QString path = QDir(work).filePath(name);
-    if (QFileInfo::exists(path) && !actions.RemoveFile(path))
+  for (const QString &name : {StagedMarker(), FileName()})
+    if (present(name) && !actions.RemoveFile(dir.filePath(name)))
       return false;
-  }
-  return true;
+  for (const QString &name : {StagedFolder(), AsideFolder()})
+    if (present(name) && !actions.RemoveFolder(dir.filePath(name)))
+      return false;
+  if (present(DoneMarker()) && !actions.RemoveFile(dir.filePath(DoneMarker())))
+    return false;
+  return !QFileInfo::exists(work) || actions.RemoveFolder(work);
 }

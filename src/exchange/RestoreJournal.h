@@ -31,9 +31,15 @@ struct RestoreJournal {
   static QString StagedMarker() { return QStringLiteral("hazir"); }
   static QString DoneMarker() { return QStringLiteral("tamam"); }
 
-  // Removes the journal and the markers of a work folder in the one order
-  // that a crash between any two steps still reads right: the staged
-  // marker, the journal, the done marker.
+  // The sub-folders of a work folder: the staged copies, the set-aside files.
+  static QString StagedFolder() { return QStringLiteral("yeni"); }
+  static QString AsideFolder() { return QStringLiteral("onceki"); }
+
+  // Removes the journal, the markers, the (emptied) sub-folders and the
+  // work folder itself in the one order that a crash between any two steps
+  // still reads right: the staged marker, the journal, the sub-folders, the
+  // done marker, the work folder. A work folder without either marker thus
+  // always means that the data files were not touched (or were all put back).
   static bool Remove(FileActions &actions, const QString &work);
 
   QByteArray Encode() const;

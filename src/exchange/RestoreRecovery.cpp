@@ -69,18 +69,23 @@ ExchangeResult Run(FileActions &actions, const QString &dataDirectory) {
   }
   // The set-aside files are leftovers only once the new set is in place;
   // otherwise that folder is empty by now.
-  const QString aside = work.filePath(QStringLiteral("onceki"));
-  const QString staged = work.filePath(QStringLiteral("yeni"));
+  const QString aside = work.filePath(RestoreJournal::AsideFolder());
+  const QString staged = work.filePath(RestoreJournal::StagedFolder());
   bool removed = !done || RemoveFiles(actions, aside);
   removed = RemoveFiles(actions, staged) && removed;
-  removed = RestoreJournal::Remove(actions, work.path()) && removed;
-  for (const QString &folder : {aside, staged, work.path()})
-    if (Present(folder))
-      removed = actions.RemoveFolder(folder) && removed;
+  removed = removed && RestoreJournal::Remove(actions, work.path());
   ExchangeResult result;
-  result.message = done ? QStringLiteral("Yarıda kesilen geri yükleme tamamlandı.")
-                        : QStringLiteral("Yarıda kesilen bir geri yükleme geri alındı; "
-                                         "önceki veriler yerinde.");
+  // Say what the data directory holds now.
+  if (done)
+    result.message = QStringLiteral("Yarıda kesilen geri yükleme tamamlandı: yedekteki veriler "
+                                    "yerinde.");
+  else if (moving)
+    result.message = QStringLiteral("Yarıda kesilen bir geri yükleme geri alındı: geri "
+                                    "yüklemeden önceki veriler yerinde.");
+  else
+    result.message = QStringLiteral("Yarıda kesilen bir geri yüklemenin hazırlık dosyaları "
+                                    "kaldırıldı; veri dosyalarına dokunulmamıştı, geri yüklemeden "
+                                    "önceki veriler yerinde.");
   if (!removed)
     result.notes << QStringLiteral("%1 klasörü kaldırılamadı.").arg(kept);
   return result;

@@ -16,7 +16,7 @@ QString Native(const QString &path) { return QDir::toNativeSeparators(path); }
 } // namespace
 
 bool CopyVerified(FileActions &actions, const QString &from, const QString &to, qint64 maxBytes,
-                  QString *error) {
+                  QString *error, QByteArray *sha256) {
   QByteArray original;
   if (!actions.ReadFile(from, maxBytes, &original)) {
     *error = QStringLiteral("%1 okunamadı.").arg(Native(from));
@@ -27,11 +27,14 @@ bool CopyVerified(FileActions &actions, const QString &from, const QString &to, 
     return false;
   }
   QByteArray copy;
+  const QByteArray digest = Sha256(original);
   if (!actions.ReadFile(to, maxBytes, &copy) || copy.size() != original.size() ||
-      Sha256(copy) != Sha256(original)) {
+      Sha256(copy) != digest) {
     actions.RemoveFile(to);
     *error = QStringLiteral("%1 kopyası aslıyla aynı değil.").arg(Native(to));
     return false;
   }
+  if (sha256)
+    *sha256 = digest;
   return true;
 }

@@ -3,7 +3,6 @@
 #include "exchange/BackupFolders.h"
 #include "exchange/BackupWriter.h"
 #include "exchange/FileActions.h"
-#include "exchange/RestoreRecovery.h"
 #include "exchange/RestoreRunner.h"
 #include "tool/ToolOptions.h"
 
@@ -75,15 +74,9 @@ int RunRestore(const QStringList &arguments) {
     request.dataDirectory = DirectoryOption(options, &error);
   if (!error.isEmpty())
     return Say("restore", error, 2);
+  // A restore cut off earlier was put right by DirectoryOption.
   request.settingsPath = SettingsPathOf(request.dataDirectory);
   request.backupFolder = QDir(options.Value(QStringLiteral("backup"))).absolutePath();
-  // A restore cut off earlier is put right first.
-  const ExchangeResult recovered =
-      RestoreRecovery::Run(FileActions::Plain(), request.dataDirectory);
-  if (!recovered.Done())
-    return Finish("restore", recovered);
-  if (!recovered.message.isEmpty())
-    Say("restore", recovered.message, 0);
-  Finish("restore", recovered);
+  request.today = QDate::currentDate();
   return Finish("restore", RestoreRunner(FileActions::Plain()).Run(request));
 }

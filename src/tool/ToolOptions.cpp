@@ -1,7 +1,12 @@
 #include "tool/ToolOptions.h"
 
+#include "exchange/FileActions.h"
+#include "exchange/RestoreRecovery.h"
+
 #include <QDir>
 #include <QFileInfo>
+
+#include <cstdio>
 
 ToolOptions ToolOptions::Parse(const QStringList &arguments, const QStringList &known,
                                const QStringList &knownFlags, int positional) {
@@ -44,5 +49,19 @@ QString DirectoryOption(const ToolOptions &options, QString *error) {
     *error = QStringLiteral("%1 is not a directory").arg(dir);
   else if (!info.isReadable() || !info.isExecutable())
     *error = QStringLiteral("the directory %1 cannot be read").arg(dir);
-  return QDir(dir).absolutePath();
+  const QString path = QDir(dir).absolutePath();
+  if (!error->isEmpty())
+    return path;
+  // A restore cut off earlier is put right before anything is read, as at
+  // the program's start; a command never works on a mix of two data sets.
+  const ExchangeResult recovered = RestoreRecovery::Run(FileActions::Plain(), path);
+  if (!recovered.Done()) {
+    *error = recovered.message;
+    return path;
+  }
+  const QStringList said = QStringList{recovered.message} + recovered.notes;
+  for (const QString &line : said)
+    if (!line.isEmpty())
+      std::fprintf(stderr, "quoril-tool: %s\n", line.toLocal8Bit().constData());
+  return path;
 }

@@ -26,5 +26,6 @@ struct ToolOptions {
 // null QDate and an error text.
 QDate TodayOption(const ToolOptions &options, QString *error);
 // --dir DIR, the current directory when absent; it must be a readable
-// directory.
+// directory. A restore cut off there earlier is put right first (said on
+// stderr); one that cannot be put right is an error.
 QString DirectoryOption(const ToolOptions &options, QString *error);

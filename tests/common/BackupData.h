@@ -1,8 +1,11 @@
 #pragma once
 
 #include "TestFiles.h"
+#include "exchange/BackupManifest.h"
+#include "exchange/BackupSet.h"
 #include "exchange/FileActions.h"
 #include "store/CongregationRecords.h"
+#include "store/DataFiles.h"
 #include "store/QrDoc.h"
 #include "store/RecordText.h"
 
@@ -28,6 +31,38 @@ inline QByteArray CongregationsNaming(const QStringList &maps) {
     bytes.append(reinterpret_cast<const char *>(&record), sizeof record);
   }
   return bytes;
+}
+
+// The size of a data file's records, by the file's name (extend.dat too).
+inline std::size_t RecordSizeOf(const QString &name) {
+  static const std::map<QString, std::size_t> sizes = {
+      {QStringLiteral("speakers.dat"), RecordSize::Speaker},
+      {QStringLiteral("cong.dat"), RecordSize::Congregation},
+      {QStringLiteral("circuit.dat"), RecordSize::Circuit},
+      {QStringLiteral("hospital.dat"), RecordSize::Host},
+      {QStringLiteral("topic.dat"), RecordSize::Topic},
+      {QStringLiteral("history.dat"), RecordSize::Week},
+      {QStringLiteral("blackout.dat"), RecordSize::Availability},
+      {QStringLiteral("special.dat"), RecordSize::Event},
+      {QStringLiteral("talk.dat"), RecordSize::Talk},
+      {QStringLiteral("wishlist.dat"), RecordSize::WishList},
+      {QStringLiteral("xtend.dat"), RecordSize::Extra},
+      {QStringLiteral("extend.dat"), RecordSize::OldExtra}};
+  const auto it = sizes.find(name);
+  return it == sizes.end() ? 0 : it->second;
+}
+
+// Writes the manifest of a backup folder as a backup writes it: every
+// regular file in it, as it is now.
+inline void WriteManifestOf(const QString &folder) {
+  BackupManifest manifest;
+  for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::NoSymLinks, QDir::Name))
+    if (name != BackupSet::ManifestName()) {
+      const QByteArray bytes = ReadFile(QDir(folder).filePath(name));
+      manifest.entries.push_back(
+          {name, bytes.size(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)});
+    }
+  WriteFile(QDir(folder).filePath(BackupSet::ManifestName()), manifest.Encode());
 }
 
 // The map picture named by the document's first congregation.
@@ -59,7 +94,7 @@ inline std::map<QString, QByteArray> Snapshot(const QString &folder) {
 // throws instead: the work stops there as in a power cut.
 class FailingActions : public FileActions {
 public:
-  enum class Op { None, Write, Corrupt, Rename, Remove };
+  enum class Op { None, Write, Corrupt, Rename, Remove, RemoveFolder };
   struct Crash {};
   bool crash = false;
   FailingActions(Op op = Op::None, int failAt = 0, bool sticky = false)
@@ -85,6 +120,9 @@ public:
   }
   bool RemoveFile(const QString &path) override {
     return !Hit(Op::Remove) && FileActions::RemoveFile(path);
+  }
+  bool RemoveFolder(const QString &path) override {
+    return !Hit(Op::RemoveFolder) && FileActions::RemoveFolder(path);
   }
   qint64 BytesAvailable(const QString &folder) override {
     return available >= 0 ? available : FileActions::BytesAvailable(folder);

@@ -1,7 +1,9 @@
 #include "BackupData.h"
+#include "TestDocument.h"
 #include "exchange/BackupFolders.h"
 #include "exchange/BackupSet.h"
 #include "exchange/BackupWriter.h"
+#include "exchange/RestoreRunner.h"
 #include "store/StringTable.h"
 
 #include <QTemporaryDir>
@@ -43,6 +45,7 @@ struct Fixture {
     for (const QString &file : QDir(data).entryList(QDir::Files))
       if (file != u"bos.jpg")
         QFile::copy(Data(file), QDir(usb).filePath(name + u'/' + file));
+    WriteManifestOf(QDir(usb).filePath(name));
     return name;
   }
 
@@ -76,15 +79,30 @@ private slots:
     QStringList expected = BackupSet::DataFileNames()
                            << QStringLiteral("quoril.INI") << QStringLiteral("harita.jpg");
     QCOMPARE(announced, expected);
+    // The manifest lists every file with its size and SHA-256.
+    BackupManifest manifest;
+    QString error;
+    QVERIFY2(
+        BackupManifest::Decode(ReadFile(QDir(writer.Folder()).filePath(BackupSet::ManifestName())),
+                               &manifest, &error),
+        qPrintable(error));
+    QCOMPARE(qsizetype(manifest.entries.size()), expected.size());
+    for (const QString &name : expected) {
+      const QByteArray bytes = ReadFile(f.Data(name));
+      QCOMPARE(ReadFile(QDir(writer.Folder()).filePath(name)), bytes);
+      const BackupManifest::Entry *entry = manifest.Find(name);
+      QVERIFY2(entry, qPrintable(name));
+      QCOMPARE(entry->size, bytes.size());
+      QCOMPARE(entry->sha256, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
+    }
+    expected << BackupSet::ManifestName();
     expected.sort();
     QCOMPARE(Names(writer.Folder()), expected);
-    for (const QString &name : expected)
-      QCOMPARE(ReadFile(QDir(writer.Folder()).filePath(name)), ReadFile(f.Data(name)));
 
-    // Without the maps: the twelve files alone.
+    // Without the maps: the twelve files alone, and the manifest.
     const QDateTime later = when.addSecs(60);
     QVERIFY(writer.Run(f.Request(later, false)).Done());
-    QCOMPARE(Names(writer.Folder()).size(), 12);
+    QCOMPARE(Names(writer.Folder()).size(), 13);
   }
 
   void refusesBeforeWritingAnything_data() {
@@ -182,6 +200,8 @@ private slots:
     QTest::newRow("full halfway") << int(Op::Write) << 7 << true;
     QTest::newRow("last file") << int(Op::Write) << 13 << false;
     QTest::newRow("copy differs") << int(Op::Corrupt) << 4 << false;
+    QTest::newRow("manifest") << int(Op::Write) << 14 << false;
+    QTest::newRow("naming the folder") << int(Op::Rename) << 1 << false;
   }
   void failedCopyRemovesItsFolderAndPrunesNothing() {
     QFETCH(int, op);
@@ -198,6 +218,57 @@ private slots:
     QVERIFY2(result.message.contains(QStringLiteral("Yedekleme yapılamadı")),
              qPrintable(result.message));
     QCOMPARE(Snapshot(f.root.path()), before);
+  }
+
+  // A backup cut off by a crash (the machine stopped while copying, while
+  // writing the manifest, or before the folder got its dated name) leaves
+  // a folder that is never listed, restored or counted by pruning: the
+  // next backup keeps four finished ones and leaves it alone.
+  void backupCutOffIsNeverTakenForOne_data() {
+    QTest::addColumn<int>("op");
+    QTest::addColumn<int>("at");
+    using Op = FailingActions::Op;
+    QTest::newRow("after the first file") << int(Op::Write) << 2;
+    QTest::newRow("halfway") << int(Op::Write) << 7;
+    QTest::newRow("writing the manifest") << int(Op::Write) << 14;
+    QTest::newRow("naming the folder") << int(Op::Rename) << 1;
+  }
+  void backupCutOffIsNeverTakenForOne() {
+    QFETCH(int, op);
+    QFETCH(int, at);
+    Fixture f;
+    QStringList made;
+    for (int i = 0; i < 4; ++i)
+      made << f.OldBackup(10 - i);
+    FailingActions crashing(FailingActions::Op(op), at);
+    crashing.crash = true;
+    QVERIFY_THROWS_EXCEPTION(FailingActions::Crash,
+                             BackupWriter(crashing, BackupFolders::NameLocale()).Run(f.Request()));
+    const QString unfinished = BackupFolders::UnfinishedNameFor(BackupFolders::NameFor(when));
+    QVERIFY(QFileInfo(QDir(f.usb).filePath(unfinished)).isDir());
+    QCOMPARE(BackupFolders::BackupsIn(f.usb), made);
+    QCOMPARE(BackupFolders::GeneratedIn(f.usb), made);
+
+    // Restoring it is refused, and nothing changes.
+    TestDocument current;
+    current.Open();
+    const auto before = Snapshot(current.dir.path());
+    const ExchangeResult restored =
+        RestoreRunner(FileActions::Plain())
+            .Run({QDir(f.usb).filePath(unfinished), current.dir.path(),
+                  current.Path(QStringLiteral("quoril.INI")), when.date()});
+    QCOMPARE(restored.status, ExchangeResult::Status::Refused);
+    QVERIFY2(restored.message.contains(QStringLiteral("yarım kalmış")),
+             qPrintable(restored.message));
+    QCOMPARE(Snapshot(current.dir.path()), before);
+
+    // The next backup, a minute later, prunes only the oldest finished one.
+    BackupWriter writer(FileActions::Plain(), BackupFolders::NameLocale());
+    QVERIFY(writer.Run(f.Request(when.addSecs(60))).Done());
+    QStringList expected{made[1], made[2], made[3], QFileInfo(writer.Folder()).fileName(),
+                         unfinished};
+    expected.sort();
+    QCOMPARE(Names(f.usb), expected);
   }
 
   void generatedNames_data() {

@@ -1,5 +1,7 @@
 #include "BackupData.h"
 #include "ToolRun.h"
+#include "exchange/BackupSet.h"
+#include "exchange/RestoreRunner.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,7 +40,9 @@ private slots:
     const QString folder = QString::fromLocal8Bit(backup.out).trimmed();
     QVERIFY2(QFileInfo(folder).fileName().startsWith(QStringLiteral("Q1r_24163_")),
              qPrintable(folder));
-    QCOMPARE(Snapshot(folder), before);
+    auto written = Snapshot(folder);
+    QVERIFY(written.erase(BackupSet::ManifestName()));
+    QCOMPARE(written, before);
     QCOMPARE(Snapshot(data), before);
 
     const QString fresh = Path(QStringLiteral("yeni"));
@@ -52,6 +56,77 @@ private slots:
     QCOMPARE(Dump(fresh), dump);
   }
 
+  // A restore cut off at the sixth rename (three current files set aside)
+  // is put right by every command that opens the data directory before it
+  // reads anything: the dump and the backup see the whole old data set.
+  // One that cannot be put right (its journal is gone) is refused.
+  void commandsPutAnInterruptedRestoreRightFirst_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("journalLost");
+    QTest::newRow("dump") << QStringLiteral("dump") << false;
+    QTest::newRow("backup") << QStringLiteral("backup") << false;
+    QTest::newRow("csv export") << QStringLiteral("csv") << false;
+    QTest::newRow("dump, journal lost") << QStringLiteral("dump") << true;
+    QTest::newRow("backup, journal lost") << QStringLiteral("backup") << true;
+  }
+  void commandsPutAnInterruptedRestoreRightFirst() {
+    QFETCH(QString, command);
+    QFETCH(bool, journalLost);
+    QTemporaryDir scratch;
+    const QString data = QDir(scratch.path()).filePath(QStringLiteral("veri"));
+    const QString usb = QDir(scratch.path()).filePath(QStringLiteral("usb"));
+    const QString source = Path(QStringLiteral("veri"));
+    QDir().mkpath(data);
+    QDir().mkpath(usb);
+    for (const QString &name : QDir(source).entryList(QDir::Files))
+      QFile::copy(QDir(source).filePath(name), QDir(data).filePath(name));
+    const auto before = Snapshot(data);
+    const QByteArray dump = Dump(data);
+    // Another data set to restore: the sample's without its talks' titles.
+    const QString backup = QDir(scratch.path()).filePath(QStringLiteral("Q1r_baska"));
+    QDir().mkpath(backup);
+    for (const QString &name : QDir(source).entryList(QDir::Files))
+      QFile::copy(QDir(source).filePath(name), QDir(backup).filePath(name));
+    WriteFile(QDir(backup).filePath(QStringLiteral("talk.dat")), QByteArray(154 * 3, '\0'));
+    FailingActions crashing(FailingActions::Op::Rename, 6);
+    crashing.crash = true;
+    QVERIFY_THROWS_EXCEPTION(
+        FailingActions::Crash,
+        RestoreRunner(crashing).Run(
+            {backup, data, QDir(data).filePath(QStringLiteral("quoril.INI")), QDate(2024, 6, 11)}));
+    const QString work = QDir(data).filePath(RestoreRunner::WorkFolderName());
+    if (journalLost)
+      QVERIFY(QFile::remove(QDir(work).filePath(QStringLiteral("plan.txt"))));
+    const auto crashed = Snapshot(scratch.path());
+
+    QStringList arguments{command};
+    if (command == u"backup")
+      arguments << QStringLiteral("--to") << usb;
+    if (command == u"csv")
+      arguments << QStringLiteral("export") << QStringLiteral("brothers") << QStringLiteral("--out")
+                << QDir(usb).filePath(QStringLiteral("b.csv"));
+    arguments << QStringLiteral("--dir") << data;
+    if (command != u"csv")
+      arguments << QStringLiteral("--today") << QStringLiteral("2024-06-11");
+    const ToolRun run = RunTool(arguments);
+    if (journalLost) {
+      QCOMPARE(run.exitCode, 2);
+      QVERIFY2(run.err.contains("düzeltilemedi"), run.err.constData());
+      QCOMPARE(Snapshot(scratch.path()), crashed);
+      return;
+    }
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.contains(QStringLiteral("geri alındı").toUtf8()), run.err.constData());
+    QCOMPARE(Snapshot(data), before);
+    if (command == u"dump")
+      QCOMPARE(run.out, dump);
+    if (command == u"backup") {
+      auto written = Snapshot(QString::fromLocal8Bit(run.out).trimmed());
+      QVERIFY(written.erase(BackupSet::ManifestName()));
+      QCOMPARE(written, before);
+    }
+  }
+
   void refusalsChangeNothing_data() {
     QTest::addColumn<QStringList>("arguments");
     const QString data = Path(QStringLiteral("veri"));
@@ -59,6 +134,9 @@ private slots:
     QTest::newRow("backup without cong.dat")
         << QStringList{QStringLiteral("restore"), QStringLiteral("--backup"), broken,
                        QStringLiteral("--dir"), data};
+    QTest::newRow("unfinished backup") << QStringList{
+        QStringLiteral("restore"), QStringLiteral("--backup"),
+        Path(QStringLiteral("yarim_Q1r_24163_1430_11Haz24")), QStringLiteral("--dir"), data};
     QTest::newRow("restore without a backup")
         << QStringList{QStringLiteral("restore"), QStringLiteral("--dir"), data};
     QTest::newRow("backup to a missing folder")
@@ -79,6 +157,12 @@ private slots:
     for (const QString &name : QDir(Path(QStringLiteral("veri"))).entryList(QDir::Files))
       if (name != u"cong.dat")
         QFile::copy(QDir(Path(QStringLiteral("veri"))).filePath(name), QDir(broken).filePath(name));
+    // A whole backup, but cut off before it got its dated name.
+    const QString unfinished = Path(QStringLiteral("yarim_Q1r_24163_1430_11Haz24"));
+    QDir().mkpath(unfinished);
+    for (const QString &name : QDir(Path(QStringLiteral("veri"))).entryList(QDir::Files))
+      QFile::copy(QDir(Path(QStringLiteral("veri"))).filePath(name),
+                  QDir(unfinished).filePath(name));
     const auto before = Snapshot(root.path());
     const ToolRun run = RunTool(arguments);
     QCOMPARE(run.exitCode, 2);

@@ -2,9 +2,11 @@
 #include "TestDocument.h"
 #include "app/BackupCommands.h"
 #include "app/BackupDlg.h"
+#include "app/BackupLogic.h"
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "exchange/BackupFolders.h"
+#include "exchange/BackupSet.h"
 #include "exchange/BackupWriter.h"
 #include "store/IniFile.h"
 #include "store/StringTable.h"
@@ -121,6 +123,54 @@ private slots:
     QVERIFY(target.prompter.AllAnswered());
     QCOMPARE(MapOfFirstCongregation(doc), QStringLiteral("harita.jpg"));
     QCOMPARE(ReadFile(target.Path(QStringLiteral("harita.jpg"))), QByteArray(7000, 'h'));
+  }
+
+  // The question before a restore says what the chosen backup will do: a
+  // backup the program wrote replaces the whole set, so a data file it
+  // lacks goes; an older one without a manifest leaves such a file alone;
+  // one cut off while written is not offered at all.
+  void restoreQuestionSaysWhatHappens_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("written by the program")
+        << QStringLiteral("manifest")
+        << QStringLiteral("şu veri dosyaları kaldırılacak: wishlist.dat");
+    QTest::newRow("older, without a manifest")
+        << QStringLiteral("older") << QStringLiteral("olduğu gibi kalacak: wishlist.dat");
+    QTest::newRow("cut off while written") << QStringLiteral("unfinished") << QString();
+  }
+  void restoreQuestionSaysWhatHappens() {
+    QFETCH(QString, kind);
+    QFETCH(QString, says);
+    Setup source;
+    BackupWriter::Request request{source.dir.path(), source.Path(QStringLiteral("quoril.INI")),
+                                  source.usb.path(), false, when};
+    BackupWriter writer(FileActions::Plain(), BackupFolders::NameLocale());
+    QVERIFY(writer.Run(request).Done());
+    QString folder = writer.Folder();
+    QFile::remove(QDir(folder).filePath(QStringLiteral("wishlist.dat")));
+    if (kind == u"older")
+      QVERIFY(QFile::remove(QDir(folder).filePath(BackupSet::ManifestName())));
+    if (kind == u"unfinished") {
+      const QString renamed =
+          QDir(source.usb.path())
+              .filePath(BackupFolders::UnfinishedNameFor(QFileInfo(folder).fileName()));
+      QVERIFY(QDir().rename(folder, renamed));
+      folder = renamed;
+    }
+    TestDocument target;
+    target.Open();
+    WriteFile(target.Path(QStringLiteral("wishlist.dat")), QByteArray(96, 'w'));
+    BackupLogic logic(BackupLogic::Mode::Restore, target.dir.path(),
+                      target.Path(QStringLiteral("quoril.INI")), FileActions::Plain());
+    logic.ChooseFolder(folder);
+    const QString question = logic.RestoreQuestion();
+    if (says.isEmpty()) {
+      QCOMPARE(question, QString());
+      return;
+    }
+    QVERIFY2(question.contains(says), qPrintable(question));
+    QVERIFY(question.endsWith(QStringLiteral("Geri yükleme yapılsın mı?")));
   }
 
   // A restore that fails says so and stays open; the files are as before.
