@@ -199,8 +199,8 @@ private slots:
         << QStringLiteral("truncated") << true << QStringLiteral("speakers.dat: 1000 bayt");
     QTest::newRow("random bytes in every file")
         << QStringLiteral("random") << false << QStringLiteral("tam kayıtlardan oluşmuyor");
-    QTest::newRow("random whole records") << QStringLiteral("random records") << true
-                                          << QStringLiteral("cong.dat, kayıt 0: anahtar");
+    QTest::newRow("random whole records")
+        << QStringLiteral("random records") << true << QStringLiteral("cong.dat, kayıt 0: anahtar");
     QTest::newRow("three 1-byte files")
         << QStringLiteral("one byte") << false << QStringLiteral(": 1 bayt");
     QTest::newRow("a name without its end")
