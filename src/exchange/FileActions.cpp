@@ -14,8 +14,10 @@ bool FileActions::ReadFile(const QString &path, qint64 maxBytes, QByteArray *byt
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     return false;
-  *bytes = file.read(maxBytes + 1);
-  return file.error() == QFileDevice::NoError && bytes->size() <= maxBytes;
+  // One byte more than the file held when looked at, to see it change
+  // meanwhile; asking for the limit itself would first allocate all of it.
+  *bytes = file.read(info.size() + 1);
+  return file.error() == QFileDevice::NoError && bytes->size() == info.size();
 }
 
 bool FileActions::WriteFile(const QString &path, const QByteArray &bytes) {

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <utility>
@@ -72,7 +73,9 @@ QString KeyedRecords(const QString &path, const QString &name, std::size_t recor
     return {};
   if (!file.open(QIODevice::ReadOnly))
     return QStringLiteral("%1 okunamadı.").arg(name);
-  const QByteArray bytes = file.read(BackupSet::MaxDataFileBytes);
+  // Reading asks for no more than the file holds: a read of the limit
+  // would first allocate all of it.
+  const QByteArray bytes = file.read(std::min(file.size(), BackupSet::MaxDataFileBytes));
   const qint64 count = bytes.size() / qint64(recordSize);
   for (qint64 i = 0; i < count; ++i) {
     const char *record = bytes.constData() + i * qint64(recordSize);
