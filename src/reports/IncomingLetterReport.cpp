@@ -93,7 +93,7 @@ void CIncomingLetterReport::Draw(CPageBuilder &page) const {
     return;
   }
   const int dx = metrics.dpiX, dy = metrics.dpiY, lh = metrics.lineHeight;
-  const int left = metrics.textLeft + dx / 8;
+  const int left = metrics.textLeft + dx / 3;
   const QFont &font = Fonts().Font(FontSlot::Speaker);
   const QFont regular = Regular(FontSlot::Speaker);
   QString coordinator;
@@ -113,7 +113,8 @@ void CIncomingLetterReport::Draw(CPageBuilder &page) const {
             regular, Qt::black);
   if (returnAddress) {
     const int top = std::max(metrics.topMargin + 5 * dy, closing + lh + lh / 2);
-    DrawMap(page, QRect(left, top, std::min(7 * dx, metrics.textRight - left), 5 * dy - dy / 5));
+    const int x = metrics.textLeft + dx / 4;
+    DrawMap(page, QRect(x, top, std::min(7 * dx, metrics.textRight - x), 5 * dy - dy / 5));
   }
 }
 
@@ -125,7 +126,7 @@ bool CIncomingLetterReport::DrawReturnAddress(CPageBuilder &page, QString &name)
   if (!speakers.IsValidIndex(c) || speakers.ReadSpeaker(c, rec) == 0)
     return false;
   const int dx = metrics.dpiX, lh = metrics.lineHeight, gap = dx / 10;
-  const int left = metrics.textLeft + dx / 8;
+  const int left = metrics.textLeft + dx / 3;
   const QFont &font = Fonts().Font(FontSlot::Speaker);
   const QFont regular = Regular(FontSlot::Speaker);
   name = speakers.SpeakerName(c, 0);
@@ -174,7 +175,7 @@ void CIncomingLetterReport::DrawAddressee(CPageBuilder &page, const Parties &p) 
 // Word-wrapped to the frame from the letter's left edge, its first line at
 // the paragraph's top; not cut at its foot.
 int CIncomingLetterReport::DrawParagraph(CPageBuilder &page, const QString &text) const {
-  const int left = metrics.textLeft + metrics.dpiX / 8;
+  const int left = metrics.textLeft + metrics.dpiX / 3;
   const int top = metrics.topMargin + 10 * metrics.lineHeight + metrics.dpiY;
   const QFont font = Regular(FontSlot::Speaker);
   const QFontMetrics measure(font);

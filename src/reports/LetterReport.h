@@ -28,6 +28,7 @@ public:
   // congregation names none.
   QString MapProblem() const { return mapProblem; }
   bool HasMap() const { return !map.isNull(); }
+  const PageMetrics &Metrics() const { return metrics; }
 
 protected:
   explicit CLetterReport(const CQrDoc &doc) : doc(doc) {}

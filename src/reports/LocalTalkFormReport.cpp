@@ -34,7 +34,7 @@ int CLocalTalkFormReport::CountPages() { return (weekCount + RowsPerPage - 1) / 
 // inch of a 7.6-inch frame): date, number, speaker, congregation,
 // telephone, note.
 CLocalTalkFormReport::Columns CLocalTalkFormReport::ColumnEdges() const {
-  static constexpr int widths[] = {80, 55, 190, 185, 115, 135};
+  static constexpr int widths[] = {85, 50, 180, 180, 115, 150};
   constexpr int total = 760;
   Columns x{};
   x[0] = metrics.textLeft;
@@ -46,16 +46,20 @@ CLocalTalkFormReport::Columns CLocalTalkFormReport::ColumnEdges() const {
   return x;
 }
 
-// Each heading inside its column with a gap to both rules, set smaller
-// as far as it needs to fit.
+// Each heading a tenth of an inch into its column, moved left when it
+// would come nearer the next rule than the gap, and set smaller as far as
+// it needs to fit between the gaps.
 void CLocalTalkFormReport::DrawHeadings(CPageBuilder &page, const Columns &x, int top) const {
   const int pad = Gap();
   const int ids[] = {1289, 1044, 1036, 1057, 1168, 1290};
   const QFont &font = Fonts().Font(FontSlot::Comment);
   for (std::size_t k = 0; k < 6; ++k) {
     const QString text = LoadText(ids[k]);
-    const int left = x[k] + pad, width = x[k + 1] - pad - left;
-    page.Text(left, top, text, FontToFit(font, text, width), Fonts().Colour(FontSlot::Comment));
+    const int right = x[k + 1] - pad;
+    const int left = std::max(
+        x[k] + pad, std::min(x[k] + metrics.dpiX / 10, right - CPageBuilder::Width(font, text)));
+    page.Text(left, top, text, FontToFit(font, text, right - left),
+              Fonts().Colour(FontSlot::Comment));
   }
 }
 

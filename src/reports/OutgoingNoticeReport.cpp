@@ -57,7 +57,7 @@ void COutgoingNoticeReport::Draw(CPageBuilder &page) const {
     return;
   DrawHall(page, rec, shift);
   const int dx = metrics.dpiX, dy = metrics.dpiY;
-  const int left = metrics.textLeft + dx / 10;
+  const int left = metrics.textLeft + dx / 4;
   DrawMap(page, QRect(left, metrics.topMargin + 9 * dy / 2 + shift,
                       std::min(7 * dx, metrics.textRight - left), 5 * dy));
 }
@@ -137,7 +137,7 @@ int COutgoingNoticeReport::DrawTalk(CPageBuilder &page, const Assignment &a,
     page.Text(left, Y0() + dy / 8, text, font, colour);
     titleX = std::max(titleX, left + CPageBuilder::Width(font, text) + gap);
   }
-  QString talk = doc.TalkDisplayName(a.talk, 1);
+  QString talk = doc.TalkDisplayName(a.talk, CTalkTable::WithPrefix);
   if (const QString number = doc.TalkNumberText(a.talk); !number.isEmpty())
     talk += u' ' + CPageBuilder::Unbroken(QStringLiteral("( ") + number + QStringLiteral(" )"));
   const QStringList lines = CPageBuilder::Wrapped(talk, font, metrics.textRight - titleX);
@@ -166,7 +166,8 @@ void COutgoingNoticeReport::DrawCoordinators(CPageBuilder &page, const Assignmen
   };
   heading(leftX, rightX - gap, doc.ourCongregationKey);
   heading(rightX, metrics.textRight, a.destination);
-  DrawCoordinator(page, doc.ourCongregationKey, {leftX + dx / 10, leftX + dx / 5, rightX - gap},
+  DrawCoordinator(page, doc.ourCongregationKey,
+                  {metrics.textLeft + dx / 5, metrics.textLeft + dx / 5 + dx / 10, rightX - gap},
                   shift);
   DrawCoordinator(page, a.destination, {rightX + dx / 10, rightX + dx / 5, metrics.textRight},
                   shift);

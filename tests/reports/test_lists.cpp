@@ -234,7 +234,7 @@ private slots:
     QCOMPARE(phone.size(), 1u);
     const qreal right =
         phone[0]->at.x() + QFontMetricsF(phone[0]->font, &device).horizontalAdvance(phone[0]->text);
-    QVERIFY(qAbs(right - (7.5 * 96 + 96 * b.doc->settings.leftMargin / 100)) <= 2);
+    QVERIFY(qAbs(right - (8 * 96 - 96 * b.doc->settings.leftMargin / 100)) <= 2);
     QVERIFY(AllOnTheirPages(device, 96));
   }
 
