@@ -243,6 +243,38 @@ private slots:
                            [&](const RecordingDevice::Text &t) { return t.text.contains(text); }),
                qPrintable(text));
   }
+
+  // A congregation whose meeting time changes with the period shows both
+  // times in its block, short as they are.
+  void otherPeriodTimeShown() {
+    Fixture f;
+    const int pos = f.doc->Congregations().FindCongregationByKey(f.far) - 1;
+    CongregationRecord rec{};
+    QVERIFY(f.doc->Congregations().ReadCongregation(pos, rec));
+    RecordText::Write(rec.meetingTimeOdd, QStringLiteral("10:00"));
+    RecordText::Write(rec.meetingTimeEven, QStringLiteral("19:00"));
+    QVERIFY(f.doc->Congregations().UpdateCongregation(pos, rec));
+    const std::unique_ptr<CReport> report = f.Make(QStringLiteral("speaker talks"));
+    RecordingDevice device(96, 96);
+    RecordReport(*report, device, Today);
+    for (const QString &time : {QStringLiteral("10:00 ( "), QStringLiteral("19:00 ( ")})
+      QVERIFY2(std::any_of(device.texts.begin(), device.texts.end(),
+                           [&](const RecordingDevice::Text &t) { return t.text.startsWith(time); }),
+               qPrintable(time));
+  }
+
+  // The printed-date stamp is Turkish whatever the locale the program runs
+  // under.
+  void stampInTurkish() {
+    const QLocale before;
+    QLocale::setDefault(QLocale::c());
+    Fixture f;
+    const std::unique_ptr<CReport> report = f.Make(QStringLiteral("programme"));
+    RecordingDevice device(Dpi, Dpi);
+    RecordReport(*report, device, Today, ReportDevice::Target::Paper);
+    QLocale::setDefault(before);
+    QCOMPARE(int(device.Find(QStringLiteral("Yazdırıldı 12 Haz 2024")).size()), device.pages);
+  }
 };
 
 QTEST_MAIN(LongTextsTest)
