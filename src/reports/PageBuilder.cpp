@@ -67,6 +67,8 @@ void CPageBuilder::Text(int x, int baseline, const QString &text, const QFont &f
     if (shown.isEmpty())
       return;
   }
+  if (shown.size() > 1 && shown.back() == QChar(0x2026))
+    shortened = true;
   DrawItem item;
   item.kind = DrawItem::Kind::Text;
   item.at = QPoint(x, baseline);

@@ -30,6 +30,8 @@ public:
 
   bool Clipped() const { return page.clipped; }
   bool Cut() const { return cut; }
+  // Some text on the page was placed shortened with "…".
+  bool Shortened() const { return shortened; }
   int BottomLimit() const { return bottomLimit; }
   ReportPage Take() { return std::move(page); }
 
@@ -51,5 +53,6 @@ private:
   int right = 1'000'000;
   int top = -1'000'000;
   bool cut = false;
+  bool shortened = false;
   ReportPage page;
 };

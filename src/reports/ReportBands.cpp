@@ -124,12 +124,16 @@ void CReportBands::DrawFooter(CPageBuilder &page, const ReportDevice &device, in
   const QFont &font = fonts.Font(FontSlot::SmallText);
   const QFontMetrics measure(font);
   const int baseline = page.BottomLimit() - measure.descent() - 1;
+  const int above = baseline - measure.lineSpacing();
   const QColor colour = fonts.Colour(FontSlot::SmallText);
-  if (page.Clipped() || page.Cut())
-    page.Text(metrics.textLeft, baseline,
-              page.Clipped() ? QStringLiteral("… (devamı sayfaya sığmadı)")
-                             : QStringLiteral("… (kenar boşluklarına sığmayan metin kısaltıldı)"),
-              font, colour);
+  // Margins that leave less than the standard width make texts shorter
+  // than they would be: the page says so when it shortened any.
+  const bool narrow = metrics.TextWidth() < 15 * metrics.dpiX / 2;
+  if (page.Clipped())
+    page.Text(metrics.textLeft, above, QStringLiteral("… (devamı sayfaya sığmadı)"), font, colour);
+  else if (page.Cut() || (narrow && page.Shortened()))
+    page.Text(metrics.textLeft, above,
+              QStringLiteral("… (kenar boşlukları dar: bazı metinler kısaltıldı)"), font, colour);
   if (count <= 1)
     return;
   QString footer = QStringLiteral("Sayfa %1 / %2").arg(index + 1).arg(count);

@@ -177,7 +177,11 @@ private slots:
     const QStringList programme{"Konuşma 121", "Konuşma 12", "Konuşma 13", "Konuşma 14",
                                 "Konuşma 15",  "Konuşma 16", "Konuşma 17"};
     QTest::newRow("programme") << "programme" << 20 << false << programme;
-    QTest::newRow("programme, margin 99") << "programme" << 99 << false << programme;
+    // Margins that leave less than the standard width: the page says that
+    // it shortened texts.
+    QTest::newRow("programme, margin 99")
+        << "programme" << 99 << false
+        << (programme + QStringList{"(kenar boşlukları dar: bazı metinler kısaltıldı)"});
     QTest::newRow("programme, margin 0") << "programme" << 0 << false << programme;
     // Without numbers the outgoing rows name the meeting day: Friday and
     // Saturday apart.
