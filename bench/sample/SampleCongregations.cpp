@@ -15,13 +15,35 @@ std::uint8_t MeetingDay(SampleRandom &random) {
   return roll < 70 ? 0 : roll < 92 ? 6 : std::uint8_t(random.Between(1, 5));
 }
 
+// Some congregations carry a longer name, close to the 48 characters a
+// name may have, and some halls a 40-character address; chosen by the
+// position, so no random draw changes.
+QString Lengthened(const QString &name, int i) {
+  if (i % 9 != 5)
+    return name;
+  static const char *const suffixes[] = {"Yeni Yerleşim Bölgesi Grubu", "Kuzey Sahil Mahalleleri",
+                                         "Eski Çarşı ve Çevresi", "Doğu Yakası", "Merkez"};
+  for (const char *suffix : suffixes) {
+    const QString longer = name + u' ' + QString::fromUtf8(suffix);
+    if (longer.size() <= 48)
+      return longer;
+  }
+  return name;
+}
+
+QString HallAddress(const QString &street, int i) {
+  if (i % 7 != 2)
+    return street;
+  return (street + QStringLiteral(", İş Merkezi B Blok Zemin Kat")).left(40).trimmed();
+}
+
 } // namespace
 
 CongregationRecord CSampleCongregations::MakeRecord(int i) {
   CongregationRecord rec{};
-  const QString name = names.CongregationName(i);
+  const QString name = Lengthened(names.CongregationName(i), i);
   RecordText::Write(rec.name, name);
-  RecordText::Write(rec.hallAddress1, names.StreetAddress());
+  RecordText::Write(rec.hallAddress1, HallAddress(names.StreetAddress(), i));
   RecordText::Write(rec.hallAddress2,
                     name.section(u' ', 1, 1) + QStringLiteral(", ") + name.section(u' ', 0, 0));
   RecordText::Write(rec.phone1, names.Phone());

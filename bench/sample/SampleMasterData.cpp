@@ -2,6 +2,7 @@
 
 #include "SampleNameMaker.h"
 #include "SampleNames.h"
+#include "SampleTitles.h"
 
 #include "store/QrDoc.h"
 #include "store/RecordText.h"
@@ -32,7 +33,17 @@ bool CSampleMasterData::Add(const SampleParameters &parameters) {
       return false;
     world.hostKeys.push_back(key);
   }
-  // The talks and the ten topics as a new installation has them.
+  // The talks and the ten topics as a new installation has them, the
+  // talks the brothers prepare given titles.
+  for (int slot = 0; slot < SampleTalks; ++slot) {
+    const TalkRecord *talk = doc.Talks().TalkAt(slot);
+    if (!talk)
+      return false;
+    TalkRecord titled = *talk;
+    RecordText::Write(titled.title, SampleTitles::TalkTitle(slot + 1));
+    if (!doc.Talks().StoreTalk(slot, titled))
+      return false;
+  }
   return doc.Circuits().SaveCircuits() && doc.Hosts().SaveHosts() && doc.Talks().SaveTalks() &&
          doc.Topics().SaveTopics();
 }

@@ -83,9 +83,17 @@ QString CSampleNameMaker::Phone() {
       .arg(random.Between(10, 99));
 }
 
+// One address in four has a long domain, as long as the 47 characters an
+// address may have allow.
 QString CSampleNameMaker::Email(const QString &first, const QString &last) {
-  return Ascii(first.section(u' ', 0, 0) + u'.' + last) + QString::number(++emailNumber) +
-         QStringLiteral("@example.org");
+  const QString local =
+      Ascii(first.section(u' ', 0, 0) + u'.' + last) + QString::number(++emailNumber);
+  if (emailNumber % 4 == 0)
+    for (const QString domain : {QStringLiteral("@konusma-koordinatorlugu.example.org"),
+                                 QStringLiteral("@cemaat-iletisim.example.org")})
+      if (local.size() + domain.size() <= 47)
+        return local + domain;
+  return local + QStringLiteral("@example.org");
 }
 
 QString CSampleNameMaker::Note() { return QString::fromUtf8(random.Pick(notes)); }

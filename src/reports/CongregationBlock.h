@@ -6,7 +6,8 @@ class CQrDoc;
 struct PageMetrics;
 
 // The head of one congregation's speaker list: the hall, its addresses and
-// telephones, the meeting times of this period and the next, and the talk
+// telephones, the meeting times of this period and of the next when it is
+// another, and the talk
 // coordinator's name, addresses, telephones and e-mail. Five lines.
 class CCongregationBlock {
 public:
@@ -21,6 +22,8 @@ public:
 private:
   void DrawCoordinator(CPageBuilder &page, int congregationKey) const;
   int LineY(int line) const;
+  int MiddleX() const;
+  int RightX() const;
 
   const CQrDoc &doc;
   const PageMetrics &m;

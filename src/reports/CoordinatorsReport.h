@@ -14,7 +14,7 @@ protected:
   int LineHeight() const override;
   int EntryCount() const override;
   Shape ShapeOf(int) const override { return {4 * metrics.lineHeight, 0, 0, 0}; }
-  void DrawHead(CPageBuilder &page, int entry, int cursorY) const override;
+  void DrawHead(CPageBuilder &page, int entry, int cursorY, bool continued) const override;
   void DrawRow(CPageBuilder &, int, int, int) const override {}
 
 private:

@@ -13,8 +13,9 @@ class CQrDoc;
 // A list of entries flowing down the pages: each entry a heading block and
 // rows under it. An entry starts a new page when fewer than two lines are
 // left; an entry whose rows run past the page goes on with its heading
-// repeated. The flow is pure arithmetic over the entries' shapes, so the
-// page starts are known before any page is laid out.
+// repeated and "(devam)" after it. A last page never holds a single
+// entry when the page before can give it company. The flow is pure arithmetic over the entries'
+// shapes, so the page starts are known before any page is laid out.
 class CEntryListReport : public CReport {
 public:
   int Paginate(const ReportDevice &device) override;
@@ -40,7 +41,9 @@ protected:
   virtual int LineHeight() const = 0;
   virtual int EntryCount() const = 0;
   virtual Shape ShapeOf(int entry) const = 0;
-  virtual void DrawHead(CPageBuilder &page, int entry, int cursorY) const = 0;
+  // continued: the entry's rows began on an earlier page, and its
+  // heading says "(devam)".
+  virtual void DrawHead(CPageBuilder &page, int entry, int cursorY, bool continued) const = 0;
   virtual void DrawRow(CPageBuilder &page, int entry, int row, int cursorY) const = 0;
   // What stands above the entries on the first page only, and its height.
   virtual int FirstPageLead() const { return 0; }
@@ -60,6 +63,7 @@ private:
   };
   Position Flow(Position from, CPageBuilder *page) const;
   void DrawEmpty(CPageBuilder &page) const;
+  void KeepLastEntryCompany();
 
   ReportDevice device;
   std::unique_ptr<CDeviceFonts> fonts;

@@ -53,33 +53,39 @@ CExchangeListReport::Years CExchangeListReport::YearsOf(bool incoming) const {
 }
 
 // "name - time", or "name - time (later time year)" when the exchange runs
-// into a year with another meeting time.
-QString CExchangeListReport::MeetingLine(int congregationKey, const Years &years) const {
+// into a year with another meeting time; the name is cut with "…" so the
+// line fits the width, the times never are.
+QString CExchangeListReport::MeetingLine(int congregationKey, const Years &years, int width) const {
   const CCongregationTable &congregations = doc.Congregations();
   const QString name = congregations.CongregationNameByKey(congregationKey, false);
   const QString time = congregations.MeetingTimeOfYear(congregationKey, *years.first);
+  QString times = QStringLiteral(" - ") + time;
   if (years.last) {
     const QString later = congregations.MeetingTimeOfYear(congregationKey, *years.last);
     if (later != time)
-      return QStringLiteral("%1 - %2 (%3 %4)").arg(name, time, later).arg(*years.last);
+      times += QStringLiteral(" (%1 %2)").arg(later).arg(*years.last);
   }
-  return name + QStringLiteral(" - ") + time;
+  const QFont &font = Fonts().Font(FontSlot::SmallText);
+  return CPageBuilder::Fitted(name, font, width - CPageBuilder::Width(font, times)) + times;
 }
 
 // Our hall's time for the weeks their speakers come, theirs for the weeks
 // ours go; a direction without an exchange has no line. The lines stand
 // clear of the title's descenders, however large the title font.
 void CExchangeListReport::DrawMeetingLines(CPageBuilder &page) const {
-  const int lm = metrics.leftMarginCapped, dx = metrics.dpiX;
+  const int dx = metrics.dpiX;
   const QFont &font = Fonts().Font(FontSlot::SmallText);
   const int clear = QFontMetrics(Fonts().Font(FontSlot::Title)).descent() +
                     QFontMetrics(font).ascent() + metrics.dpiY / 50;
   const int y = metrics.topMargin + std::max(metrics.dpiY / 9, clear);
   const QColor colour = Fonts().Colour(FontSlot::SmallText);
+  const int theirsX = metrics.textLeft + dx / 10, oursX = metrics.X(4 * dx - dx / 6);
   if (const Years ours = YearsOf(true); ours.first)
-    page.Text(4 * dx - dx / 6 + lm, y, MeetingLine(doc.ourCongregationKey, ours), font, colour);
+    page.Text(oursX, y, MeetingLine(doc.ourCongregationKey, ours, metrics.textRight - oursX), font,
+              colour);
   if (const Years theirs = YearsOf(false); theirs.first)
-    page.Text(dx / 10 + lm, y, MeetingLine(congregation, theirs), font, colour);
+    page.Text(theirsX, y, MeetingLine(congregation, theirs, oursX - dx / 10 - theirsX), font,
+              colour);
 }
 
 CWeekListReport::RowShape CExchangeListReport::ShapeOf(const ExchangeWeek &week) const {
@@ -90,10 +96,9 @@ CWeekListReport::RowShape CExchangeListReport::ShapeOf(const ExchangeWeek &week)
 
 void CExchangeListReport::DrawPage(CPageBuilder &page, int) const {
   DrawMeetingLines(page);
-  const int lm = metrics.leftMarginCapped, dx = metrics.dpiX;
   if (doc.settings.titleBandStyle != 0) {
     const int y = metrics.topMargin + metrics.dpiY / 3;
-    page.Line(QLine(lm, y, 8 * dx - dx / 3 + lm, y), Qt::black);
+    page.Line(QLine(metrics.textLeft, y, metrics.textRight, y), Qt::black);
   }
   const int limit = 10 * metrics.dpiY;
   FlowRows(
@@ -122,13 +127,25 @@ void CExchangeListReport::DrawWeek(CPageBuilder &page, const ExchangeWeek &excha
   }
 }
 
+// The date, the brother (cut before the talk), the talk, and the place
+// (cut with "…" before it reaches the talk).
 void CExchangeListReport::DrawTalk(CPageBuilder &page, int y, const QString &date, int speakerKey,
                                    int talk, int placeKey) const {
-  const int lm = metrics.leftMarginCapped, dx = metrics.dpiX;
-  Text(page, dx / 10 + lm, y, date);
-  Text(page, dx + dx / 3 + lm, y, doc.Speakers().SpeakerNameByKey(speakerKey, 0));
-  Text(page, 4 * dx - dx / 3 + lm, y, TalkText(1041, talk));
-  Text(page, 8 * dx - dx / 3 + lm, y,
-       LoadText(1160) + u' ' + doc.Congregations().CongregationNameByKey(placeKey, false),
+  const int dx = metrics.dpiX, gap = dx / 10;
+  const QFont &font = Fonts().Font(FontSlot::Speaker);
+  Text(page, dx / 10 + metrics.textLeft, y, date);
+  const int dateEnd = dx / 10 + metrics.textLeft + CPageBuilder::Width(font, date);
+  const int nameX = std::max(metrics.X(dx + dx / 3), dateEnd + gap);
+  const QString talkText = TalkText(1041, talk);
+  const int talkX = std::max(metrics.X(4 * dx - dx / 3), nameX + dx);
+  Text(page, nameX, y,
+       CPageBuilder::Fitted(doc.Speakers().SpeakerNameByKey(speakerKey, 0), font,
+                            talkX - gap - nameX));
+  Text(page, talkX, y, talkText);
+  const int talkEnd = talkX + CPageBuilder::Width(font, talkText);
+  Text(page, metrics.textRight, y,
+       CPageBuilder::Fitted(LoadText(1160) + u' ' +
+                                doc.Congregations().CongregationNameByKey(placeKey, false),
+                            font, metrics.textRight - talkEnd - gap),
        Align::Right);
 }

@@ -38,7 +38,7 @@ private:
     std::optional<int> last;
   };
   Years YearsOf(bool incoming) const;
-  QString MeetingLine(int congregationKey, const Years &years) const;
+  QString MeetingLine(int congregationKey, const Years &years, int width) const;
   void DrawMeetingLines(CPageBuilder &page) const;
   RowShape ShapeOf(const ExchangeWeek &week) const;
   void DrawWeek(CPageBuilder &page, const ExchangeWeek &exchange, int y) const;

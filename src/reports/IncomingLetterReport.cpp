@@ -5,7 +5,9 @@
 #include "store/RecordText.h"
 #include "store/StringTable.h"
 
-#include <QTextLayout>
+#include <QFontMetrics>
+
+#include <algorithm>
 
 #include <array>
 
@@ -47,22 +49,26 @@ QString CIncomingLetterReport::ReadParties(Parties &parties) const {
 
 QString CIncomingLetterReport::Body() const {
   Parties parties;
-  return ReadParties(parties).isEmpty() ? Body(parties) : QString();
+  return ReadParties(parties).isEmpty() ? Body(parties).replace(QChar(0x00A0), u' ') : QString();
 }
 
 QString CIncomingLetterReport::Body(const Parties &p) const {
   const int talk = p.week.talkNumber;
   QString body = LoadText(1164).arg(doc.FormatWeek(WeekNumber(weekIndex + 1), 2, 0),
                                     doc.TalkDisplayName(talk, 0));
-  body += QStringLiteral(" ( #") + doc.TalkNumberText(talk) + QStringLiteral(" ).  ");
+  body += u' ' +
+          CPageBuilder::Unbroken(QStringLiteral("( #") + doc.TalkNumberText(talk) +
+                                 QStringLiteral(" ).")) +
+          QStringLiteral("  ");
   const bool odd = doc.IsOddPeriod(weekIndex);
   const QString time =
       LoadText(1165).arg(RecordText::Read(odd ? p.ours.meetingTimeOdd : p.ours.meetingTimeEven));
   body += doc.languageCode == u"ptg" ? SingularBeforeOne(time) : time;
   body += LoadText(1166) + RecordText::Read(p.ours.hallAddress1) + QStringLiteral(", ") +
           RecordText::Read(p.ours.hallAddress2) + QStringLiteral(".  ");
-  body += LoadText(1168) + QStringLiteral(": ") + RecordText::Read(p.ours.phone1) +
-          QStringLiteral(".  ");
+  // A telephone number never breaks across lines.
+  body += LoadText(1168) + QStringLiteral(": ") +
+          CPageBuilder::Unbroken(RecordText::Read(p.ours.phone1) + u'.') + QStringLiteral("  ");
   return body + LoadText(1169);
 }
 
@@ -76,6 +82,10 @@ QString CIncomingLetterReport::SingularBeforeOne(const QString &sentence) {
   return QString(sentence).remove(at + 2, 1);
 }
 
+// Names, the date and the salutation in the slot's own weight; the
+// addresses, the paragraph and the closing in its regular weight. The
+// closing follows the paragraph however long it is, and the map follows
+// the signature.
 void CIncomingLetterReport::Draw(CPageBuilder &page) const {
   Parties parties;
   if (const QString why = ReadParties(parties); !why.isEmpty()) {
@@ -83,8 +93,9 @@ void CIncomingLetterReport::Draw(CPageBuilder &page) const {
     return;
   }
   const int dx = metrics.dpiX, dy = metrics.dpiY, lh = metrics.lineHeight;
-  const int left = dx / 3 + metrics.leftMarginCapped;
+  const int left = metrics.textLeft + dx / 3;
   const QFont &font = Fonts().Font(FontSlot::Speaker);
+  const QFont regular = Regular(FontSlot::Speaker);
   QString coordinator;
   const bool returnAddress = DrawReturnAddress(page, coordinator);
   page.Text(left, Top() + 4 * lh, doc.FormatDate(doc.TodayDateText(), 34, 0), font, Qt::black);
@@ -92,14 +103,19 @@ void CIncomingLetterReport::Draw(CPageBuilder &page) const {
   const int salutation = metrics.topMargin + dy + dy / 5;
   page.Text(left, salutation + 8 * lh,
             LoadText(1163).arg(RecordText::Read(parties.speaker.lastName)), font, Qt::black);
-  DrawParagraph(page, Body(parties));
-  page.Text(left, salutation + 13 * lh, LoadText(1173), font, Qt::black);
+  const int last = DrawParagraph(page, Body(parties));
+  const int closing = std::max(salutation + 13 * lh, last + lh + lh / 2);
+  page.Text(left, closing, LoadText(1173), regular, Qt::black);
   const QString ours = RecordText::Read(parties.ours.name);
-  page.Text(left, salutation + 14 * lh, LoadText(1174).arg(coordinator) + LoadText(1043).arg(ours),
-            font, Qt::black);
-  if (returnAddress)
-    DrawMap(page, QRect(metrics.leftMarginCapped + dx / 4, metrics.topMargin + 5 * dy, 7 * dx,
-                        5 * dy - dy / 5));
+  page.Text(left, closing + lh,
+            CPageBuilder::Fitted(LoadText(1174).arg(coordinator) + LoadText(1043).arg(ours),
+                                 regular, metrics.textRight - left),
+            regular, Qt::black);
+  if (returnAddress) {
+    const int top = std::max(metrics.topMargin + 5 * dy, closing + lh + lh / 2);
+    const int x = metrics.textLeft + dx / 4;
+    DrawMap(page, QRect(x, top, std::min(7 * dx, metrics.textRight - x), 5 * dy - dy / 5));
+  }
 }
 
 bool CIncomingLetterReport::DrawReturnAddress(CPageBuilder &page, QString &name) const {
@@ -109,53 +125,65 @@ bool CIncomingLetterReport::DrawReturnAddress(CPageBuilder &page, QString &name)
   SpeakerRecord rec{};
   if (!speakers.IsValidIndex(c) || speakers.ReadSpeaker(c, rec) == 0)
     return false;
-  const int dx = metrics.dpiX, lh = metrics.lineHeight, lmc = metrics.leftMarginCapped;
+  const int dx = metrics.dpiX, lh = metrics.lineHeight, gap = dx / 10;
+  const int left = metrics.textLeft + dx / 3;
   const QFont &font = Fonts().Font(FontSlot::Speaker);
+  const QFont regular = Regular(FontSlot::Speaker);
   name = speakers.SpeakerName(c, 0);
-  page.Text(dx / 3 + lmc, Top() + lh, name, font, Qt::black);
-  page.Text(dx / 3 + lmc, Top() + 2 * lh, RecordText::Read(rec.address1), font, Qt::black);
-  page.Text(dx / 3 + lmc, Top() + 3 * lh, RecordText::Read(rec.address2), font, Qt::black);
   std::array<QString, 4> phones;
-  if (doc.SpeakerPhones(c, phones) == 0)
-    return true;
-  page.Text(5 * dx + lmc, Top() + lh, LoadText(1168) + u':', font, Qt::black);
+  const bool any = doc.SpeakerPhones(c, phones) != 0;
+  // The telephones stand in a column that ends at the frame's right edge;
+  // the address is cut before their label.
+  int phoneX = metrics.X(6 * dx);
   for (int line = 0; line < 3; ++line)
-    page.Text(6 * dx + lmc, Top() + (1 + line) * lh, phones[std::size_t(line)], font, Qt::black);
-  page.Text(7 * dx + lmc, Top() + 4 * lh, phones[3], font, Qt::black, Align::Right);
+    phoneX =
+        std::min(phoneX, metrics.textRight - CPageBuilder::Width(font, phones[std::size_t(line)]));
+  const QString label = LoadText(1168) + u':';
+  const int labelX = std::min(metrics.X(5 * dx), phoneX - gap - CPageBuilder::Width(font, label));
+  const int room = (any ? labelX - gap : metrics.textRight) - left;
+  page.Text(left, Top() + lh, CPageBuilder::Fitted(name, font, room), font, Qt::black);
+  page.Text(left, Top() + 2 * lh,
+            CPageBuilder::Fitted(RecordText::Read(rec.address1), regular, room), regular,
+            Qt::black);
+  page.Text(left, Top() + 3 * lh,
+            CPageBuilder::Fitted(RecordText::Read(rec.address2), regular, room), regular,
+            Qt::black);
+  if (!any)
+    return true;
+  page.Text(labelX, Top() + lh, label, font, Qt::black);
+  for (int line = 0; line < 3; ++line)
+    page.Text(phoneX, Top() + (1 + line) * lh, phones[std::size_t(line)], font, Qt::black);
+  // The e-mail ends at the frame's edge, after the date on its line.
+  const int dateEnd = left + CPageBuilder::Width(font, doc.FormatDate(doc.TodayDateText(), 34, 0));
+  page.Text(metrics.textRight, Top() + 4 * lh,
+            CPageBuilder::Fitted(phones[3], regular, metrics.textRight - dateEnd - gap), regular,
+            Qt::black, Align::Right);
   return true;
 }
 
 void CIncomingLetterReport::DrawAddressee(CPageBuilder &page, const Parties &p) const {
-  const int x = metrics.dpiX / 2 + metrics.leftMarginCapped, lh = metrics.lineHeight;
+  const int x = metrics.textLeft + metrics.dpiX / 2, lh = metrics.lineHeight;
   const int top = Top() + metrics.dpiY;
   const QFont &font = Fonts().Font(FontSlot::Speaker);
+  const QFont regular = Regular(FontSlot::Speaker);
   page.Text(x, top + 4 * lh, doc.Speakers().SpeakerNameByKey(p.week.speakerKey, 0), font,
             Qt::black);
-  page.Text(x, top + 5 * lh, RecordText::Read(p.speaker.address1), font, Qt::black);
-  page.Text(x, top + 6 * lh, RecordText::Read(p.speaker.address2), font, Qt::black);
+  page.Text(x, top + 5 * lh, RecordText::Read(p.speaker.address1), regular, Qt::black);
+  page.Text(x, top + 6 * lh, RecordText::Read(p.speaker.address2), regular, Qt::black);
 }
 
-// Word-wrapped to the width of the rectangle from a third of an inch to
-// seven inches, its first line at the rectangle's top; not cut at its foot.
-void CIncomingLetterReport::DrawParagraph(CPageBuilder &page, const QString &text) const {
-  const int left = metrics.dpiX / 3 + metrics.leftMarginCapped;
-  const int width = 7 * metrics.dpiX + metrics.leftMarginCapped - left;
+// Word-wrapped to the frame from the letter's left edge, its first line at
+// the paragraph's top; not cut at its foot.
+int CIncomingLetterReport::DrawParagraph(CPageBuilder &page, const QString &text) const {
+  const int left = metrics.textLeft + metrics.dpiX / 3;
   const int top = metrics.topMargin + 10 * metrics.lineHeight + metrics.dpiY;
-  const QFont &font = Fonts().Font(FontSlot::Speaker);
-  QTextLayout layout(text, font);
-  QTextOption option;
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  qreal y = 0;
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLineWidth(width);
-    line.setPosition(QPointF(0, y));
-    QString part = text.mid(line.textStart(), line.textLength());
-    while (!part.isEmpty() && part.back().isSpace())
-      part.chop(1);
-    page.Text(left, top + qRound(y + line.ascent()), part, font, Qt::black);
-    y += line.height();
+  const QFont font = Regular(FontSlot::Speaker);
+  const QFontMetrics measure(font);
+  const QStringList lines = CPageBuilder::Wrapped(text, font, metrics.textRight - left);
+  int baseline = top + measure.ascent();
+  for (int i = 0; i < lines.size(); ++i) {
+    baseline = top + measure.ascent() + i * measure.lineSpacing();
+    page.Text(left, baseline, lines[i], font, Qt::black);
   }
-  layout.endLayout();
+  return baseline;
 }

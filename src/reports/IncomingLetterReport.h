@@ -32,7 +32,8 @@ private:
   // Our coordinator's name and address; false when we have none.
   bool DrawReturnAddress(CPageBuilder &page, QString &name) const;
   void DrawAddressee(CPageBuilder &page, const Parties &parties) const;
-  void DrawParagraph(CPageBuilder &page, const QString &text) const;
+  // Returns the baseline of the paragraph's last line.
+  int DrawParagraph(CPageBuilder &page, const QString &text) const;
   int Top() const { return metrics.topMargin + metrics.dpiY / 8; }
 
   int weekIndex;

@@ -2,6 +2,7 @@
 
 #include "reports/PageBuilder.h"
 #include "reports/Picture.h"
+#include "reports/ReportBands.h"
 #include "store/QrDoc.h"
 #include "store/RecordText.h"
 
@@ -23,14 +24,17 @@ int CLetterReport::Paginate(const ReportDevice &target) {
   metrics = PageMetrics::For(device, doc.settings);
   metrics.lineHeight = device.dpiY / 4;
   metrics.halfLine = metrics.lineHeight / 2;
+  if (HasHeader())
+    CReportBands::FitHeader(metrics, *fonts, device, doc.settings, JobName());
   return 1;
 }
 
 ReportPage CLetterReport::LayoutPage(int page) const {
   if (!fonts || page != 0)
     return {};
-  CPageBuilder builder(device.PageHeight() - device.dpiY / 4);
+  CPageBuilder builder(metrics);
   Draw(builder);
+  CReportBands(doc.settings, metrics, *fonts).DrawFooter(builder, device, 0, 1);
   return builder.Take();
 }
 
@@ -66,6 +70,12 @@ void CLetterReport::DrawMap(CPageBuilder &page, const QRect &rect) const {
 }
 
 void CLetterReport::DrawNothing(CPageBuilder &page, const QString &why) const {
-  page.Text(metrics.leftMargin + metrics.dpiX / 10, metrics.topOffset + metrics.dpiY, why,
+  page.Text(metrics.textLeft + metrics.dpiX / 10, metrics.topOffset + metrics.dpiY, why,
             fonts->Font(FontSlot::Text), fonts->Colour(FontSlot::Text));
+}
+
+QFont CLetterReport::Regular(FontSlot slot) const {
+  QFont font = fonts->Font(slot);
+  font.setWeight(QFont::Normal);
+  return font;
 }

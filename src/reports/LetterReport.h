@@ -28,6 +28,7 @@ public:
   // congregation names none.
   QString MapProblem() const { return mapProblem; }
   bool HasMap() const { return !map.isNull(); }
+  const PageMetrics &Metrics() const { return metrics; }
 
 protected:
   explicit CLetterReport(const CQrDoc &doc) : doc(doc) {}
@@ -36,11 +37,15 @@ protected:
   // data directory.
   void LoadMap(int congregationKey);
   virtual void Draw(CPageBuilder &page) const = 0;
+  // Whether the page carries the report header (title and stamp).
+  virtual bool HasHeader() const { return false; }
   // The map stretched into the rectangle, its foot kept on the page.
   void DrawMap(CPageBuilder &page, const QRect &rect) const;
   // In place of the letter when the week gives nothing to write.
   void DrawNothing(CPageBuilder &page, const QString &why) const;
   const CDeviceFonts &Fonts() const { return *fonts; }
+  // The slot's font in the regular weight: a letter's running text.
+  QFont Regular(FontSlot slot) const;
 
   const CQrDoc &doc;
   ReportDevice device;

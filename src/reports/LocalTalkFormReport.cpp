@@ -11,13 +11,6 @@
 
 namespace {
 
-// Where a text of the width starts between two bounds: at its own x when
-// it ends before right, else moved left to end at right, but never left of
-// left.
-int Shifted(int x, int width, int left, int right) {
-  return std::max(left, std::min(x, right - width));
-}
-
 // The font made smaller, as much as the text needs to fit the width.
 QFont FontToFit(const QFont &font, const QString &text, int width) {
   const int natural = QFontMetrics(font).horizontalAdvance(text);
@@ -37,38 +30,40 @@ QString CLocalTalkFormReport::Title() const { return LoadText(1288); }
 
 int CLocalTalkFormReport::CountPages() { return (weekCount + RowsPerPage - 1) / RowsPerPage; }
 
+// The columns share the frame in fixed proportions (in hundredths of an
+// inch of a 7.6-inch frame): date, number, speaker, congregation,
+// telephone, note.
 CLocalTalkFormReport::Columns CLocalTalkFormReport::ColumnEdges() const {
-  const int dx = metrics.dpiX;
+  static constexpr int widths[] = {85, 50, 180, 180, 115, 150};
+  constexpr int total = 760;
   Columns x{};
-  x[0] = metrics.leftMarginCapped;
-  x[1] = x[0] + dx - dx / 6;
-  x[2] = x[1] + dx / 2;
-  x[3] = x[2] + 2 * dx;
-  x[4] = x[3] + 2 * dx;
-  x[5] = x[4] + dx;
-  x[6] = x[5] + dx / 3 + dx;
+  x[0] = metrics.textLeft;
+  int sum = 0;
+  for (std::size_t k = 0; k < 6; ++k) {
+    sum += widths[k];
+    x[k + 1] = metrics.textLeft + int((long long)metrics.TextWidth() * sum / total);
+  }
   return x;
 }
 
-// Each heading a tenth of an inch into its column (the talk number's a
-// twentieth); one that would run into the next moves left, and is made
-// smaller when that is not enough.
+// Each heading a tenth of an inch into its column, moved left when it
+// would come nearer the next rule than the gap, and set smaller as far as
+// it needs to fit between the gaps.
 void CLocalTalkFormReport::DrawHeadings(CPageBuilder &page, const Columns &x, int top) const {
-  const int dx = metrics.dpiX, pad = dx / 40;
+  const int pad = Gap();
   const int ids[] = {1289, 1044, 1036, 1057, 1168, 1290};
-  std::array<int, 7> at{};
-  for (std::size_t k = 0; k < 6; ++k)
-    at[k] = x[k] + (k == 1 ? dx / 20 : dx / 10);
-  at[6] = x[6];
   const QFont &font = Fonts().Font(FontSlot::Comment);
   for (std::size_t k = 0; k < 6; ++k) {
     const QString text = LoadText(ids[k]);
-    const int right = at[k + 1] - pad;
-    const int left = Shifted(at[k], QFontMetrics(font).horizontalAdvance(text), x[k] + pad, right);
+    const int right = x[k + 1] - pad;
+    const int left = std::max(
+        x[k] + pad, std::min(x[k] + metrics.dpiX / 10, right - CPageBuilder::Width(font, text)));
     page.Text(left, top, text, FontToFit(font, text, right - left),
               Fonts().Colour(FontSlot::Comment));
   }
 }
+
+int CLocalTalkFormReport::Gap() const { return std::max(2, metrics.dpiX / 20); }
 
 QString CLocalTalkFormReport::SpeakerText(const WeekRecord &record) const {
   if (record.speakerKey != 0)
@@ -99,31 +94,30 @@ QString CLocalTalkFormReport::NoteText(const WeekRecord &record, int week, int s
 
 void CLocalTalkFormReport::DrawWeek(CPageBuilder &page, const Columns &x, int week,
                                     int cursorY) const {
-  const int dx = metrics.dpiX, dy = metrics.dpiY, lm = metrics.leftMargin, pad = dx / 40;
+  const int dy = metrics.dpiY, pad = Gap();
   const int baseline = metrics.topOffset + cursorY - (dy / 3 - dy / 20);
   const QFont &font = Fonts().Font(FontSlot::Plain);
-  const QFontMetrics measure(font);
   const QColor colour = Fonts().Colour(FontSlot::Text);
-  // A text too wide to start at the margin moves left inside its rules; a
-  // name or a note still too wide is cut, a date or a number never is.
-  const auto cell = [&](std::size_t k, int at, const QString &text, bool mayCut) {
-    const int right = x[k] - pad;
-    const int left = Shifted(at, measure.horizontalAdvance(text), x[k - 1] + pad, right);
-    page.Text(left, baseline,
-              mayCut ? measure.elidedText(text, Qt::ElideRight, std::max(0, right - left)) : text,
-              font, colour);
+  // Every cell starts a gap after its left rule and ends a gap before its
+  // right one: a name or a note too wide is cut with "…", a date, a number
+  // or a telephone is set smaller instead.
+  const auto cell = [&](std::size_t k, const QString &text, bool mayCut) {
+    const int left = x[k - 1] + pad, width = x[k] - pad - left;
+    if (mayCut)
+      page.Text(left, baseline, CPageBuilder::Fitted(text, font, width), font, colour);
+    else
+      page.Text(left, baseline, text, FontToFit(font, text, width), colour);
   };
   const WeekRecord record = doc.GetWeek(week);
-  cell(1, dx / 20 + lm, WeekDate(week), false);
+  cell(1, WeekDate(week), false);
   // The stored number, for a talk that exists.
   if (!doc.TalkNumberText(record.talkNumber).isEmpty())
-    cell(2, x[1] + lm, QString::number(record.talkNumber), false);
-  cell(3, x[2] + lm, SpeakerText(record), true);
-  cell(4, x[3] + lm,
-       doc.Congregations().CongregationNameByKey(record.speakerCongregationKey, false), true);
+    cell(2, QString::number(record.talkNumber), false);
+  cell(3, SpeakerText(record), true);
+  cell(4, doc.Congregations().CongregationNameByKey(record.speakerCongregationKey, false), true);
   const int speaker = doc.Speakers().SpeakerIndexOfKey(record.speakerKey);
-  cell(5, x[4] + lm, PhoneText(speaker), false);
-  cell(6, x[5] + lm, NoteText(record, week, speaker), true);
+  cell(5, PhoneText(speaker), false);
+  cell(6, NoteText(record, week, speaker), true);
 }
 
 void CLocalTalkFormReport::DrawPage(CPageBuilder &page, int index) const {
@@ -135,7 +129,7 @@ void CLocalTalkFormReport::DrawPage(CPageBuilder &page, int index) const {
   const int first = index * RowsPerPage;
   const int rows = std::clamp(weekCount - first, 0, RowsPerPage);
   const int lh = metrics.lineHeight;
-  ReportGrid grid{x[0], metrics.dpiY / 2 + metrics.titleY, lh, rows, {}};
+  ReportGrid grid{x[0], metrics.dpiY / 2 + metrics.topOffset, lh, rows, {}};
   grid.rights.assign(x.begin() + 1, x.end());
   grid.Draw(page);
   DrawHeadings(page, x, grid.top);

@@ -27,6 +27,8 @@ private:
   // x0 (the grid's left edge) and the right edges x1 .. x6 of its columns.
   using Columns = std::array<int, 7>;
   Columns ColumnEdges() const;
+  // Between a cell's text and its rules.
+  int Gap() const;
   void DrawHeadings(CPageBuilder &page, const Columns &x, int top) const;
   void DrawWeek(CPageBuilder &page, const Columns &x, int week, int cursorY) const;
   QString SpeakerText(const WeekRecord &record) const;

@@ -6,6 +6,8 @@
 #include "store/RecordText.h"
 #include "store/StringTable.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <array>
 
@@ -49,27 +51,44 @@ void COutgoingNoticeReport::Draw(CPageBuilder &page) const {
   const bool found = pos >= 0 && doc.Congregations().ReadCongregation(pos, rec) != 0;
   const Destination d{found ? &rec : nullptr, doc.IsOddPeriod(weekIndex)};
   DrawHeading(page, a, d);
-  DrawTalk(page, a, d);
-  DrawCoordinators(page, a);
+  const int shift = DrawTalk(page, a, d);
+  DrawCoordinators(page, a, shift);
   if (!found)
     return;
-  DrawHall(page, rec);
+  DrawHall(page, rec, shift);
   const int dx = metrics.dpiX, dy = metrics.dpiY;
-  DrawMap(page,
-          QRect(metrics.leftMarginCapped + dx / 4, metrics.topMargin + 9 * dy / 2, 7 * dx, 5 * dy));
+  const int left = metrics.textLeft + dx / 4;
+  DrawMap(page, QRect(left, metrics.topMargin + 9 * dy / 2 + shift,
+                      std::min(7 * dx, metrics.textRight - left), 5 * dy));
 }
+
+namespace {
+
+// Widths for two texts on one line with a gap between them: each keeps its
+// own when both fit; else the shorter keeps its own up to half the room
+// and the other gets the rest.
+std::pair<int, int> Share(int a, int b, int room, int gap) {
+  if (a + gap + b <= room)
+    return {a, b};
+  const int half = (room - gap) / 2;
+  if (a <= half)
+    return {a, room - gap - a};
+  if (b <= half)
+    return {room - gap - b, b};
+  return {half, room - gap - half};
+}
+
+} // namespace
 
 // The date of the destination's meeting day, the brother and the place, on
 // a band half an inch below the title.
 void COutgoingNoticeReport::DrawHeading(CPageBuilder &page, const Assignment &a,
                                         const Destination &d) const {
-  const int dx = metrics.dpiX, dy = metrics.dpiY, lmc = metrics.leftMarginCapped;
-  const int yb = metrics.topOffset + 4 * metrics.lineHeight - dy / 2;
-  const int height =
-      std::max(Fonts().CharHeight(FontSlot::Talk), Fonts().CharHeight(FontSlot::Date));
-  const QRect band(QPoint(metrics.centreX - 4 * dx + lmc - dx / 90, yb - dy / 80 - height),
-                   QPoint(metrics.centreX + 4 * dx + lmc - 3 * dx / 10, yb + dy / 90));
-  const bool white = CReportBands(doc.settings, metrics, Fonts()).DrawBand(page, band);
+  const int dx = metrics.dpiX, gap = dx / 10;
+  const int yb = metrics.topOffset + 4 * metrics.lineHeight - metrics.dpiY / 2;
+  const bool white =
+      CReportBands(doc.settings, metrics, Fonts())
+          .DrawEntryBand(page, yb, Fonts().Font(FontSlot::Talk), Fonts().Font(FontSlot::Date));
   const auto colour = [&](FontSlot font) {
     return white ? QColor(Qt::white) : Fonts().Colour(font);
   };
@@ -77,73 +96,112 @@ void COutgoingNoticeReport::DrawHeading(CPageBuilder &page, const Assignment &a,
   const std::uint8_t stored =
       d.record ? (d.odd ? d.record->meetingDayOdd : d.record->meetingDayEven) : std::uint8_t(0);
   const int day = CCongregationTable::DaysAfterMonday(stored) + 1;
-  page.Text(metrics.leftMargin, yb, doc.FormatWeek(WeekNumber(weekIndex + 1), 26, day),
-            Fonts().Font(FontSlot::Date), colour(FontSlot::Date));
+  const QString date = doc.FormatWeek(WeekNumber(weekIndex + 1), 26, day);
+  const QFont &dateFont = Fonts().Font(FontSlot::Date);
+  page.Text(metrics.textLeft, yb, date, dateFont, colour(FontSlot::Date));
   const QFont &talkFont = Fonts().Font(FontSlot::Talk);
-  page.Text(metrics.leftMargin + 2 * dx, yb, doc.Speakers().SpeakerNameByKey(a.speaker, 0),
-            talkFont, colour(FontSlot::Talk));
-  page.Text(15 * dx / 2 + lmc, yb,
-            LoadText(1160) + u' ' + doc.Congregations().CongregationNameByKey(a.destination, false),
-            talkFont, colour(FontSlot::Talk), Align::Right);
+  const int nameX =
+      std::max(metrics.X(2 * dx), metrics.textLeft + CPageBuilder::Width(dateFont, date) + gap);
+  const QString name = doc.Speakers().SpeakerNameByKey(a.speaker, 0);
+  const QString place =
+      LoadText(1160) + u' ' + doc.Congregations().CongregationNameByKey(a.destination, false);
+  const auto [nameWidth, placeWidth] =
+      Share(CPageBuilder::Width(talkFont, name), CPageBuilder::Width(talkFont, place),
+            metrics.textRight - nameX, gap);
+  page.Text(nameX, yb, CPageBuilder::Fitted(name, talkFont, nameWidth), talkFont,
+            colour(FontSlot::Talk));
+  page.Text(metrics.textRight, yb, CPageBuilder::Fitted(place, talkFont, placeWidth), talkFont,
+            colour(FontSlot::Talk), Align::Right);
 }
 
-// The meeting time and the talk, and the weekday when it is not ours.
-void COutgoingNoticeReport::DrawTalk(CPageBuilder &page, const Assignment &a,
-                                     const Destination &d) const {
-  const int dx = metrics.dpiX, dy = metrics.dpiY, lmc = metrics.leftMarginCapped;
+// The meeting time and the talk, and the weekday when it is not ours. The
+// title wraps inside the frame; its number always prints whole.
+int COutgoingNoticeReport::DrawTalk(CPageBuilder &page, const Assignment &a,
+                                    const Destination &d) const {
+  const int dx = metrics.dpiX, dy = metrics.dpiY, gap = dx / 10;
+  const int left = metrics.textLeft + dx / 10;
   const QFont &font = Fonts().Font(FontSlot::Speaker);
   const QColor colour = Fonts().Colour(FontSlot::Speaker);
-  if (d.record)
-    page.Text(dx / 10 + lmc, Y0() - dy / 10,
-              RecordText::Read(d.odd ? d.record->meetingTimeOdd : d.record->meetingTimeEven), font,
-              colour);
-  page.Text(dx + dx / 3 + lmc, Y0() - dy / 10, doc.TalkDisplayName(a.talk, 3), font, colour);
+  int titleX = metrics.X(dx + dx / 3);
+  if (d.record) {
+    const QString time =
+        RecordText::Read(d.odd ? d.record->meetingTimeOdd : d.record->meetingTimeEven);
+    page.Text(left, Y0() - dy / 10, time, font, colour);
+    titleX = std::max(titleX, left + CPageBuilder::Width(font, time) + gap);
+  }
   std::uint8_t day = 0;
-  if (doc.MeetingDayDiffers(a.destination, weekIndex, day))
-    page.Text(dx / 3 + lmc, Y0() + dy / 8,
-              QStringLiteral("( ") + LoadText(1252 + CCongregationTable::DaysAfterMonday(day)) +
-                  QStringLiteral(" )"),
-              font, colour);
+  if (doc.MeetingDayDiffers(a.destination, weekIndex, day)) {
+    const QString text = QStringLiteral("( ") +
+                         LoadText(1252 + CCongregationTable::DaysAfterMonday(day)) +
+                         QStringLiteral(" )");
+    page.Text(left, Y0() + dy / 8, text, font, colour);
+    titleX = std::max(titleX, left + CPageBuilder::Width(font, text) + gap);
+  }
+  QString talk = doc.TalkDisplayName(a.talk, CTalkTable::WithPrefix);
+  if (const QString number = doc.TalkNumberText(a.talk); !number.isEmpty())
+    talk += u' ' + CPageBuilder::Unbroken(QStringLiteral("( ") + number + QStringLiteral(" )"));
+  const QStringList lines = CPageBuilder::Wrapped(talk, font, metrics.textRight - titleX);
+  const int spacing = QFontMetrics(font).lineSpacing();
+  for (int i = 0; i < lines.size(); ++i)
+    page.Text(titleX, Y0() - dy / 10 + i * spacing, lines[i], font, colour);
+  return std::max(0, int(lines.size()) - 2) * spacing;
 }
 
-void COutgoingNoticeReport::DrawCoordinators(CPageBuilder &page, const Assignment &a) const {
-  const int dx = metrics.dpiX, lh = metrics.lineHeight, lmc = metrics.leftMarginCapped;
+// Both coordinators' headings, each inside its own half of the frame: the
+// congregation's name is cut with "…" where the half ends.
+void COutgoingNoticeReport::DrawCoordinators(CPageBuilder &page, const Assignment &a,
+                                             int shift) const {
+  const int dx = metrics.dpiX, lh = metrics.lineHeight, gap = dx / 10;
   const QFont &font = Fonts().Font(FontSlot::Speaker);
   const QColor colour = Fonts().Colour(FontSlot::Speaker);
   const CCongregationTable &congregations = doc.Congregations();
-  page.Text(dx / 10 + lmc, Y0() + 2 * lh,
-            LoadText(1177) +
-                InBrackets(congregations.CongregationNameByKey(doc.ourCongregationKey, false)),
-            font, colour);
-  page.Text(4 * dx + lmc, Y0() + 2 * lh,
-            LoadText(1177) + InBrackets(congregations.CongregationNameByKey(a.destination, false)),
-            font, colour);
-  DrawCoordinator(page, doc.ourCongregationKey, {dx / 5 + lmc, dx / 5 + dx / 10 + lmc});
-  DrawCoordinator(page, a.destination, {4 * dx + dx / 10 + lmc, 4 * dx + dx / 5 + lmc});
+  const int leftX = metrics.textLeft + dx / 10, rightX = metrics.X(4 * dx);
+  const auto heading = [&](int x, int right, int key) {
+    const QString label = LoadText(1177);
+    const int room = right - x - CPageBuilder::Width(font, label + InBrackets(QString()));
+    page.Text(x, Y0() + 2 * lh + shift,
+              label + InBrackets(CPageBuilder::Fitted(
+                          congregations.CongregationNameByKey(key, false), font, room)),
+              font, colour);
+  };
+  heading(leftX, rightX - gap, doc.ourCongregationKey);
+  heading(rightX, metrics.textRight, a.destination);
+  DrawCoordinator(page, doc.ourCongregationKey,
+                  {metrics.textLeft + dx / 5, metrics.textLeft + dx / 5 + dx / 10, rightX - gap},
+                  shift);
+  DrawCoordinator(page, a.destination, {rightX + dx / 10, rightX + dx / 5, metrics.textRight},
+                  shift);
 }
 
 // A coordinator's name and, a little further in, his telephones.
-void COutgoingNoticeReport::DrawCoordinator(CPageBuilder &page, int congregationKey,
-                                            Column x) const {
-  const int lh = metrics.lineHeight;
+void COutgoingNoticeReport::DrawCoordinator(CPageBuilder &page, int congregationKey, Column x,
+                                            int shift) const {
+  const int lh = metrics.lineHeight, top = Y0() + shift;
   const QFont &font = Fonts().Font(FontSlot::Speaker);
   const QColor colour = Fonts().Colour(FontSlot::Speaker);
   const int coordinator = doc.Congregations().TalkCoordinatorOf(congregationKey);
-  page.Text(x.name, Y0() + 3 * lh, doc.Speakers().SpeakerNameByKey(coordinator, 0), font, colour);
+  page.Text(
+      x.name, top + 3 * lh,
+      CPageBuilder::Fitted(doc.Speakers().SpeakerNameByKey(coordinator, 0), font, x.right - x.name),
+      font, colour);
   std::array<QString, 4> phones;
   if (coordinator == 0 || doc.SpeakerPhonesOfKey(coordinator, phones) == 0)
     return;
   for (int line = 0; line < 3; ++line)
-    page.Text(x.phones, Y0() + (4 + line) * lh, phones[std::size_t(line)], font, colour);
+    page.Text(x.phones, top + (4 + line) * lh, phones[std::size_t(line)], font, colour);
 }
 
-void COutgoingNoticeReport::DrawHall(CPageBuilder &page, const CongregationRecord &rec) const {
-  const int dx = metrics.dpiX, lh = metrics.lineHeight, lmc = metrics.leftMarginCapped;
+void COutgoingNoticeReport::DrawHall(CPageBuilder &page, const CongregationRecord &rec,
+                                     int shift) const {
+  const int dx = metrics.dpiX, lh = metrics.lineHeight, top = Y0() + shift;
   const QFont &font = Fonts().Font(FontSlot::Speaker);
+  const QFont address = Regular(FontSlot::Speaker);
   const QColor colour = Fonts().Colour(FontSlot::Speaker);
-  page.Text(dx / 10 + lmc, Y0() + 8 * lh, LoadText(1161), font, colour);
-  page.Text(3 * dx + lmc, Y0() + 8 * lh, RecordText::Read(rec.phone1), font, colour);
-  page.Text(5 * dx + lmc, Y0() + 8 * lh, RecordText::Read(rec.phone2), font, colour);
-  page.Text(dx / 5 + lmc, Y0() + 9 * lh, RecordText::Read(rec.hallAddress1), font, colour);
-  page.Text(dx / 5 + lmc, Y0() + 10 * lh, RecordText::Read(rec.hallAddress2), font, colour);
+  page.Text(metrics.textLeft + dx / 10, top + 8 * lh, LoadText(1161), font, colour);
+  page.Text(metrics.X(3 * dx), top + 8 * lh, RecordText::Read(rec.phone1), font, colour);
+  page.Text(metrics.X(5 * dx), top + 8 * lh, RecordText::Read(rec.phone2), font, colour);
+  page.Text(metrics.textLeft + dx / 5, top + 9 * lh, RecordText::Read(rec.hallAddress1), address,
+            colour);
+  page.Text(metrics.textLeft + dx / 5, top + 10 * lh, RecordText::Read(rec.hallAddress2), address,
+            colour);
 }

@@ -19,6 +19,7 @@ public:
 
 protected:
   void Draw(CPageBuilder &page) const override;
+  bool HasHeader() const override { return true; }
 
 private:
   struct Assignment {
@@ -34,14 +35,16 @@ private:
 
   Assignment Current() const;
   void DrawHeading(CPageBuilder &page, const Assignment &a, const Destination &d) const;
-  void DrawTalk(CPageBuilder &page, const Assignment &a, const Destination &d) const;
-  void DrawCoordinators(CPageBuilder &page, const Assignment &a) const;
+  // Returns how far what follows moves down for a title of many lines.
+  int DrawTalk(CPageBuilder &page, const Assignment &a, const Destination &d) const;
+  void DrawCoordinators(CPageBuilder &page, const Assignment &a, int shift) const;
   struct Column {
     int name = 0;
     int phones = 0;
+    int right = 0;
   };
-  void DrawCoordinator(CPageBuilder &page, int congregationKey, Column x) const;
-  void DrawHall(CPageBuilder &page, const CongregationRecord &rec) const;
+  void DrawCoordinator(CPageBuilder &page, int congregationKey, Column x, int shift) const;
+  void DrawHall(CPageBuilder &page, const CongregationRecord &rec, int shift) const;
   // Y0: an inch below the top margin.
   int Y0() const { return metrics.topMargin + metrics.dpiY; }
 

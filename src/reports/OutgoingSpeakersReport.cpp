@@ -39,7 +39,13 @@ void COutgoingSpeakersReport::DrawRow(CPageBuilder &page, const Row &row, int y)
   Text(page, dx + dx / 3 + lm, y,
        doc.Speakers().SpeakerNameByKey(week.outSpeakerKeys[row.slot], 0));
   Text(page, 4 * dx - dx / 3 + lm, y, TalkText(1044, week.outTalkNumbers[row.slot]));
-  Text(page, 5 * dx + lm, y, doc.Congregations().CongregationNameByKey(key, false));
+  // The place prints whole, set smaller when it is wider than its column.
+  const QString place = doc.Congregations().CongregationNameByKey(key, false);
+  const int placeX = metrics.X(5 * dx), room = metrics.textRight - placeX;
+  QFont font = Fonts().Font(FontSlot::Speaker);
+  if (const int width = CPageBuilder::Width(font, place); width > room && font.pixelSize() > 0)
+    font.setPixelSize(std::max(1, font.pixelSize() * room / width));
+  page.Text(placeX, y, place, font, Fonts().Colour(FontSlot::Speaker));
   Text(page, dx / 2 + lm, y + lh - lh / 8, MeetingText(key, row.weekIndex));
 }
 

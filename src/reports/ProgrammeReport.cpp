@@ -14,10 +14,15 @@ CProgrammeReport::CProgrammeReport(const CQrDoc &doc, int firstWeek, int weekCou
 
 QString CProgrammeReport::JobName() const { return CReportBands::TitleText(doc.settings); }
 
+// The lines each week takes beyond its four: its outgoing rows and the
+// further lines of a talk title that wraps.
 std::vector<int> CProgrammeReport::OutgoingRowsOfWeeks() const {
   std::vector<int> rows(std::size_t(weekCount), 0);
+  const CReportBands bands(doc.settings, metrics, *fonts);
+  const CProgrammeWeek week(doc, metrics, *fonts, bands);
   for (int i = 0; i < weekCount; ++i)
-    rows[std::size_t(i)] = CProgrammeWeek::OutgoingRows(doc.GetWeek(firstWeek + i), doc.settings);
+    rows[std::size_t(i)] = CProgrammeWeek::OutgoingRows(doc.GetWeek(firstWeek + i), doc.settings) +
+                           week.ExtraHeadingLines(firstWeek + i);
   return rows;
 }
 
@@ -28,6 +33,8 @@ int CProgrammeReport::Paginate(const ReportDevice &target) {
   metrics.lineHeight = std::max(
       {device.dpiY / 6, fonts->CharHeight(FontSlot::Speaker), fonts->CharHeight(FontSlot::Text)});
   metrics.halfLine = metrics.lineHeight / 2;
+  CReportBands::FitHeader(metrics, *fonts, device, doc.settings,
+                          CReportBands::TitleText(doc.settings));
   ProgrammePagination pagination;
   pagination.lineHeight = metrics.lineHeight;
   pagination.topMargin = metrics.topMargin;
@@ -38,17 +45,10 @@ int CProgrammeReport::Paginate(const ReportDevice &target) {
   return PageCount();
 }
 
-void CProgrammeReport::MarkClipped(CPageBuilder &page) const {
-  const QFont &font = fonts->Font(FontSlot::Plain);
-  const int baseline = page.BottomLimit() - QFontMetrics(font).descent() - 1;
-  page.Text(metrics.dpiX / 10 + metrics.leftMargin, baseline,
-            QStringLiteral("… (devamı sayfaya sığmadı)"), font, Qt::black);
-}
-
 ReportPage CProgrammeReport::LayoutPage(int page) const {
   if (!fonts || page < 0 || page >= PageCount())
     return {};
-  CPageBuilder builder(device.PageHeight() - device.dpiY / 4);
+  CPageBuilder builder(metrics);
   const CReportBands bands(doc.settings, metrics, *fonts);
   bands.DrawHeader(builder, device);
   const CProgrammeWeek week(doc, metrics, *fonts, bands);
@@ -56,7 +56,6 @@ ReportPage CProgrammeReport::LayoutPage(int page) const {
   int cursorY = 4 * metrics.lineHeight;
   for (int i = starts[std::size_t(page)]; i < end; ++i)
     cursorY += week.Layout(builder, firstWeek + i, cursorY);
-  if (builder.Clipped())
-    MarkClipped(builder);
+  bands.DrawFooter(builder, device, page, PageCount());
   return builder.Take();
 }

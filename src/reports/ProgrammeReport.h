@@ -28,7 +28,6 @@ public:
 
 private:
   std::vector<int> OutgoingRowsOfWeeks() const;
-  void MarkClipped(CPageBuilder &page) const;
 
   const CQrDoc &doc;
   int firstWeek;

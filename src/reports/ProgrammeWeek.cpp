@@ -6,6 +6,8 @@
 #include "store/RecordText.h"
 #include "store/StringTable.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 
 namespace {
@@ -20,21 +22,31 @@ CProgrammeWeek::CProgrammeWeek(const CQrDoc &doc, const PageMetrics &metrics,
                                const CDeviceFonts &fonts, const CReportBands &bands)
     : doc(doc), settings(doc.settings), m(metrics), fonts(fonts), bands(bands) {
   if (ReadersAndHostsApart()) {
-    readerColumnX = m.dpiX * 3 + m.dpiX / 2;
-    hostColumnX = m.dpiX * 6;
+    readerColumnX = m.X(m.dpiX * 3 + m.dpiX / 2);
+    hostColumnX = m.X(m.dpiX * 6);
   } else {
-    readerColumnX = hostColumnX = m.dpiX / 2 + m.dpiX * 4;
+    readerColumnX = hostColumnX = m.X(m.dpiX / 2 + m.dpiX * 4);
   }
-  chairmanX = ValueX(m.dpiX, 1038);
-  outgoingNameX = ValueX(m.dpiX + m.dpiX / 2, 1037);
+  chairmanX = ValueX(m.X(m.dpiX), 1038);
+  outgoingNameX = ValueX(m.X(m.dpiX + m.dpiX / 2), 1037);
+}
+
+QString CProgrammeWeek::DayAbbreviation(int day) {
+  static const char16_t *const names[] = {u"Pzt", u"Sal", u"Çar", u"Per", u"Cum", u"Cmt", u"Paz"};
+  return QString::fromUtf16(names[day >= 1 && day <= 7 ? day - 1 : 6]);
 }
 
 // A label stands a tenth of an inch in; the value after it keeps its
 // column unless the label (in a wide or large comment font) would reach
 // it, and then starts a twentieth of an inch after the label.
 int CProgrammeWeek::ValueX(int column, int label) const {
-  const int labelEnd = m.dpiX / 10 + fonts.TextWidth(FontSlot::Comment, LoadText(label));
+  const int labelEnd =
+      m.textLeft + m.dpiX / 10 + fonts.TextWidth(FontSlot::Comment, LoadText(label));
   return std::max(column, labelEnd + m.dpiX / 20);
+}
+
+int CProgrammeWeek::LabelLeft(int rightEdge, int label) const {
+  return rightEdge - fonts.TextWidth(FontSlot::Comment, LoadText(label)) - m.dpiX / 20;
 }
 
 bool CProgrammeWeek::ReadersAndHostsApart() const {
@@ -52,7 +64,6 @@ CProgrammeWeek::Week CProgrammeWeek::Read(int weekIndex, int cursorY) const {
   Week w;
   w.index = weekIndex;
   w.record = doc.GetWeek(weekIndex);
-  w.base = m.topOffset + cursorY;
   w.firstOutRow = w.Bit(WeekFlag::Assembly) ? 0 : 2;
   if (!w.Normal()) {
     if (const int position = doc.FindEventOfWeek(weekIndex); position > 0) {
@@ -61,6 +72,9 @@ CProgrammeWeek::Week CProgrammeWeek::Read(int weekIndex, int cursorY) const {
       w.eventTitle = RecordText::Read(event.talkTitle);
     }
   }
+  w.heading = HeadingLines(w);
+  w.headingY = m.topOffset + cursorY - m.dpiY / 4;
+  w.base = m.topOffset + cursorY + std::max(0, int(w.heading.size()) - 1) * m.lineHeight;
   return w;
 }
 
@@ -70,7 +84,8 @@ int CProgrammeWeek::Layout(CPageBuilder &page, int weekIndex, int cursorY) const
   Labels(page, w);
   Values(page, w);
   const int rows = Outgoing(page, w);
-  return (rows + w.firstOutRow + 2) * m.lineHeight + m.halfLine;
+  const int extra = std::max(0, int(w.heading.size()) - 1);
+  return (rows + w.firstOutRow + 2 + extra) * m.lineHeight + m.halfLine;
 }
 
 QString CProgrammeWeek::HeadingText(const Week &w) const {
@@ -86,34 +101,52 @@ QString CProgrammeWeek::HeadingText(const Week &w) const {
   return LoadText(w.Bit(WeekFlag::OverseerVisit) ? 1118 : 1014);
 }
 
+// The talk starts an inch and a half in, or after the date when the date
+// font makes the date wider.
+int CProgrammeWeek::TitleX(int weekIndex) const {
+  const int date = fonts.TextWidth(FontSlot::Date, doc.WeekDateText(WeekNumber(weekIndex + 1), 26));
+  return std::max(m.X(m.dpiX + m.dpiX / 2), m.textLeft + date + m.dpiX / 10);
+}
+
+QStringList CProgrammeWeek::HeadingLines(const Week &w) const {
+  return CPageBuilder::Wrapped(HeadingText(w), fonts.Font(FontSlot::Talk),
+                               m.textRight - TitleX(w.index));
+}
+
+int CProgrammeWeek::ExtraHeadingLines(int weekIndex) const {
+  Week w = Read(weekIndex, 0);
+  return std::max(0, int(w.heading.size()) - 1);
+}
+
 void CProgrammeWeek::Heading(CPageBuilder &page, const Week &w) const {
-  const int yh = w.base - m.dpiY / 4;
-  const int height = std::max(fonts.CharHeight(FontSlot::Talk), fonts.CharHeight(FontSlot::Date));
-  const bool white = bands.DrawEntryBand(page, yh, height);
-  page.Text(m.leftMargin, yh, doc.WeekDateText(WeekNumber(w.index + 1), 26),
+  const int yh = w.headingY, lh = m.lineHeight;
+  const int below = std::max(0, int(w.heading.size()) - 1) * lh;
+  const bool white =
+      bands.DrawEntryBand(page, yh, fonts.Font(FontSlot::Talk), fonts.Font(FontSlot::Date), below);
+  page.Text(m.textLeft, yh, doc.WeekDateText(WeekNumber(w.index + 1), 26),
             fonts.Font(FontSlot::Date), white ? QColor(Qt::white) : fonts.Colour(FontSlot::Date));
-  page.Text(m.dpiX + m.dpiX / 2 + m.leftMargin, yh, HeadingText(w), fonts.Font(FontSlot::Talk),
-            white ? QColor(Qt::white) : fonts.Colour(FontSlot::Talk));
+  const int x = TitleX(w.index);
+  for (int i = 0; i < w.heading.size(); ++i)
+    page.Text(x, yh + i * lh, w.heading[i], fonts.Font(FontSlot::Talk),
+              white ? QColor(Qt::white) : fonts.Colour(FontSlot::Talk));
 }
 
 void CProgrammeWeek::Labels(CPageBuilder &page, const Week &w) const {
   const QFont &font = fonts.Font(FontSlot::Comment);
   const QColor colour = fonts.Colour(FontSlot::Comment);
-  const int lm = m.leftMargin, x0 = m.dpiX / 10 + lm, lh = m.lineHeight;
+  const int x0 = m.textLeft + m.dpiX / 10, lh = m.lineHeight;
   const bool other = w.Bit(WeekFlag::OtherEvent);
   if ((!w.Bit(WeekFlag::Assembly) && !other) || (other && !w.eventName.isEmpty()))
     page.Text(x0, w.base, LoadText(1036), font, colour);
   if (w.Normal())
-    page.Text(4 * m.dpiX - m.dpiX / 5 + lm, w.base, LoadText(1057), font, colour, Align::Right);
+    page.Text(m.X(4 * m.dpiX - m.dpiX / 5), w.base, LoadText(1057), font, colour, Align::Right);
   if (w.record.chairmanKey != 0 && (w.Normal() || w.Bit(WeekFlag::KeepChairman)))
     page.Text(x0, w.base + lh, LoadText(1038), font, colour);
   if (settings.assignReaders &&
       ((w.Normal() && settings.showReaders) || w.Bit(WeekFlag::KeepReader)))
-    page.Text(readerColumnX - m.dpiX / 5 + lm, w.base + lh, LoadText(1039), font, colour,
-              Align::Right);
+    page.Text(readerColumnX - m.dpiX / 5, w.base + lh, LoadText(1039), font, colour, Align::Right);
   if (settings.scheduleHosts && (w.Normal() || w.Bit(WeekFlag::KeepHost)))
-    page.Text(hostColumnX - m.dpiX / 5 + lm, w.base + lh, LoadText(1192), font, colour,
-              Align::Right);
+    page.Text(hostColumnX - m.dpiX / 5, w.base + lh, LoadText(1192), font, colour, Align::Right);
 }
 
 // A talk's number as the programme prints it: its number text, empty for a
@@ -122,32 +155,57 @@ QString CProgrammeWeek::TalkText(int talk) const {
   return LoadText(1134).replace(QStringLiteral("%1"), doc.TalkNumberText(talk));
 }
 
+// Names and places are cut with "…" where the next label or the talk
+// number begins; numbers are never cut.
 void CProgrammeWeek::Values(CPageBuilder &page, const Week &w) const {
-  const int lm = m.leftMargin, lh = m.lineHeight;
+  const int lh = m.lineHeight, gap = m.dpiX / 20;
   QString speaker = doc.Speakers().SpeakerNameByKey(w.record.speakerKey, 0);
   if (w.Bit(WeekFlag::OverseerVisit) || w.Bit(WeekFlag::OtherEvent)) {
     speaker = w.eventName;
     if (speaker.isEmpty() && w.Bit(WeekFlag::OverseerVisit))
       speaker = LoadText(1118);
   }
-  page.Text(m.dpiX + lm, w.base, speaker, fonts.Font(FontSlot::Speaker),
-            fonts.Colour(FontSlot::Speaker));
+  const int speakerX = ValueX(m.X(m.dpiX), 1036);
+  const int placeX = m.X(4 * m.dpiX);
+  const int speakerEnd = w.Normal() ? LabelLeft(m.X(4 * m.dpiX - m.dpiX / 5), 1057) : placeX - gap;
+  const QFont &speakerFont = fonts.Font(FontSlot::Speaker);
+  page.Text(speakerX, w.base, CPageBuilder::Fitted(speaker, speakerFont, speakerEnd - speakerX),
+            speakerFont, fonts.Colour(FontSlot::Speaker));
   const QFont &font = fonts.Font(FontSlot::Text);
   const QColor colour = fonts.Colour(FontSlot::Text);
-  page.Text(4 * m.dpiX + lm, w.base,
-            doc.Congregations().CongregationNameByKey(w.record.speakerCongregationKey, false), font,
-            colour);
-  if (w.record.talkNumber != 0 && !settings.omitTalkNumbers)
-    page.Text(7 * m.dpiX + m.dpiX / 2 + lm, w.base, TalkText(w.record.talkNumber), font, colour,
-              Align::Right);
-  page.Text(chairmanX + lm, w.base + lh, doc.Speakers().SpeakerNameByKey(w.record.chairmanKey, 0),
+  int placeEnd = m.textRight;
+  if (w.record.talkNumber != 0 && !settings.omitTalkNumbers) {
+    const QString number = TalkText(w.record.talkNumber);
+    page.Text(m.textRight, w.base, number, font, colour, Align::Right);
+    placeEnd -= CPageBuilder::Width(font, number) + gap;
+  }
+  page.Text(placeX, w.base,
+            CPageBuilder::Fitted(
+                doc.Congregations().CongregationNameByKey(w.record.speakerCongregationKey, false),
+                font, placeEnd - placeX),
             font, colour);
-  if (settings.assignReaders && settings.showReaders && !w.Bit(WeekFlag::OverseerVisit))
-    page.Text(readerColumnX + lm, w.base + lh,
-              doc.Speakers().SpeakerNameByKey(w.record.readerKey, 0), font, colour);
+  const bool reader =
+      settings.assignReaders && settings.showReaders && !w.Bit(WeekFlag::OverseerVisit);
+  const int hostLabel =
+      settings.scheduleHosts ? LabelLeft(hostColumnX - m.dpiX / 5, 1192) : m.textRight;
+  const bool readerLabel = settings.assignReaders &&
+                           ((w.Normal() && settings.showReaders) || w.Bit(WeekFlag::KeepReader));
+  const int chairmanEnd = readerLabel ? LabelLeft(readerColumnX - m.dpiX / 5, 1039) : hostLabel;
+  page.Text(chairmanX, w.base + lh,
+            CPageBuilder::Fitted(doc.Speakers().SpeakerNameByKey(w.record.chairmanKey, 0), font,
+                                 chairmanEnd - chairmanX),
+            font, colour);
+  if (reader)
+    page.Text(readerColumnX, w.base + lh,
+              CPageBuilder::Fitted(doc.Speakers().SpeakerNameByKey(w.record.readerKey, 0), font,
+                                   (hostColumnX > readerColumnX ? hostLabel : m.textRight) -
+                                       readerColumnX),
+              font, colour);
   if (settings.scheduleHosts)
-    page.Text(hostColumnX + lm, w.base + lh, doc.Hosts().HostNameByKey(w.record.hostKey), font,
-              colour);
+    page.Text(hostColumnX, w.base + lh,
+              CPageBuilder::Fitted(doc.Hosts().HostNameByKey(w.record.hostKey), font,
+                                   m.textRight - hostColumnX),
+              font, colour);
 }
 
 QString CProgrammeWeek::OutgoingEntry(const Week &w, int slot) const {
@@ -158,19 +216,21 @@ QString CProgrammeWeek::OutgoingEntry(const Week &w, int slot) const {
   if (showDay) {
     if (!time.isEmpty())
       time += QStringLiteral(" - ");
-    time += LoadText(day >= 1 && day <= 7 ? 1251 + day : 1258).left(3);
+    time += DayAbbreviation(day);
   }
   if (!time.isEmpty())
     time = QStringLiteral(" ( ") + time + QStringLiteral(" )");
-  return doc.Congregations().CongregationNameByKey(key, false) + time;
+  return time;
 }
 
 // Filled slots print on consecutive rows, so an empty slot between two
-// filled ones leaves no gap that the next week would run into.
+// filled ones leaves no gap that the next week would run into. The place
+// is cut before its meeting time, which always prints whole, as does the
+// talk number.
 int CProgrammeWeek::Outgoing(CPageBuilder &page, const Week &w) const {
   if (settings.omitOutgoing)
     return 0;
-  const int lm = m.leftMargin;
+  const int gap = m.dpiX / 20, placeX = m.X(4 * m.dpiX);
   int rows = 0;
   for (int slot = 0; slot < SlotCount; ++slot) {
     const std::uint16_t speakerKey = w.record.outSpeakerKeys[slot];
@@ -178,15 +238,32 @@ int CProgrammeWeek::Outgoing(CPageBuilder &page, const Week &w) const {
       continue;
     const int y = w.base + (w.firstOutRow + rows) * m.lineHeight;
     const QFont &label = fonts.Font(FontSlot::Comment);
-    page.Text(m.dpiX / 10 + lm, y, LoadText(1037), label, fonts.Colour(FontSlot::Comment));
-    page.Text(4 * m.dpiX - m.dpiX / 5 + lm, y, LoadText(1170), label,
-              fonts.Colour(FontSlot::Comment), Align::Right);
-    const QFont &font = fonts.Font(FontSlot::Text);
+    page.Text(m.textLeft + m.dpiX / 10, y, LoadText(1037), label, fonts.Colour(FontSlot::Comment));
+    const int arrowRight = m.X(4 * m.dpiX - m.dpiX / 5);
+    page.Text(arrowRight, y, LoadText(1170), label, fonts.Colour(FontSlot::Comment), Align::Right);
+    QFont font = fonts.Font(FontSlot::Text);
     const QColor colour = fonts.Colour(FontSlot::Text);
-    page.Text(outgoingNameX + lm, y, doc.Speakers().SpeakerNameByKey(speakerKey, 0), font, colour);
-    page.Text(4 * m.dpiX + lm, y, OutgoingEntry(w, slot), font, colour);
-    if (const int talk = w.record.outTalkNumbers[slot]; talk != 0 && !settings.omitTalkNumbers)
-      page.Text(7 * m.dpiX + m.dpiX / 2 + lm, y, TalkText(talk), font, colour, Align::Right);
+    page.Text(outgoingNameX, y,
+              CPageBuilder::Fitted(doc.Speakers().SpeakerNameByKey(speakerKey, 0), font,
+                                   LabelLeft(arrowRight, 1170) - outgoingNameX),
+              font, colour);
+    int placeEnd = m.textRight;
+    if (const int talk = w.record.outTalkNumbers[slot]; talk != 0 && !settings.omitTalkNumbers) {
+      const QString number = TalkText(talk);
+      page.Text(m.textRight, y, number, font, colour, Align::Right);
+      placeEnd -= CPageBuilder::Width(font, number) + gap;
+    }
+    const QString time = OutgoingEntry(w, slot);
+    const QString name =
+        doc.Congregations().CongregationNameByKey(w.record.outCongregationKeys[slot], false);
+    const int room = placeEnd - placeX;
+    // On a frame too narrow even for the time, the entry is set smaller.
+    const int least = CPageBuilder::Width(font, QStringLiteral("…") + time);
+    if (least > room && font.pixelSize() > 0)
+      font.setPixelSize(std::max(1, font.pixelSize() * std::max(1, room) / least));
+    page.Text(placeX, y,
+              CPageBuilder::Fitted(name, font, room - CPageBuilder::Width(font, time)) + time, font,
+              colour);
     ++rows;
   }
   return rows;

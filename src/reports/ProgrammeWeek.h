@@ -5,6 +5,7 @@
 #include "store/WeekRecord.h"
 
 #include <QString>
+#include <QStringList>
 
 class CDeviceFonts;
 class CQrDoc;
@@ -20,9 +21,15 @@ public:
 
   // Outgoing rows the week prints (none when the options leave them out).
   static int OutgoingRows(const WeekRecord &week, const Settings &settings);
+  // Lines the week's heading takes beyond its first: a talk title that
+  // does not fit the line wraps.
+  int ExtraHeadingLines(int weekIndex) const;
   // Lays out week index weekIndex with its rows measured from cursorY;
   // returns how far the cursor moves.
   int Layout(CPageBuilder &page, int weekIndex, int cursorY) const;
+  // The usual three-letter Turkish name of a meeting day, 1 = Monday ..
+  // 7 = Sunday; Sunday for a day that is not set.
+  static QString DayAbbreviation(int day);
 
 private:
   struct Week {
@@ -30,6 +37,8 @@ private:
     WeekRecord record;
     int base = 0;
     int firstOutRow = 2;
+    int headingY = 0; // baseline of the heading's first line
+    QStringList heading;
     QString eventName;
     QString eventTitle;
     bool Bit(int bit) const { return (record.flags >> bit) & 1; }
@@ -45,6 +54,10 @@ private:
   QString OutgoingEntry(const Week &w, int slot) const;
   QString TalkText(int talk) const;
   int ValueX(int column, int label) const;
+  int TitleX(int weekIndex) const;
+  QStringList HeadingLines(const Week &w) const;
+  // Where a text before a right-aligned label must end.
+  int LabelLeft(int rightEdge, int label) const;
   bool ReadersAndHostsApart() const;
 
   const CQrDoc &doc;

@@ -10,6 +10,10 @@ ReportDevice ReportDevice::Of(const QPaintDevice &device, Target target, const Q
   result.dpiX = device.logicalDpiX() > 0 ? device.logicalDpiX() : 96;
   result.dpiY = device.logicalDpiY() > 0 ? device.logicalDpiY() : 96;
   result.target = target;
+  // Pages are printed full-page, so a paper device is as wide as its sheet.
+  result.sheetWidth = target == Target::Paper && device.width() > 0
+                          ? device.width()
+                          : ReportDevice::A4Width(result.dpiX);
   result.printedOn = printedOn;
   return result;
 }

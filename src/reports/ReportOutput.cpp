@@ -2,6 +2,7 @@
 
 #include "reports/PagePainter.h"
 #include "reports/Report.h"
+#include "reports/ReportDevice.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -43,6 +44,8 @@ bool PaintPages(const CReport &report, QPagedPaintDevice &device, const std::vec
   QPainter painter;
   if (!painter.begin(&device))
     return false;
+  // The canvas stands centred on the sheet, as the report was laid out.
+  painter.translate(ReportDevice::Of(device, ReportDevice::Target::Paper, {}).CanvasOffset(), 0);
   bool first = true;
   for (int page : pages) {
     if (!first && !device.newPage())

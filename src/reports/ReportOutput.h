@@ -17,7 +17,7 @@ std::vector<int> PrintSequence(int firstPage, int lastPage, int copies, bool col
 
 // Lays out and paints the given pages (0-based) of the report, which was
 // paginated for this device, one page after another. False when the device
-// could not be painted on.
+// could not be painted on. The canvas is centred on the device's sheet.
 bool PaintPages(const CReport &report, QPagedPaintDevice &device, const std::vector<int> &pages);
 
 // The whole report as an A4 PDF file: paginated for the PDF, written to a

@@ -100,57 +100,74 @@ CEntryListReport::Shape CSpeakerTalksReport::ShapeOf(int entry) const {
   return {contact + lh + lh / 2, (talks + NumbersPerRow - 1) / NumbersPerRow, lh, lh / 3};
 }
 
-void CSpeakerTalksReport::DrawHead(CPageBuilder &page, int entry, int cursorY) const {
+void CSpeakerTalksReport::DrawHead(CPageBuilder &page, int entry, int cursorY,
+                                   bool continued) const {
   const int speaker = entries[std::size_t(entry)];
-  DrawHeading(page, speaker, Base(cursorY) - metrics.dpiY / 4);
+  DrawHeading(page, speaker, Base(cursorY) - metrics.dpiY / 4, continued);
   if (!choice.local && speaker != Unprepared)
     DrawContactLine(page, speaker, Base(cursorY));
 }
 
-void CSpeakerTalksReport::DrawHeading(CPageBuilder &page, int speaker, int yh) const {
+// The name, then the congregation (or, in one congregation's list, the
+// e-mail), then the first telephone at the frame's right edge: the name
+// and the middle text are cut with "…" before what follows them.
+void CSpeakerTalksReport::DrawHeading(CPageBuilder &page, int speaker, int yh,
+                                      bool continued) const {
   const CReportBands bands(doc.settings, metrics, Fonts());
-  const int height =
-      std::max(Fonts().CharHeight(FontSlot::Text), Fonts().CharHeight(FontSlot::Speaker));
-  const bool white = bands.DrawEntryBand(page, yh, height);
+  const QFont &nameFont = Fonts().Font(FontSlot::Speaker);
+  const QFont &font = Fonts().Font(FontSlot::Text);
+  const bool white = bands.DrawEntryBand(page, yh, font, nameFont);
   const QColor colour = white ? QColor(Qt::white) : Fonts().Colour(FontSlot::Speaker);
-  const int lm = metrics.leftMargin, dx = metrics.dpiX;
+  const int lm = metrics.textLeft, dx = metrics.dpiX, gap = dx / 10;
+  const QString more = continued ? QStringLiteral(" (devam)") : QString();
   if (speaker == Unprepared) {
-    page.Text(lm, yh, LoadText(1297), Fonts().Font(FontSlot::Speaker), colour);
+    page.Text(lm, yh, LoadText(1297) + more, nameFont, colour);
     return;
   }
   QString name = doc.Speakers().SpeakerName(speaker, 0);
   if (doc.Speakers().Entry(speaker).flags & SpeakerFlags::Servant)
     name += QStringLiteral(" ( ") + LoadText(1272) + QStringLiteral(" )");
-  page.Text(lm, yh, name, Fonts().Font(FontSlot::Speaker), colour);
+  name += more;
   std::array<QString, 4> phones;
   const int found = doc.SpeakerPhones(speaker, phones);
-  if (choice.congregationKey != 0) {
-    if (phones[3].size() > 5)
-      page.Text(3 * dx + lm, yh, phones[3], Fonts().Font(FontSlot::Text), colour);
-  } else {
-    const int congregation = doc.Speakers().Entry(speaker).congregationKey;
-    page.Text(dx * 5 / 2 + lm, yh, doc.Congregations().CongregationNameByKey(congregation, false),
-              Fonts().Font(FontSlot::Text), colour);
+  int end = metrics.textRight;
+  if (found > 0) {
+    page.Text(metrics.textRight, yh, phones[0], nameFont, colour, Align::Right);
+    end -= CPageBuilder::Width(nameFont, phones[0]) + gap;
   }
-  if (found > 0)
-    page.Text(dx * 15 / 2 + lm, yh, phones[0], Fonts().Font(FontSlot::Speaker), colour,
-              Align::Right);
+  QString middle;
+  int middleX = metrics.X(dx * 5 / 2);
+  if (choice.congregationKey != 0) {
+    middleX = metrics.X(3 * dx);
+    if (phones[3].size() > 5)
+      middle = phones[3];
+  } else {
+    middle = doc.Congregations().CongregationNameByKey(
+        doc.Speakers().Entry(speaker).congregationKey, false);
+  }
+  const int nameEnd = middle.isEmpty() ? end : middleX - gap;
+  page.Text(lm, yh, CPageBuilder::Fitted(name, nameFont, nameEnd - lm), nameFont, colour);
+  page.Text(middleX, yh, CPageBuilder::Fitted(middle, font, end - middleX), font, colour);
 }
 
 void CSpeakerTalksReport::DrawContactLine(CPageBuilder &page, int speaker, int base) const {
-  const int lm = metrics.leftMargin, dx = metrics.dpiX;
+  const int lm = metrics.textLeft, dx = metrics.dpiX, gap = dx / 10;
   const QFont &font = Fonts().Font(FontSlot::Text);
   const QColor colour = Fonts().Colour(FontSlot::Text);
   const QStringList address = doc.Speakers().SpeakerAddress(speaker);
-  page.Text(dx / 10 + lm, base, address.value(0), font, colour);
-  page.Text(3 * dx + lm, base, address.value(1), font, colour);
   std::array<QString, 4> phones;
   doc.SpeakerPhones(speaker, phones);
-  page.Text(dx * 15 / 2 + lm, base, phones[1], font, colour, Align::Right);
+  const int middle = metrics.X(3 * dx);
+  const int end = metrics.textRight - CPageBuilder::Width(font, phones[1]) - gap;
+  page.Text(dx / 10 + lm, base,
+            CPageBuilder::Fitted(address.value(0), font, middle - gap - dx / 10 - lm), font,
+            colour);
+  page.Text(middle, base, CPageBuilder::Fitted(address.value(1), font, end - middle), font, colour);
+  page.Text(metrics.textRight, base, phones[1], font, colour, Align::Right);
 }
 
 void CSpeakerTalksReport::DrawRow(CPageBuilder &page, int entry, int row, int cursorY) const {
-  const int lm = metrics.leftMargin, dx = metrics.dpiX;
+  const int lm = metrics.textLeft, dx = metrics.dpiX;
   const int y = Base(cursorY) - metrics.lineHeight - metrics.lineHeight / 2;
   if (row == 0)
     page.Text(dx / 10 + lm, y, LoadText(1052), Fonts().Font(FontSlot::Comment),
@@ -158,7 +175,7 @@ void CSpeakerTalksReport::DrawRow(CPageBuilder &page, int entry, int row, int cu
   const std::vector<int> talks = TalksOf(entry);
   const int end = std::min(int(talks.size()), (row + 1) * NumbersPerRow);
   for (int j = row * NumbersPerRow; j < end; ++j)
-    page.Text(dx + (j % NumbersPerRow) * (dx / 3) + lm, y,
+    page.Text(metrics.X(dx + (j % NumbersPerRow) * (dx / 3)), y,
               doc.TalkNumberText(talks[std::size_t(j)]), Fonts().Font(FontSlot::SmallText),
               Fonts().Colour(FontSlot::SmallText));
 }

@@ -31,7 +31,7 @@ protected:
   int LineHeight() const override;
   int EntryCount() const override { return int(entries.size()); }
   Shape ShapeOf(int entry) const override;
-  void DrawHead(CPageBuilder &page, int entry, int cursorY) const override;
+  void DrawHead(CPageBuilder &page, int entry, int cursorY, bool continued) const override;
   void DrawRow(CPageBuilder &page, int entry, int row, int cursorY) const override;
   // One congregation chosen: its hall and coordinator above the speakers.
   int FirstPageLead() const override;
@@ -39,7 +39,7 @@ protected:
 
 private:
   bool Listed(int speaker) const;
-  void DrawHeading(CPageBuilder &page, int speaker, int yh) const;
+  void DrawHeading(CPageBuilder &page, int speaker, int yh, bool continued) const;
   void DrawContactLine(CPageBuilder &page, int speaker, int base) const;
   int UnpreparedRange() const;
 

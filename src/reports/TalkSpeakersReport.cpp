@@ -45,19 +45,27 @@ CEntryListReport::Shape CTalkSpeakersReport::ShapeOf(int entry) const {
   return {lh / 2 + lh + lh / 3, (count + 1) / 2, lh, 0};
 }
 
-void CTalkSpeakersReport::DrawHead(CPageBuilder &page, int entry, int cursorY) const {
+void CTalkSpeakersReport::DrawHead(CPageBuilder &page, int entry, int cursorY,
+                                   bool continued) const {
   const int talk = entry + 1;
   const int yh = Base(cursorY + metrics.lineHeight / 2) - metrics.dpiY / 4;
   const CReportBands bands(doc.settings, metrics, Fonts());
-  const int height =
-      std::max(Fonts().CharHeight(FontSlot::Text), Fonts().CharHeight(FontSlot::Speaker));
-  const bool white = bands.DrawEntryBand(page, yh, height);
+  const bool white =
+      bands.DrawEntryBand(page, yh, Fonts().Font(FontSlot::Text), Fonts().Font(FontSlot::Speaker));
   const QColor colour = white ? QColor(Qt::white) : Fonts().Colour(FontSlot::Speaker);
-  const int lm = metrics.leftMargin;
-  page.Text(lm, yh, LoadText(1134).replace(QStringLiteral("%1"), doc.TalkNumberText(talk)),
-            Fonts().Font(FontSlot::Speaker), colour);
-  page.Text(metrics.dpiX + lm, yh, doc.TalkDisplayName(talk, 0), Fonts().Font(FontSlot::Text),
-            colour);
+  const int lm = metrics.textLeft;
+  const QString number = LoadText(1134).replace(QStringLiteral("%1"), doc.TalkNumberText(talk));
+  const QFont &numberFont = Fonts().Font(FontSlot::Speaker);
+  page.Text(lm, yh, number, numberFont, colour);
+  const int titleX = std::max(metrics.X(metrics.dpiX),
+                              lm + CPageBuilder::Width(numberFont, number) + metrics.dpiX / 10);
+  const QString more = continued ? QStringLiteral(" (devam)") : QString();
+  const QFont &font = Fonts().Font(FontSlot::Text);
+  page.Text(titleX, yh,
+            CPageBuilder::Fitted(doc.TalkDisplayName(talk, 0), font,
+                                 metrics.textRight - titleX - CPageBuilder::Width(font, more)) +
+                more,
+            font, colour);
 }
 
 QString CTalkSpeakersReport::SpeakerText(int speaker) const {
@@ -72,8 +80,13 @@ QString CTalkSpeakersReport::SpeakerText(int speaker) const {
 void CTalkSpeakersReport::DrawRow(CPageBuilder &page, int entry, int row, int cursorY) const {
   const std::vector<int> &speakers = speakersOfTalk[std::size_t(entry)];
   const int y = Base(cursorY) - metrics.lineHeight - metrics.lineHeight / 2;
-  const int x = metrics.dpiX / 10 + metrics.leftMargin;
-  for (int j = 2 * row; j < std::min(2 * row + 2, int(speakers.size())); ++j)
-    page.Text(x + (j % 2) * 4 * metrics.dpiX, y, SpeakerText(speakers[std::size_t(j)]),
-              Fonts().Font(FontSlot::SmallText), Fonts().Colour(FontSlot::SmallText));
+  const int x = metrics.dpiX / 10 + metrics.textLeft, second = metrics.X(4 * metrics.dpiX);
+  const QFont &font = Fonts().Font(FontSlot::SmallText);
+  for (int j = 2 * row; j < std::min(2 * row + 2, int(speakers.size())); ++j) {
+    const int at = j % 2 == 0 ? x : x + second - metrics.textLeft;
+    const int end =
+        j % 2 == 0 ? x + second - metrics.textLeft - metrics.dpiX / 10 : metrics.textRight;
+    page.Text(at, y, CPageBuilder::Fitted(SpeakerText(speakers[std::size_t(j)]), font, end - at),
+              font, Fonts().Colour(FontSlot::SmallText));
+  }
 }

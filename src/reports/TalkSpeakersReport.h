@@ -20,7 +20,7 @@ protected:
   int LineHeight() const override;
   int EntryCount() const override { return int(speakersOfTalk.size()); }
   Shape ShapeOf(int entry) const override;
-  void DrawHead(CPageBuilder &page, int entry, int cursorY) const override;
+  void DrawHead(CPageBuilder &page, int entry, int cursorY, bool continued) const override;
   void DrawRow(CPageBuilder &page, int entry, int row, int cursorY) const override;
 
 private:

@@ -23,6 +23,7 @@ int CWeekListReport::Paginate(const ReportDevice &target) {
   metrics = PageMetrics::For(device, doc.settings);
   metrics.lineHeight = LineHeight(device.dpiY);
   metrics.halfLine = metrics.lineHeight / 2;
+  CReportBands::FitHeader(metrics, *fonts, device, doc.settings, Title());
   pages = std::max(1, CountPages());
   return pages;
 }
@@ -30,13 +31,14 @@ int CWeekListReport::Paginate(const ReportDevice &target) {
 ReportPage CWeekListReport::LayoutPage(int page) const {
   if (!fonts || page < 0 || page >= pages)
     return {};
-  CPageBuilder builder(device.PageHeight() - device.dpiY / 4);
+  CPageBuilder builder(metrics);
   const CReportBands bands(doc.settings, metrics, *fonts);
   bands.DrawHeader(builder, device, Title());
   if (Empty())
     DrawNothingToShow(builder);
   else
     DrawPage(builder, page);
+  bands.DrawFooter(builder, device, page, pages);
   return builder.Take();
 }
 
@@ -55,7 +57,7 @@ QString CWeekListReport::EventText(std::uint16_t flags) {
 }
 
 void CWeekListReport::DrawNothingToShow(CPageBuilder &page) const {
-  page.Text(metrics.leftMargin + metrics.dpiX / 10, metrics.topOffset + 4 * metrics.lineHeight,
+  page.Text(metrics.textLeft + metrics.dpiX / 10, metrics.topOffset + 4 * metrics.lineHeight,
             NothingToShowText(), fonts->Font(FontSlot::Text), fonts->Colour(FontSlot::Text));
 }
 
@@ -69,7 +71,7 @@ void CWeekListReport::FlowRows(CPageBuilder &page, int count, int cursorY,
     const RowShape s = shape(row);
     const bool last = row + 1 == count;
     if (!allowed(row, cursorY) || y + s.span > bottom || (!last && y + s.advance > bottom)) {
-      Text(page, metrics.dpiX / 10 + metrics.leftMarginCapped, y, QStringLiteral("…"));
+      Text(page, metrics.dpiX / 10 + metrics.textLeft, y, QStringLiteral("…"));
       return;
     }
     draw(row, y);

@@ -33,7 +33,7 @@ private:
   int ColumnLeft(int column) const;
   void DrawYears(CPageBuilder &page, int top) const;
   void DrawGrid(CPageBuilder &page, int top, int rows) const;
-  void DrawTalk(CPageBuilder &page, int talk, int cursorY) const;
+  void DrawTalk(CPageBuilder &page, int talk, int row, int gridTop) const;
   void DrawCell(CPageBuilder &page, int talk, int column, int baseline) const;
 
   const CQrDoc &doc;

@@ -122,29 +122,35 @@ private slots:
     COutgoingNoticeReport report(*l.doc, l.week, 2);
     RecordingDevice device(Dpi, Dpi);
     Record(report, device);
+    // With both margins at 0 the frame keeps 5 mm from the sheet's edges,
+    // and the title with its band keeps it from the top.
+    const PageMetrics &m = report.Metrics();
+    const int left = m.textLeft, top = m.topMargin, y0 = top + Dpi;
+    QVERIFY(left > 0 && top > Top);
     const auto *title = Only(device, LoadText(1159));
     QVERIFY(title);
-    QCOMPARE(title->at.y(), qreal(Top));
+    QCOMPARE(title->at.y(), qreal(top));
     const auto *date = Only(device, QStringLiteral("Haz 19, 2024"));
     QVERIFY(date);
-    QCOMPARE(date->at, QPointF(0, Top + Dpi / 2));
+    QCOMPARE(date->at, QPointF(left, top + Dpi / 2));
     const auto *name = Only(device, QStringLiteral("Ali Kaya"));
     QVERIFY(name);
-    QCOMPARE(name->at, QPointF(2 * Dpi, Top + Dpi / 2));
+    QCOMPARE(name->at, QPointF(left + 2 * Dpi, top + Dpi / 2));
     QVERIFY(Only(device, QStringLiteral("Yer: Bornova")));
-    QCOMPARE(Only(device, QStringLiteral("19:30"))->at, QPointF(Dpi / 10, Y0 - Dpi / 10));
-    const QString talk = LoadText(1041) + " - " + LoadText(412) + " ( 12 ) ";
+    QCOMPARE(Only(device, QStringLiteral("19:30"))->at, QPointF(left + Dpi / 10, y0 - Dpi / 10));
+    const QString talk = LoadText(1041) + " - " + LoadText(412) + " ( 12 )";
     QVERIFY(Only(device, talk));
-    QCOMPARE(Only(device, talk)->at.y(), qreal(Y0 - Dpi / 10));
-    QCOMPARE(Only(device, "( Çarşamba )")->at.y(), qreal(Y0 + Dpi / 8));
+    QCOMPARE(Only(device, talk)->at.y(), qreal(y0 - Dpi / 10));
+    QCOMPARE(Only(device, "( Çarşamba )")->at.y(), qreal(y0 + Dpi / 8));
     QVERIFY(Only(device, LoadText(1177) + " ( Merkez )"));
-    QCOMPARE(Only(device, LoadText(1177) + " ( Bornova )")->at, QPointF(4 * Dpi, Y0 + 2 * Dpi / 4));
-    QCOMPARE(Only(device, "Ahmet Koç")->at, QPointF(Dpi / 5, Y0 + 3 * Dpi / 4));
-    QCOMPARE(Only(device, "0232 111 11 11")->at, QPointF(Dpi / 5 + Dpi / 10, Y0 + Dpi));
-    QCOMPARE(Only(device, "0232 222 22 22")->at, QPointF(4 * Dpi + Dpi / 5, Y0 + Dpi));
-    QCOMPARE(Only(device, LoadText(1161))->at, QPointF(Dpi / 10, Top + 3 * Dpi));
-    QCOMPARE(Only(device, "0232 444 44 44")->at.y(), qreal(Top + 3 * Dpi));
-    QCOMPARE(Only(device, "Bornova / İzmir")->at, QPointF(Dpi / 5, Top + 3 * Dpi + Dpi / 2));
+    QCOMPARE(Only(device, LoadText(1177) + " ( Bornova )")->at,
+             QPointF(left + 4 * Dpi, y0 + 2 * Dpi / 4));
+    QCOMPARE(Only(device, "Ahmet Koç")->at, QPointF(left + Dpi / 5, y0 + 3 * Dpi / 4));
+    QCOMPARE(Only(device, "0232 111 11 11")->at, QPointF(left + Dpi / 5 + Dpi / 10, y0 + Dpi));
+    QCOMPARE(Only(device, "0232 222 22 22")->at, QPointF(left + 4 * Dpi + Dpi / 5, y0 + Dpi));
+    QCOMPARE(Only(device, LoadText(1161))->at, QPointF(left + Dpi / 10, top + 3 * Dpi));
+    QCOMPARE(Only(device, "0232 444 44 44")->at.y(), qreal(top + 3 * Dpi));
+    QCOMPARE(Only(device, "Bornova / İzmir")->at, QPointF(left + Dpi / 5, top + 3 * Dpi + Dpi / 2));
   }
 
   // The date is the destination's meeting day, Sunday when it has none; a
@@ -191,7 +197,7 @@ private slots:
     Record(lost, device);
     QVERIFY(Only(device, "Ali Kaya"));
     QVERIFY(Only(device, "Haz 23, 2024"));
-    QVERIFY(Only(device, LoadText(1041) + " - " + LoadText(412) + " ( 12 ) "));
+    QVERIFY(Only(device, LoadText(1041) + " - " + LoadText(412) + " ( 12 )"));
     QVERIFY(Only(device, LoadText(1177) + " ( Merkez )"));
     QVERIFY(device.Find(LoadText(1161)).empty());
     QVERIFY(device.Find("19:30").empty());
@@ -219,13 +225,19 @@ private slots:
     QVERIFY(notice.MapProblem().isEmpty());
     RecordingDevice device(Dpi, Dpi);
     Record(notice, device);
-    QCOMPARE(PicturesAt(device, QRectF(Dpi / 4, Top + 9 * Dpi / 2, 7 * Dpi, 5 * Dpi)), 1);
+    const PageMetrics &m = notice.Metrics();
+    QCOMPARE(PicturesAt(device,
+                        QRectF(m.textLeft + Dpi / 4, m.topMargin + 9 * Dpi / 2, 7 * Dpi, 5 * Dpi)),
+             1);
 
     CIncomingLetterReport letter(*l.doc, l.week);
     QVERIFY(letter.MapProblem().isEmpty());
     RecordingDevice paper(Dpi, Dpi);
     Record(letter, paper);
-    QCOMPARE(PicturesAt(paper, QRectF(Dpi / 4, Top + 5 * Dpi, 7 * Dpi, 5 * Dpi - Dpi / 5)), 1);
+    const PageMetrics &n = letter.Metrics();
+    QCOMPARE(PicturesAt(paper, QRectF(n.textLeft + Dpi / 4, n.topMargin + 5 * Dpi, 7 * Dpi,
+                                      5 * Dpi - Dpi / 5)),
+             1);
   }
 
   // A map that cannot be read is said once, when the report is made, and
@@ -264,20 +276,29 @@ private slots:
     CIncomingLetterReport report(*l.doc, l.week);
     RecordingDevice device(Dpi, Dpi);
     Record(report, device);
+    // The frame keeps 5 mm from the sheet's edge though the margin is 0.
+    const int x = report.Metrics().textLeft, Top = report.Metrics().topMargin;
+    QVERIFY(x > 0);
     const int top = Top + Dpi / 8, lh = Dpi / 4;
-    QCOMPARE(Only(device, "Ahmet Koç")->at, QPointF(Dpi / 3, top + lh));
-    QCOMPARE(Only(device, "Gül Sok. 5")->at, QPointF(Dpi / 3, top + 2 * lh));
-    QCOMPARE(Only(device, LoadText(1168) + ":")->at, QPointF(5 * Dpi, top + lh));
-    QCOMPARE(Only(device, "0232 111 11 11")->at, QPointF(6 * Dpi, top + lh));
-    QCOMPARE(Only(device, "Haziran 12, 2024")->at, QPointF(Dpi / 3, top + 4 * lh));
-    QCOMPARE(Only(device, "Hasan Er")->at, QPointF(Dpi / 2, top + Dpi + 4 * lh));
-    QCOMPARE(Only(device, "Defne Sok. 7")->at, QPointF(Dpi / 2, top + Dpi + 5 * lh));
+    QCOMPARE(Only(device, "Ahmet Koç")->at, QPointF(x + Dpi / 3, top + lh));
+    QCOMPARE(Only(device, "Gül Sok. 5")->at, QPointF(x + Dpi / 3, top + 2 * lh));
+    QCOMPARE(Only(device, LoadText(1168) + ":")->at, QPointF(x + 5 * Dpi, top + lh));
+    QCOMPARE(Only(device, "0232 111 11 11")->at, QPointF(x + 6 * Dpi, top + lh));
+    QCOMPARE(Only(device, "Haziran 12, 2024")->at, QPointF(x + Dpi / 3, top + 4 * lh));
+    QCOMPARE(Only(device, "Hasan Er")->at, QPointF(x + Dpi / 2, top + Dpi + 4 * lh));
+    QCOMPARE(Only(device, "Defne Sok. 7")->at, QPointF(x + Dpi / 2, top + Dpi + 5 * lh));
     QCOMPARE(Only(device, "Sevgili Er Birader,")->at,
-             QPointF(Dpi / 3, Top + Dpi + Dpi / 5 + 8 * lh));
+             QPointF(x + Dpi / 3, Top + Dpi + Dpi / 5 + 8 * lh));
+    // A short paragraph leaves the closing where it always stands.
     const qreal closing = Top + Dpi + Dpi / 5 + 13 * lh;
     QCOMPARE(Only(device, LoadText(1173))->at.y(), closing);
     QCOMPARE(Only(device, "Ahmet Koç, Konuşma Koordinatörü, Merkez Cemaati")->at,
-             QPointF(Dpi / 3, Top + Dpi + Dpi / 5 + 14 * lh));
+             QPointF(x + Dpi / 3, Top + Dpi + Dpi / 5 + 14 * lh));
+    // The addresses, the paragraph and the closing in the regular weight,
+    // the names in their slot's.
+    QCOMPARE(Only(device, "Gül Sok. 5")->font.weight(), QFont::Normal);
+    QCOMPARE(Only(device, LoadText(1173))->font.weight(), QFont::Normal);
+    QCOMPARE(Only(device, "Hasan Er")->font.weight(), QFont::Bold);
 
     // The paragraph: our meeting day's date, the talk and its number, then
     // the meeting time, hall and telephone.
@@ -287,15 +308,16 @@ private slots:
     QVERIFY(body.contains(QStringLiteral("bekliyoruz. ( #12 ).  Umumi İbadet saatimiz: 10:00.  ")));
     QVERIFY(body.endsWith(QStringLiteral(
         "adresi: Çiçek Cad. 1, Konak.  Telefon: 0232 333 33 33.  Görüşmek üzere.  ")));
-    // Drawn word-wrapped between a third of an inch and seven inches, line
-    // under line from 3.5 inches below the top margin.
+    // Drawn word-wrapped from a third of an inch into the frame to its
+    // right edge, line under line from 3.5 inches below the top margin.
     QStringList words;
     qreal last = 0;
     for (const RecordingDevice::Text &t : device.texts) {
       if (t.at.y() < Top + 10 * lh + Dpi || t.at.y() >= closing)
         continue;
-      QCOMPARE(t.at.x(), qreal(Dpi / 3));
-      QVERIFY(t.at.x() + QFontMetrics(t.font).horizontalAdvance(t.text) <= 7 * Dpi);
+      QCOMPARE(t.at.x(), qreal(x + Dpi / 3));
+      QVERIFY(t.at.x() + QFontMetrics(t.font).horizontalAdvance(t.text) <=
+              report.Metrics().textRight);
       QVERIFY(t.at.y() > last);
       last = t.at.y();
       words << t.text.split(u' ', Qt::SkipEmptyParts);

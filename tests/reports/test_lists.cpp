@@ -234,7 +234,7 @@ private slots:
     QCOMPARE(phone.size(), 1u);
     const qreal right =
         phone[0]->at.x() + QFontMetricsF(phone[0]->font, &device).horizontalAdvance(phone[0]->text);
-    QVERIFY(qAbs(right - (7.5 * 96 + 96 * b.doc->settings.leftMargin / 100)) <= 2);
+    QVERIFY(qAbs(right - (8 * 96 - 96 * b.doc->settings.leftMargin / 100)) <= 2);
     QVERIFY(AllOnTheirPages(device, 96));
   }
 
@@ -296,6 +296,54 @@ private slots:
     RecordingDevice device(96, 96);
     QCOMPARE(Record(report, device), 6);
     QCOMPARE(PagesOf(device, QStringLiteral("Konu 200")), (std::vector<int>{5}));
+  }
+
+  // However many entries there are, a list of several pages numbers every
+  // page and never leaves one entry alone on its last page.
+  void pagesNumberedNoEntryAlone() {
+    TestDocument t;
+    CQrDoc &doc = t.Open(Today);
+    doc.ReadFonts(false);
+    for (int n = 1; n <= 90; ++n) {
+      const QString name = QStringLiteral("Cemaat %1").arg(n, 3, 10, QChar(u'0'));
+      AddCongregation(doc, name);
+      CCoordinatorsReport report(doc);
+      RecordingDevice device(96, 96);
+      const int pages = Record(report, device);
+      std::map<int, int> perPage;
+      for (int i = 1; i <= n; ++i)
+        for (int page : PagesOf(device, QStringLiteral("Cemaat %1").arg(i, 3, 10, QChar(u'0'))))
+          ++perPage[page];
+      QCOMPARE(int(perPage.size()), pages);
+      if (pages > 1)
+        QVERIFY2(perPage[pages - 1] >= 2, qPrintable(name));
+      for (int page = 0; page < pages; ++page) {
+        const QString footer = QStringLiteral("Sayfa %1 / %2").arg(page + 1).arg(pages);
+        const bool numbered =
+            std::any_of(device.texts.begin(), device.texts.end(),
+                        [&](const auto &x) { return x.page == page && x.text.endsWith(footer); });
+        QCOMPARE(numbered, pages > 1);
+      }
+    }
+  }
+
+  // An entry whose rows run onto the next page repeats its heading there
+  // with "(devam)"; nowhere else does it say so.
+  void continuedEntrySaysSo() {
+    Brothers b;
+    CQrDoc &d = *b.doc;
+    for (int i = 0; i < 140; ++i)
+      AddBrother(d, QStringLiteral("Kardeş%1").arg(i), QStringLiteral("Soyad"), b.c.bornova, {33});
+    CTalkSpeakersReport report(d);
+    RecordingDevice device(96, 96);
+    QVERIFY(Record(report, device) > 1);
+    std::vector<int> continued;
+    for (const RecordingDevice::Text &text : device.texts)
+      if (text.text.endsWith(QStringLiteral(" (devam)")))
+        continued.push_back(text.page);
+    QVERIFY(!continued.empty());
+    for (int page : continued)
+      QVERIFY(page > 0);
   }
 
   // Nothing to list still gives a page that says so.

@@ -184,11 +184,12 @@ private slots:
     const PageMetrics &m = report.Metrics();
     QCOMPARE(int(outLabel.front()->at.y()), int(heading.front()->at.y()) + 96 / 4);
     QCOMPARE(int(device.Find("Uzak Cemaat ( 18:30 )").size()), 1);
-    // The outgoing talk ends where the local talk's number ends, inside
-    // the canvas.
+    // The outgoing talk ends where the local talk's number ends: at the
+    // right edge of the text frame, as far from the canvas's right edge as
+    // the left margin is from its left one.
     const RecordingDevice::Text *talk = device.Find("Konuşma 12").front();
     QCOMPARE(int(talk->at.x() + QFontMetrics(talk->font).horizontalAdvance(talk->text) + 0.5),
-             7 * 96 + 96 / 2 + m.leftMargin);
+             8 * 96 - m.leftMargin);
     // Each label ends before the name that follows it.
     const auto clear = [&](const QString &label, const QString &value) {
       const RecordingDevice::Text *l = device.Find(label).front();

@@ -38,9 +38,9 @@ int RightEdge(const RecordingDevice::Text &t) {
   return int(t.at.x()) + QFontMetrics(t.font).horizontalAdvance(t.text);
 }
 
-// Inside the cell between two rules, a fortieth of an inch from each.
+// Inside the cell between two rules, a twentieth of an inch from each.
 bool InCell(const RecordingDevice::Text &t, int left, int right) {
-  return t.at.x() >= left + Dpi / 40 && RightEdge(t) <= right - Dpi / 40;
+  return t.at.x() >= left + Dpi / 20 && RightEdge(t) <= right - Dpi / 20;
 }
 
 struct Contacts {
@@ -101,8 +101,8 @@ struct Schedule {
 class WeekListsTest : public QObject {
   Q_OBJECT
 private slots:
-  // 40 weeks make two pages of 36 and 4 ruled rows. Row texts start at
-  // their cell's edge plus the left margin, headings a tenth of an inch in.
+  // 40 weeks make two pages of 36 and 4 ruled rows. Row texts start a
+  // twentieth of an inch after their cell's rule, headings a tenth.
   void localTalkFormPages() {
     Schedule s;
     for (int i = 0; i < 40; i += 3)
@@ -111,16 +111,16 @@ private slots:
     RecordingDevice device(Dpi, Dpi);
     QCOMPARE(Record(report, device), 2);
 
-    // Grid columns: 20 | 104 | 154 | 354 | 554 | 654 | 787.
+    // Grid columns: 20 | 105 | 155 | 335 | 515 | 630 | 780.
     std::vector<int> datesOnPage(2, 0);
+    const int gridTop = Dpi / 2 + Top;
     for (const RecordingDevice::Text &t : device.texts)
-      if (int(t.at.x()) == Dpi / 20 + Left)
+      if (int(t.at.x()) == Dpi / 20 + Left && t.at.y() > gridTop)
         ++datesOnPage[std::size_t(t.page)];
     QCOMPARE(datesOnPage, (std::vector<int>{36, 4}));
-    const int gridTop = Dpi / 2 + Top;
     QCOMPARE(device.Find(LoadText(1036)).size(), 2u); // headings on every page
-    QCOMPARE(device.Find(LoadText(1036)).front()->at, QPointF(154 + 10, gridTop));
-    QCOMPARE(device.Find(LoadText(1168)).front()->at, QPointF(554 + 10, gridTop));
+    QCOMPARE(device.Find(LoadText(1036)).front()->at, QPointF(155 + 10, gridTop));
+    QCOMPARE(device.Find(LoadText(1168)).front()->at, QPointF(515 + 10, gridTop));
     // A heading wider than its column is made smaller, never run into the next.
     const int headings[] = {1289, 1044, 1036, 1057, 1168, 1290};
     for (int k = 0; k + 1 < 6; ++k)
@@ -128,10 +128,9 @@ private slots:
               device.Find(LoadText(headings[k + 1])).front()->at.x());
     const std::vector<const RecordingDevice::Text *> names = device.Find("Ali Kaya");
     QCOMPARE(names.size(), 14u);
-    QCOMPARE(names.front()->at, QPointF(154 + Left, Top + 4 * 25 - (33 - 5)));
-    QCOMPARE(device.Find("Bornova").front()->at.x(), 354.0 + Left);
-    // A number too wide to start at the margin ends at its cell's edge.
-    QVERIFY(InCell(*device.Find("0232 111 1111").front(), 554, 654));
+    QCOMPARE(names.front()->at, QPointF(155 + Dpi / 20, Top + 4 * 25 - (33 - 5)));
+    QCOMPARE(device.Find("Bornova").front()->at.x(), 335.0 + Dpi / 20);
+    QVERIFY(InCell(*device.Find("0232 111 1111").front(), 515, 630));
 
     // The last page's grid: four rows under five rules, six columns.
     int rules = 0, columns = 0;
@@ -174,7 +173,7 @@ private slots:
     const auto noteOf = [&](int i) {
       QString note;
       for (const RecordingDevice::Text &t : device.texts)
-        if (InCell(t, 654, 787) && int(t.at.y()) == row(i))
+        if (InCell(t, 630, 780) && int(t.at.y()) == row(i))
           note = t.text;
       return note;
     };
@@ -196,7 +195,7 @@ private slots:
       if (int(t.at.y()) == row(6) && t.text.startsWith("Muhammed"))
         cut = &t;
     QVERIFY(cut && cut->text.endsWith("…"));
-    QVERIFY(InCell(*cut, 154, 354));
+    QVERIFY(InCell(*cut, 155, 335));
   }
 
   // count = 7 weeks with a reader: rows 0..3, the left column from the
