@@ -242,6 +242,10 @@ bool LocalTalksLogic::ClearOrEndSwap() {
 }
 
 QString LocalTalksLogic::ClearQuestion() const {
+  const WeekRecord r = Current();
+  if (!r.talkNumber && !r.speakerKey && !r.speakerCongregationKey && !r.requestedWeek &&
+      !r.confirmedWeek && !r.reminderWeek)
+    return {}; // nothing to lose
   return QStringLiteral("1 haftanın seçimleri kaldırılacak (%1): konuşma, konuşmacı, cemaat ve "
                         "işaretler.\n\nDevam edilsin mi?")
       .arg(doc.WeekDateText(CurrentWeek(), CaptionDate));

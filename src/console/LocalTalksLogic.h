@@ -78,7 +78,8 @@ public:
   // The clear button: ends swap mode, or empties the week. True when a
   // week changed.
   bool ClearOrEndSwap();
-  // What the clear button asks before it empties the week.
+  // What the clear button asks before it empties the week; empty when the
+  // week holds nothing.
   QString ClearQuestion() const;
 
   TalkPickerInput TalkInput() const;

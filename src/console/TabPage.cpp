@@ -138,7 +138,9 @@ bool CTabPage::eventFilter(QObject *watched, QEvent *event) {
     const bool tick = current.column() >= LocalTalksLogic::Requested;
     // Space or Enter changes the tick under the cursor; Enter elsewhere
     // goes on to the console, which treats it as a double-click.
-    if (current.isValid() && tick && key->modifiers() == Qt::NoModifier &&
+    const Qt::KeyboardModifiers held =
+        key->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
+    if (current.isValid() && tick && !held &&
         (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
          key->key() == Qt::Key_Enter)) {
       CellClicked(current);
@@ -156,7 +158,12 @@ void CTabPage::CellActivated(const QModelIndex &index) {
     ChooseTalk();
     break;
   case LocalTalksLogic::Congregation:
-    ThirdClicked();
+    // A filled week's third button swaps; the congregation is then chosen
+    // with the speaker.
+    if (logic.ControlsOfCurrent().thirdSwaps)
+      ChooseSpeaker();
+    else
+      ThirdClicked();
     break;
   default:
     ChooseSpeaker();
@@ -280,7 +287,8 @@ void CTabPage::ThirdClicked() {
 }
 
 void CTabPage::ClearClicked() {
-  if (!logic.SwapMode() && !doc.Prompts().AskYesNo(logic.ClearQuestion()))
+  const QString question = logic.SwapMode() ? QString() : logic.ClearQuestion();
+  if (!question.isEmpty() && !doc.Prompts().AskYesNo(question))
     return;
   if (logic.ClearOrEndSwap())
     Edited();

@@ -189,7 +189,9 @@ void CTabSchedule::keyPressEvent(QKeyEvent *event) {
   // console only when the list itself did nothing with it, and must not
   // press "Tamam".
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+  const Qt::KeyboardModifiers held =
+      event->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
+  if (enter && !held) {
     if (auto *list = qobject_cast<QAbstractItemView *>(focusWidget())) {
       if (list->currentIndex().isValid())
         emit list->doubleClicked(list->currentIndex());

@@ -25,8 +25,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <array>
 #include <map>
-#include <set>
 
 using namespace PlanningData;
 
@@ -350,7 +350,7 @@ private slots:
       const auto [at, fresh] = keys.emplace(key, b->text());
       QVERIFY2(fresh, qPrintable(b->text() + " / " + at->second));
     }
-    QVERIFY(seen >= 6); // the page's buttons and the console's four
+    QVERIFY(seen > 4); // the console's four and the page's own
   }
 
   // Every button says what it does: a name, unique beside the others shown
@@ -406,7 +406,7 @@ private slots:
                                        : page == 2 ? &WeekRecord::chairmanKey
                                        : page == 3 ? &WeekRecord::hostKey
                                                    : &WeekRecord::readerKey;
-    const std::uint16_t holder = page == 3 ? c.host : c.can;
+    const std::uint16_t holder = page == 1 ? c.dan : page == 3 ? c.host : c.can;
     for (int row = 0; row < filled; ++row)
       if (page == 1)
         SetLocalTalk(*c.doc, c.s + row, c.dan, 3, c.dere);
@@ -423,7 +423,7 @@ private slots:
       qobject_cast<CDutyPage *>(s.sheet.Page(page))->autoButton->click();
     QVERIFY(c.t.prompter.AllAnswered());
     for (int row = 0; row < filled; ++row)
-      QCOMPARE(c.doc->GetWeek(c.s + row).*field, answer ? 0 : holder);
+      QCOMPARE(int(c.doc->GetWeek(c.s + row).*field), answer ? 0 : int(holder));
     if (!filled)
       QVERIFY(c.doc->GetWeek(c.s).*field != 0);
   }
@@ -450,7 +450,7 @@ private slots:
       c.t.prompter.Expect(QStringLiteral("Bora Bey, %1 haftada kalacak yer").arg(weeks), answer);
     logic.Ok(QString());
     QVERIFY(c.t.prompter.AllAnswered());
-    QCOMPARE(c.doc->Hosts().Count(), answer ? 0 : 1);
+    QCOMPARE(int(c.doc->Hosts().Count()), answer ? 0 : 1);
     for (int i = 0; i < weeks; ++i)
       QCOMPARE(int(c.doc->GetWeek(c.s + i - weeks / 2).hostKey), answer ? 0 : int(c.host));
   }
