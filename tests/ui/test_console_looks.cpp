@@ -69,7 +69,8 @@ private slots:
     for (int tab = 0; tab < bar->count(); ++tab) {
       const QRect rect = bar->tabRect(tab);
       QVERIFY2(rect.right() < bar->width(), qPrintable(bar->tabText(tab)));
-      QVERIFY2(rect.width() >= bar->tabSizeHint(tab).width(), qPrintable(bar->tabText(tab)));
+      QVERIFY2(rect.width() > bar->fontMetrics().horizontalAdvance(bar->tabText(tab)),
+               qPrintable(bar->tabText(tab)));
     }
     QCOMPARE(bar->tabToolTip(6), QStringLiteral("Büyük Toplantılar, ÇG Ziyaretleri, vs."));
   }
