@@ -30,7 +30,9 @@ CAboutDlg::CAboutDlg(const QString &directory, QWidget *parent) : QDialog(parent
   icon->setPixmap(ProgramIcon().pixmap(48, 48));
   productLabel = PlainLabel(QStringLiteral("Quoril - Umumi Konuşma Programlama Sistemi"),
                             "productLabel", this);
-  versionLabel = PlainLabel(QStringLiteral("Sürüm 1n           (1.0.14.4)"), "versionLabel", this);
+  // The version the program was built as, the one --version prints.
+  versionLabel = PlainLabel(QStringLiteral("Sürüm %1").arg(QStringLiteral(QUORIL_VERSION)),
+                            "versionLabel", this);
 
   auto *directoryBox = new QGroupBox(QStringLiteral("Dizin"), this);
   directoryLabel = PlainLabel(QDir::toNativeSeparators(directory), "directoryLabel", directoryBox);

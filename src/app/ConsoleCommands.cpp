@@ -13,20 +13,24 @@
 void AddConsolePages(CTabSchedule &sheet, CQrDoc &doc, DialogRunner runner) {
   using namespace ConsolePages;
   const Settings &settings = doc.settings;
+  // Short tab captions (the commands' menu texts where they are short), so
+  // that all seven tabs fit a 1024-pixel screen; the full names are the
+  // tabs' tool tips.
   sheet.AddPage(Index(Summary, settings), new CTDlg(doc), QStringLiteral("Özet"));
   sheet.AddPage(Index(LocalTalks, settings), new CTabPage(doc, runner),
                 QStringLiteral("Yerel Konuşmalar"));
   sheet.AddPage(Index(Chairmen, settings), new CDutyPage(doc, WeekDuty::Chairman, runner),
-                QStringLiteral("Başkanlık Edenler"));
+                QStringLiteral("Başkanlar"), QStringLiteral("Başkanlık Edenler"));
   if (settings.scheduleHosts)
     sheet.AddPage(Index(Hospitality, settings), new CDutyPage(doc, WeekDuty::Host, runner),
                   QStringLiteral("Kalacak Yer"));
   if (settings.assignReaders)
     sheet.AddPage(Index(Readers, settings), new CDutyPage(doc, WeekDuty::Reader, runner),
-                  QStringLiteral("Gözcü Kulesi Okuyucuları"));
+                  QStringLiteral("Okuyucular"), QStringLiteral("Gözcü Kulesi Okuyucuları"));
   sheet.AddPage(Index(Outgoing, settings), new CSched(doc, runner),
-                QStringLiteral("Dışarı Giden Konuşmacılar"));
+                QStringLiteral("Giden Konuşmacılar"), QStringLiteral("Dışarı Giden Konuşmacılar"));
   sheet.AddPage(Index(Events, settings), new CCovisit(doc, runner),
+                QStringLiteral("Toplantılar ve Ziyaretler"),
                 QStringLiteral("Büyük Toplantılar, ÇG Ziyaretleri, vs."));
 }
 

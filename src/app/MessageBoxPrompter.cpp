@@ -12,3 +12,9 @@ bool MessageBoxPrompter::AskYesNo(const QString &text) {
   return QMessageBox::question(parent, ApplicationTitle(), text,
                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
+
+bool MessageBoxPrompter::AskOkCancel(const QString &text) {
+  return QMessageBox::question(parent, ApplicationTitle(), text,
+                               QMessageBox::Ok | QMessageBox::Cancel,
+                               QMessageBox::Ok) == QMessageBox::Ok;
+}

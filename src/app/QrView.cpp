@@ -8,7 +8,9 @@
 #include "store/StringTable.h"
 
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPageSetupDialog>
@@ -196,8 +198,15 @@ QPrinter &CQrView::Printer() {
     // The canvas stands at the sheet's corner; its own margins come from
     // the options.
     printer->setFullPage(true);
-    printer->setDocName(report ? report->JobName() : QString());
   }
+  // The job, and the file the print dialog suggests, are named after the
+  // report shown now; a file printed to before keeps its folder.
+  QString name = report ? report->JobName().trimmed() : QString();
+  name.replace(u'/', u'-');
+  printer->setDocName(name);
+  if (!name.isEmpty() && !printer->outputFileName().isEmpty())
+    printer->setOutputFileName(
+        QFileInfo(printer->outputFileName()).dir().filePath(name + QStringLiteral(".pdf")));
   return *printer;
 }
 

@@ -1,3 +1,4 @@
+#include "app/DialogSizes.h"
 #include "app/MainFrame.h"
 #include "app/MessageBoxPrompter.h"
 #include "app/QtTranslations.h"
@@ -94,6 +95,8 @@ int main(int argc, char *argv[]) {
                            QStringLiteral("quoril"));
   CWindowMemory windowMemory(windowSettings);
   windowMemory.Restore(frame);
+  CDialogSizes dialogSizes(windowSettings);
+  app.installEventFilter(&dialogSizes);
   frame.show();
   const int result = app.exec();
   windowMemory.Save(frame);

@@ -184,6 +184,36 @@ bool DutyLogic::AutoOrClear() {
   return changed;
 }
 
+int DutyLogic::ClearCount() const {
+  if (!ChoiceOffered() || !Holder())
+    return 0;
+  int count = 0;
+  for (WeekNumber week = CurrentWeek(); week <= RunEnd(); ++week)
+    count += Editable(week) && WeekDuties::Holder(Week(week), duty) != 0;
+  return count;
+}
+
+QString DutyLogic::ClearQuestion() const {
+  QString what;
+  switch (duty) {
+  case WeekDuty::Chairman:
+    what = QStringLiteral("başkanlık edeni");
+    break;
+  case WeekDuty::Host:
+    what = QStringLiteral("kalacak yeri");
+    break;
+  case WeekDuty::Reader:
+    what = QStringLiteral("okuyucusu");
+    break;
+  }
+  QString range = doc.WeekDateText(CurrentWeek(), ButtonDate);
+  if (RunEnd() > CurrentWeek())
+    range += QStringLiteral(" - ") + doc.WeekDateText(RunEnd(), ButtonDate);
+  return QStringLiteral("%1 haftanın %2 kaldırılacak (%3).\n\nDevam edilsin mi?")
+      .arg(ClearCount())
+      .arg(what, range);
+}
+
 bool DutyLogic::ToggleSwap() {
   if (!HasMarks())
     return false;

@@ -55,6 +55,10 @@ public:
   // The automatic button: clears the run from the current week when it has
   // a holder, else fills the weeks up to it. True when a week changed.
   bool AutoOrClear();
+  // How many weeks the automatic button would clear; 0 when it fills.
+  int ClearCount() const;
+  // What the automatic button asks before it clears them.
+  QString ClearQuestion() const;
   // The first week of the fill that ends at the current week.
   WeekNumber FillStart() const;
   // The last week of the unbroken run of holders from the current week.

@@ -1,5 +1,6 @@
 #include "console/DutyPage.h"
 
+#include "controls/AccessKey.h"
 #include "controls/RowListModel.h"
 #include "controls/RowListView.h"
 #include "editors/CircuitListDlg.h"
@@ -125,13 +126,16 @@ void CDutyPage::Fill() {
 
 void CDutyPage::ShowControls() {
   const DutyLogic::Controls c = logic.ControlsOfCurrent();
-  const QString alt = mnemonics ? QStringLiteral("&") : QString();
-  autoButton->setText(alt + c.autoText); // Alt+O or Alt+T
-  handButton->setText(alt + QStringLiteral("Kendim Belirleyeyim"));
+  // Alt+T, Alt+K and Alt+D (the console itself holds Z, A, P and U).
+  const auto keyed = [this](const QString &text, QChar key) {
+    return mnemonics ? WithAccessKey(text, key) : QString(text).replace(u'&', QStringLiteral("&&"));
+  };
+  autoButton->setText(keyed(c.autoText, u'T'));
+  handButton->setText(keyed(QStringLiteral("Kendim Belirleyeyim"), u'K'));
   autoButton->setVisible(c.choiceShown);
   handButton->setVisible(c.choiceShown);
   swapButton->setVisible(c.swapShown);
-  swapButton->setText(c.swapText);
+  swapButton->setText(keyed(c.swapText, u'D'));
   swapPrompt->setText(c.swapPrompt);
   unavailableLabel->setVisible(c.unavailableShown);
   unavailableLabel->setText(c.unavailableText);
@@ -162,6 +166,9 @@ void CDutyPage::Edited() {
 }
 
 void CDutyPage::AutoClicked() {
+  // Clearing may take up to 26 weeks at once.
+  if (logic.ClearCount() && !doc.Prompts().AskYesNo(logic.ClearQuestion()))
+    return;
   if (logic.AutoOrClear())
     Edited();
 }

@@ -1,5 +1,6 @@
 #include "console/EventEditorDlg.h"
 
+#include "store/OkCancelQuestion.h"
 #include "store/QrDoc.h"
 #include "store/StringTable.h"
 
@@ -119,7 +120,8 @@ void CEventEditorDlg::accept() {
     doc.Prompts().ShowMessage(LoadText(1087));
     return;
   case EventEditorLogic::Check::Confirm:
-    if (!doc.Prompts().AskYesNo(logic.ConfirmationText()))
+    // The question's words name "Tamam" and "İPTAL".
+    if (!AskOkCancel(doc.Prompts(), logic.ConfirmationText()))
       return;
     break;
   case EventEditorLogic::Check::Ready:

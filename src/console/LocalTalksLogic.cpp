@@ -175,7 +175,8 @@ LocalTalksLogic::Controls LocalTalksLogic::ControlsOfCurrent() const {
     c.clearText = LoadText(1003);
   } else {
     c.choiceButtonsShown = c.editable && !HasEvent(r);
-    c.thirdText = LoadText(Filled(r) ? 1002 : 1011);
+    c.thirdSwaps = Filled(r);
+    c.thirdText = LoadText(c.thirdSwaps ? 1002 : 1011);
     c.clearShown = c.editable && any;
     c.clearText = LoadText(1012);
   }
@@ -238,6 +239,16 @@ bool LocalTalksLogic::ClearOrEndSwap() {
   // A week never stored stays out of history.dat: StoreWeek sets the in-use
   // bit only for a record that differs from a blank week.
   return Store(r);
+}
+
+QString LocalTalksLogic::ClearQuestion() const {
+  const WeekRecord r = Current();
+  if (!r.talkNumber && !r.speakerKey && !r.speakerCongregationKey && !r.requestedWeek &&
+      !r.confirmedWeek && !r.reminderWeek)
+    return {}; // nothing to lose
+  return QStringLiteral("1 haftanın seçimleri kaldırılacak (%1): konuşma, konuşmacı, cemaat ve "
+                        "işaretler.\n\nDevam edilsin mi?")
+      .arg(doc.WeekDateText(CurrentWeek(), CaptionDate));
 }
 
 QString LocalTalksLogic::CaptionWithTalk(const WeekRecord &record) const {

@@ -35,6 +35,7 @@ public:
     QString talkHistoryText;
     bool choiceButtonsShown = false; // talk, speaker and the third button
     QString thirdText;               // "Değiştir" or "Cemaat Seç"
+    bool thirdSwaps = false;         // it reads "Değiştir"
     bool clearShown = false;
     QString clearText;
     bool contactsShown = false;
@@ -77,6 +78,9 @@ public:
   // The clear button: ends swap mode, or empties the week. True when a
   // week changed.
   bool ClearOrEndSwap();
+  // What the clear button asks before it empties the week; empty when the
+  // week holds nothing.
+  QString ClearQuestion() const;
 
   TalkPickerInput TalkInput() const;
   SpeakerPickerInput SpeakerInput() const;

@@ -1,6 +1,7 @@
 #include "console/Sched.h"
 
 #include "console/ContactCardDlg.h"
+#include "controls/AccessKey.h"
 #include "controls/RowListModel.h"
 #include "controls/RowListView.h"
 #include "editors/BrotherListDlg.h"
@@ -52,9 +53,14 @@ void CSched::Layout() {
   dateLabel = label(QStringLiteral("dateLabel"));
   talkButton = button(QStringLiteral("talkButton"), QString());
   congregationButton = button(QStringLiteral("congregationButton"), QString());
+  // Alt keys of this page: K, C, E, D, S, M, G, L, T, R (the console itself
+  // holds Z, A, P and U).
   addButton = button(QStringLiteral("addButton"), QStringLiteral("&Ekle"));
+  addButton->setAccessibleName(QStringLiteral("Giden biraderlere ekle"));
   replaceButton = button(QStringLiteral("replaceButton"), QStringLiteral("&Değiştir"));
+  replaceButton->setAccessibleName(QStringLiteral("Seçili biraderi değiştir"));
   removeButton = button(QStringLiteral("removeButton"), QStringLiteral("&Sil"));
+  removeButton->setAccessibleName(QStringLiteral("Seçili biraderi sil"));
   conflictLabel = label(QStringLiteral("conflictLabel"));
   conflictLabel->setAlignment(Qt::AlignCenter);
   conflictLabel->setWordWrap(true);
@@ -62,14 +68,12 @@ void CSched::Layout() {
       label(QStringLiteral("unavailableLegend"), QStringLiteral("( * = Konuşmacı Yok ! )"));
   availabilityButton = PickerWidgets::MakeHiddenButton(this, QStringLiteral("availabilityButton"));
   historyButton = PickerWidgets::MakeHiddenButton(this, QStringLiteral("historyButton"));
-  contactsButton = button(QStringLiteral("contactsButton"), QStringLiteral("K&işiler"));
+  contactsButton = button(QStringLiteral("contactsButton"), QStringLiteral("Kişi&ler"));
   swapPrompt = label(QStringLiteral("swapPrompt"));
   swapPrompt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   swapPrompt->setWordWrap(true);
   swapButton = button(QStringLiteral("swapButton"), QString());
-  // Beside "Değiştir" (another brother in this slot) it needs telling apart.
   swapButton->setToolTip(QStringLiteral("Bu görevi başka bir haftadakiyle değiştir"));
-  swapButton->setAccessibleDescription(swapButton->toolTip());
   exchangeButton = button(QStringLiteral("exchangeButton"), QString());
   QWidget *headings = PickerWidgets::MakeHeadings(
       this, TabStops,
@@ -106,6 +110,16 @@ void CSched::Connect() {
           [this](const QModelIndex &current) { RowSelected(current.row()); });
   connect(brotherList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex &current) { EntrySelected(current.row()); });
+  // A double-click (or Enter) on a week adds a brother to it; on a brother,
+  // chooses another in his place.
+  connect(weekList, &QListView::doubleClicked, this, [this] {
+    if (!addButton->isHidden())
+      AddClicked();
+  });
+  connect(brotherList, &QListView::doubleClicked, this, [this] {
+    if (!replaceButton->isHidden())
+      ReplaceClicked();
+  });
   connect(addButton, &QPushButton::clicked, this, &CSched::AddClicked);
   connect(replaceButton, &QPushButton::clicked, this, &CSched::ReplaceClicked);
   connect(removeButton, &QPushButton::clicked, this, &CSched::RemoveClicked);
@@ -156,18 +170,26 @@ void CSched::ShowControls() {
   addButton->setVisible(c.addShown);
   for (QPushButton *b : {replaceButton, removeButton, talkButton, congregationButton})
     b->setVisible(c.entryButtonsShown);
-  // Alt+K and Alt+C reach the talk and the congregation.
-  talkButton->setText(u'&' + c.talkText);
-  congregationButton->setText(u'&' + c.congregationText);
+  // Alt+K and Alt+C reach the talk and the congregation, whatever their
+  // names.
+  talkButton->setText(WithAccessKey(c.talkText, u'K'));
+  talkButton->setAccessibleName(QStringLiteral("Konuşma seç: ") + c.talkText);
+  congregationButton->setText(WithAccessKey(c.congregationText, u'C'));
+  congregationButton->setAccessibleName(QStringLiteral("Cemaat seç: ") + c.congregationText);
   unavailableLegend->setVisible(c.unavailableLegendShown);
-  PickerWidgets::ShowButton(availabilityButton, c.availabilityShown ? c.availabilityText : "");
-  PickerWidgets::ShowButton(historyButton, c.historyShown ? c.historyText : "");
+  PickerWidgets::ShowButton(availabilityButton, c.availabilityShown
+                                                    ? WithAccessKey(c.availabilityText, u'M')
+                                                    : QString());
+  PickerWidgets::ShowButton(historyButton,
+                            c.historyShown ? WithAccessKey(c.historyText, u'G') : QString());
   swapPrompt->setVisible(c.swapPromptShown);
   swapPrompt->setText(c.swapPrompt);
   swapButton->setVisible(c.swapShown);
-  swapButton->setText(c.swapText);
+  swapButton->setText(WithAccessKey(c.swapText, u'T'));
+  // Beside "Değiştir" (another brother in this slot) it needs telling apart.
+  swapButton->setAccessibleName(logic.SwapMode() ? QString() : swapButton->toolTip());
   exchangeButton->setVisible(c.exchangeShown);
-  exchangeButton->setText(c.exchangeText);
+  exchangeButton->setText(WithAccessKey(c.exchangeText, u'R'));
   conflictLabel->setVisible(c.conflictShown);
   conflictLabel->setText(c.conflictText);
   contactsButton->setVisible(c.contactsShown);

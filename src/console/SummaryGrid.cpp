@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 CSummaryGrid::CSummaryGrid(const SummaryLogic &logic, QWidget *parent)
     : QWidget(parent), logic(logic) {
   setObjectName(QStringLiteral("grid"));
@@ -14,11 +16,19 @@ CSummaryGrid::CSummaryGrid(const SummaryLogic &logic, QWidget *parent)
   setFocusPolicy(Qt::StrongFocus);
   setAutoFillBackground(true);
   setBackgroundRole(QPalette::Base);
-  setMinimumSize(fontMetrics().averageCharWidth() * 90, fontMetrics().height() * 24);
+}
+
+QSize CSummaryGrid::minimumSizeHint() const {
+  const int room = RowRoom(fontMetrics());
+  int height = SummaryLogic::Rows * room;
+  while (logic.Layout(QSize(1, height)).rowHeight < room)
+    ++height;
+  return {fontMetrics().averageCharWidth() * 90, height};
 }
 
 QSize CSummaryGrid::sizeHint() const {
-  return {fontMetrics().averageCharWidth() * 130, (fontMetrics().height() + 6) * 22};
+  return {fontMetrics().averageCharWidth() * 130,
+          std::max((fontMetrics().height() + 6) * 22, minimumSizeHint().height())};
 }
 
 void CSummaryGrid::PaintText(QPainter &painter, const QRect &band,

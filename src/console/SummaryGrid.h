@@ -2,6 +2,7 @@
 
 #include "console/SummaryLogic.h"
 
+#include <QFontMetrics>
 #include <QWidget>
 
 // The summary's grid: draws the 20 weeks the logic describes, reports a
@@ -15,6 +16,10 @@ public:
   const SummaryLogic &Logic() const { return logic; }
   SummaryLogic::Geometry Geometry() const { return logic.Layout(size()); }
   QSize sizeHint() const override;
+  // Tall enough that every row holds a line of text with room above its
+  // accents ("Ö"), which the row lines would otherwise cut.
+  QSize minimumSizeHint() const override;
+  static int RowRoom(const QFontMetrics &metrics) { return metrics.height() + 4; }
 
 signals:
   void Pressed(int page, int row);

@@ -3,6 +3,7 @@
 #include "console/SummaryGrid.h"
 #include "console/SummaryGridAccessible.h"
 #include "console/SwatchButton.h"
+#include "controls/AccessKey.h"
 #include "store/WeekStatus.h"
 
 #include <QHBoxLayout>
@@ -35,18 +36,32 @@ void CTDlg::Layout() {
   forwardButton->setAccessibleName(QStringLiteral("On hafta ileri"));
   startLabel = new QLabel(this);
   startLabel->setObjectName(QStringLiteral("startLabel"));
+  // Alt keys of this page: 1, I and G (the console itself holds Z, A, P
+  // and U).
   viewButton = button(QStringLiteral("viewButton"),
-                      QStringLiteral("Başkan - Kalacak Yer - Gözcü Kulesi Okuyucularını Görmek "
-                                     "için Enter veya bu düğmeye basın ( B - K - G )"));
+                      WithAccessKey(QStringLiteral("Başkan - Kalacak Yer - Gözcü Kulesi "
+                                                   "Okuyucularını Görmek için Enter veya bu "
+                                                   "düğmeye basın ( B - K - G )"),
+                                    u'G'));
+  viewButton->setAccessibleName(
+      QStringLiteral("Başkan, kalacak yer ve Gözcü Kulesi okuyucularını göster"));
   grid = new CSummaryGrid(logic, this);
   const int statuses[] = {WeekStatus::Complete, WeekStatus::Unconfirmed, WeekStatus::Incomplete,
                           WeekStatus::Unavailable};
   const QString names[] = {QStringLiteral("legendComplete"), QStringLiteral("legendUnconfirmed"),
                            QStringLiteral("legendIncomplete"), QStringLiteral("legendUnavailable")};
+  // A legend says which weeks its colour marks; "Tamam" alone would read as
+  // the console's OK.
+  const QString meanings[] = {
+      QStringLiteral("Renk açıklaması: programı tamam olan haftalar"),
+      QStringLiteral("Renk açıklaması: yerel konuşmacısı onaylanmamış haftalar"),
+      QStringLiteral("Renk açıklaması: programı eksik olan haftalar"),
+      QStringLiteral("Renk açıklaması: konuşmacısı gelemeyecek haftalar")};
   auto *legendRow = new QHBoxLayout;
   for (std::size_t i = 0; i < legends.size(); ++i) {
     legends[i] = new CSwatchButton(statuses[i], SummaryLogic::StatusName(statuses[i]), this);
     legends[i]->setObjectName(names[i]);
+    legends[i]->setAccessibleName(meanings[i]);
     legends[i]->hide();
     legendRow->addWidget(legends[i]);
   }
@@ -78,7 +93,11 @@ void CTDlg::Redraw() {
 
 void CTDlg::ToggleView() {
   logic.ToggleView();
-  viewButton->setText(logic.ToggleText());
+  viewButton->setText(WithAccessKey(logic.ToggleText(), u'G'));
+  viewButton->setAccessibleName(logic.DutiesView()
+                                    ? QStringLiteral("Konuşmaları göster")
+                                    : QStringLiteral("Başkan, kalacak yer ve Gözcü Kulesi "
+                                                     "okuyucularını göster"));
   Redraw();
 }
 

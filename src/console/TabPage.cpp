@@ -2,6 +2,7 @@
 
 #include "console/ContactCardDlg.h"
 #include "console/LocalTalksModel.h"
+#include "controls/AccessKey.h"
 #include "pickers/AvailabilityDlg.h"
 #include "pickers/CongregationVisitsDlg.h"
 #include "pickers/SpeakerHistoryDlg.h"
@@ -13,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -57,14 +59,24 @@ void CTabPage::Layout() {
   weekList->verticalHeader()->hide();
   weekList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   weekList->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-  weekList->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-  weekList->horizontalHeader()->setStretchLastSection(false);
+  // The speaker and congregation columns take the width the dialog has; the
+  // others fit their texts.
+  QHeaderView *header = weekList->horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(LocalTalksLogic::Speaker, QHeaderView::Stretch);
+  header->setSectionResizeMode(LocalTalksLogic::Congregation, QHeaderView::Stretch);
+  header->setStretchLastSection(false);
   weekList->setShowGrid(false);
-  talkButton = Button(QStringLiteral("talkButton"), QStringLiteral("Konuşma &Seç"));
+  // Tab leaves the table for the buttons; the arrow keys move inside it.
+  weekList->setTabKeyNavigation(false);
+  weekList->installEventFilter(this);
+  // Alt keys of this page: K, I, C or D, S or E, L, M, G, R (the console
+  // itself holds Z, A, P and U).
+  talkButton = Button(QStringLiteral("talkButton"), QStringLiteral("&Konuşma Seç"));
   speakerButton = Button(QStringLiteral("speakerButton"), QStringLiteral("Konuşmac&ı Seç"));
   thirdButton = Button(QStringLiteral("thirdButton"), QString());
   clearButton = Button(QStringLiteral("clearButton"), QString());
-  contactsButton = Button(QStringLiteral("contactsButton"), QStringLiteral("&Kişiler"));
+  contactsButton = Button(QStringLiteral("contactsButton"), QStringLiteral("Kişi&ler"));
   availabilityButton = Button(QStringLiteral("availabilityButton"), QString());
   speakerHistoryButton = Button(QStringLiteral("speakerHistoryButton"), QString());
   talkHistoryButton = Button(QStringLiteral("talkHistoryButton"), QString());
@@ -94,6 +106,12 @@ void CTabPage::Layout() {
 
 void CTabPage::Connect() {
   connect(weekList, &QTableView::clicked, this, &CTabPage::CellClicked);
+  // A click already changed a tick; a double-click elsewhere (or Enter)
+  // opens the choice of that column.
+  connect(weekList, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+    if (index.isValid() && index.column() < LocalTalksLogic::Requested)
+      CellActivated(index);
+  });
   connect(weekList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex &current) { RowSelected(current.row()); });
   connect(talkButton, &QPushButton::clicked, this, &CTabPage::ChooseTalk);
@@ -110,12 +128,47 @@ void CTabPage::Build() {
   logic.Rebuild();
   logic.SelectRow(logic.InitialRow());
   Fill();
-  // 26 rows: measuring them once is cheap, and no date or name is cut.
-  weekList->resizeColumnsToContents();
-  for (int column = LocalTalksLogic::Requested; column < LocalTalksLogic::ColumnCount; ++column)
-    weekList->setColumnWidth(column,
-                             weekList->columnWidth(column) + fontMetrics().averageCharWidth() * 2);
   emit SiblingsStale();
+}
+
+bool CTabPage::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == weekList && event->type() == QEvent::KeyPress) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const QModelIndex current = weekList->currentIndex();
+    const bool tick = current.column() >= LocalTalksLogic::Requested;
+    // Space or Enter changes the tick under the cursor; Enter elsewhere
+    // goes on to the console, which treats it as a double-click.
+    const Qt::KeyboardModifiers held =
+        key->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
+    if (current.isValid() && tick && !held &&
+        (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
+         key->key() == Qt::Key_Enter)) {
+      CellClicked(current);
+      return true;
+    }
+  }
+  return CSchedulePage::eventFilter(watched, event);
+}
+
+void CTabPage::CellActivated(const QModelIndex &index) {
+  if (talkButton->isHidden())
+    return; // an event week, or swap mode
+  switch (index.column()) {
+  case LocalTalksLogic::Number:
+    ChooseTalk();
+    break;
+  case LocalTalksLogic::Congregation:
+    // A filled week's third button swaps; the congregation is then chosen
+    // with the speaker.
+    if (logic.ControlsOfCurrent().thirdSwaps)
+      ChooseSpeaker();
+    else
+      ThirdClicked();
+    break;
+  default:
+    ChooseSpeaker();
+    break;
+  }
 }
 
 void CTabPage::Refresh() {
@@ -124,10 +177,15 @@ void CTabPage::Refresh() {
 }
 
 void CTabPage::Fill() {
+  // The cursor keeps its column, so ticks can be changed one after another
+  // from the keyboard.
+  const int column = std::max(weekList->currentIndex().column(), 0);
   model->Reload();
   {
     const QSignalBlocker blocker(weekList->selectionModel());
     weekList->selectRow(logic.SelectedRow());
+    weekList->selectionModel()->setCurrentIndex(model->index(logic.SelectedRow(), column),
+                                                QItemSelectionModel::NoUpdate);
   }
   ShowControls();
 }
@@ -141,16 +199,20 @@ void CTabPage::ShowControls() {
     swapPrompt->setText(c.swapPrompt);
   unavailableLegend->setVisible(c.unavailableLegendShown);
   availabilityButton->setVisible(c.availabilityShown);
-  availabilityButton->setText(c.availabilityText);
+  availabilityButton->setText(WithAccessKey(c.availabilityText, u'M'));
   speakerHistoryButton->setVisible(c.speakerHistoryShown);
-  speakerHistoryButton->setText(c.speakerHistoryText);
+  speakerHistoryButton->setText(WithAccessKey(c.speakerHistoryText, u'G'));
   talkHistoryButton->setVisible(c.talkHistoryShown);
-  talkHistoryButton->setText(c.talkHistoryText);
+  talkHistoryButton->setText(WithAccessKey(c.talkHistoryText, u'R'));
   for (QPushButton *b : {talkButton, speakerButton, thirdButton})
     b->setVisible(c.choiceButtonsShown);
-  thirdButton->setText(c.thirdText);
+  // "Değiştir" here moves the week's talk to another week.
+  thirdButton->setText(WithAccessKey(c.thirdText, c.thirdSwaps ? u'D' : u'C'));
+  thirdButton->setAccessibleName(
+      c.thirdSwaps ? QStringLiteral("Bu haftanın konuşmasını başka bir haftayla değiştir")
+                   : QString());
   clearButton->setVisible(c.clearShown);
-  clearButton->setText(c.clearText);
+  clearButton->setText(WithAccessKey(c.clearText, logic.SwapMode() ? u'E' : u'S'));
   contactsButton->setVisible(c.contactsShown);
   conflictLabel->setVisible(c.conflictShown);
   conflictLabel->setText(c.conflictText);
@@ -225,6 +287,9 @@ void CTabPage::ThirdClicked() {
 }
 
 void CTabPage::ClearClicked() {
+  const QString question = logic.SwapMode() ? QString() : logic.ClearQuestion();
+  if (!question.isEmpty() && !doc.Prompts().AskYesNo(question))
+    return;
   if (logic.ClearOrEndSwap())
     Edited();
   else

@@ -39,6 +39,7 @@ public:
 
 protected:
   void Build() override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   void Layout();
@@ -48,6 +49,8 @@ private:
   void ShowControls();
   void RowSelected(int row);
   void CellClicked(const QModelIndex &index);
+  // A double-click or Enter on a cell: the choice of that column.
+  void CellActivated(const QModelIndex &index);
   void Edited();
   void ChooseTalk();
   void ChooseSpeaker();

@@ -1,17 +1,21 @@
 #include "console/TabSchedule.h"
 
 #include "console/SchedulePage.h"
+#include "controls/AccessKey.h"
 #include "editors/BrotherListDlg.h"
 #include "editors/CongregationListDlg.h"
 #include "store/QrDoc.h"
 #include "store/StringTable.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -22,9 +26,14 @@ CTabSchedule::CTabSchedule(CQrDoc &doc, DialogRunner runner, QWidget *parent)
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   tabs = new QTabWidget(this);
   tabs->setObjectName(QStringLiteral("tabs"));
+  // Every tab stays in sight: no scroll arrows hiding the last ones.
+  tabs->setUsesScrollButtons(false);
+  tabs->setElideMode(Qt::ElideRight);
   connect(tabs, &QTabWidget::currentChanged, this, &CTabSchedule::TabShown);
 
-  editButton = new QPushButton(LoadText(1004), this);
+  // Alt keys: Z, A, P and U here; the pages use others.
+  editButton = new QPushButton(WithAccessKey(LoadText(1004), u'Z'), this);
+  editButton->setAccessibleName(QStringLiteral("Düzenle: cemaatler ve biraderler"));
   editButton->setObjectName(QStringLiteral("editButton"));
   editMenu = new QMenu(editButton);
   editMenu->setObjectName(QStringLiteral("editMenu"));
@@ -37,10 +46,10 @@ CTabSchedule::CTabSchedule(CQrDoc &doc, DialogRunner runner, QWidget *parent)
   connect(brothers, &QAction::triggered, this, [this] { OpenEditor(true); });
   editButton->setMenu(editMenu);
 
-  okButton = new QPushButton(QStringLiteral("Tamam"), this);
+  okButton = new QPushButton(QStringLiteral("T&amam"), this);
   okButton->setObjectName(QStringLiteral("okButton"));
   okButton->setDefault(true);
-  cancelButton = new QPushButton(LoadText(1260), this);
+  cancelButton = new QPushButton(WithAccessKey(LoadText(1260), u'P'), this);
   cancelButton->setObjectName(QStringLiteral("cancelButton"));
   applyButton = new QPushButton(QStringLiteral("&Uygula"), this);
   applyButton->setObjectName(QStringLiteral("applyButton"));
@@ -57,17 +66,43 @@ CTabSchedule::CTabSchedule(CQrDoc &doc, DialogRunner runner, QWidget *parent)
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(tabs);
   layout->addLayout(buttons);
+
+  // The tab widget sees these keys only when no child took them first (a
+  // table moves its cells with Ctrl+Tab and pages with Ctrl+PgDn).
+  const std::pair<QKeySequence, int> steps[] = {
+      {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+      {QKeySequence(Qt::CTRL | Qt::Key_Backtab), -1},
+      {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+      {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}};
+  for (const auto &[keys, step] : steps) {
+    auto *shortcut = new QShortcut(keys, this);
+    connect(shortcut, &QShortcut::activated, this, [this, step = step] { StepPage(step); });
+  }
 }
 
-void CTabSchedule::AddPage(int index, CSchedulePage *page, const QString &caption) {
+void CTabSchedule::StepPage(int step) {
+  const int count = tabs->count();
+  if (count > 0)
+    tabs->setCurrentIndex(((tabs->currentIndex() + step) % count + count) % count);
+}
+
+void CTabSchedule::AddPage(int index, CSchedulePage *page, const QString &caption,
+                           const QString &fullName) {
   if (index < 0 || pages.count(index))
     return;
   pages[index] = page;
   connect(page, &CSchedulePage::SiblingsStale, this, [this, page] { RefreshSiblings(page); });
-  connect(page, &CSchedulePage::Changed, this, [this] { applyButton->setEnabled(true); });
+  connect(page, &CSchedulePage::Changed, this, [this] {
+    changed = true;
+    applyButton->setEnabled(true);
+  });
   connect(page, &CSchedulePage::GoToPage, this, &CTabSchedule::GoToPageAndRow);
   const QSignalBlocker blocker(tabs); // the start page is chosen by the caller
-  tabs->insertTab(int(std::distance(pages.begin(), pages.find(index))), page, caption);
+  const int tab =
+      tabs->insertTab(int(std::distance(pages.begin(), pages.find(index))), page, caption);
+  if (!fullName.isEmpty())
+    tabs->setTabToolTip(tab, fullName);
 }
 
 CSchedulePage *CTabSchedule::Page(int index) const {
@@ -127,6 +162,7 @@ bool CTabSchedule::Apply() {
   const bool eventsSaved = doc.SaveEvents();
   const bool saved = weeksSaved && eventsSaved;
   applyButton->setEnabled(!saved);
+  changed = changed && !saved;
   return saved;
 }
 
@@ -139,10 +175,31 @@ void CTabSchedule::accept() {
 
 void CTabSchedule::reject() {
   // Every change to weeks and events since the files were last written is
-  // discarded, whichever pages made it.
+  // discarded, whichever pages made it; a whole session of planning is not
+  // lost to one key without asking.
+  if (changed && !doc.Prompts().AskYesNo(QStringLiteral("Yapılan değişiklikler kaydedilmesin mi?")))
+    return;
   doc.ReloadSchedule();
   closing = true;
   QDialog::reject();
+}
+
+void CTabSchedule::keyPressEvent(QKeyEvent *event) {
+  // Enter on a list acts on its row, as a double-click does; it reaches the
+  // console only when the list itself did nothing with it, and must not
+  // press "Tamam".
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const Qt::KeyboardModifiers held =
+      event->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
+  if (enter && !held) {
+    if (auto *list = qobject_cast<QAbstractItemView *>(focusWidget())) {
+      if (list->currentIndex().isValid())
+        emit list->doubleClicked(list->currentIndex());
+      event->accept();
+      return;
+    }
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void CTabSchedule::closeEvent(QCloseEvent *event) {

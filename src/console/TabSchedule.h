@@ -15,9 +15,11 @@ class QTabWidget;
 // The scheduling console: one tab per page over the same 26 weeks. Pages
 // are added in tab order by whoever opens the console, so pages it does
 // not know can join. OK and Apply write history.dat and special.dat once;
-// "İptal" reloads both, so every change since they were last written goes.
-// The window frame cannot close it. Its "Düzenle" menu opens the
-// congregation and brother lists (when given a runner for them).
+// "İptal" and Esc reload both, so every change since they were last written
+// goes; after a change they ask first. Enter on a list acts on its row as a
+// double-click does and never closes the console; Ctrl+Tab, Ctrl+PgDn and
+// Ctrl+PgUp change pages from anywhere. The window frame cannot close it. Its "Düzenle" menu opens
+// the congregation and brother lists (when given a runner for them).
 class CTabSchedule : public QDialog {
   Q_OBJECT
 public:
@@ -25,7 +27,10 @@ public:
 
   // Adds a page under its index (the commands' start pages); the tabs
   // follow the indices, so a page may be added before its neighbours exist.
-  void AddPage(int index, CSchedulePage *page, const QString &caption);
+  // A short caption fits seven tabs into a narrow window; the page's full
+  // name is the tab's tool tip.
+  void AddPage(int index, CSchedulePage *page, const QString &caption,
+               const QString &fullName = QString());
   int PageCount() const { return int(pages.size()); }
   // The page under an index; null when no page has it.
   CSchedulePage *Page(int index) const;
@@ -40,6 +45,10 @@ public:
 
   // Writes both files; true when both were written. The console stays open.
   bool Apply();
+  // A page changed something since the console opened or the last Apply.
+  bool HasChanges() const { return changed; }
+  // The next or previous page, wrapping around.
+  void StepPage(int step);
 
   void accept() override;
   void reject() override;
@@ -53,6 +62,7 @@ public:
 
 protected:
   void closeEvent(QCloseEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
 
 private:
   void TabShown(int tab);
@@ -67,4 +77,5 @@ private:
   std::map<int, CSchedulePage *> pages; // by index, in tab order
   // Set while OK or Cancel closes the console, so the close is not refused.
   bool closing = false;
+  bool changed = false;
 };

@@ -2,10 +2,16 @@
 
 #include "store/NameMatch.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
+
+#include <memory>
 
 CTypeAheadListBox::CTypeAheadListBox(QWidget *parent) : QListView(parent) {
   setUniformItemSizes(true);
+  auto timer = std::make_shared<QElapsedTimer>();
+  timer->start();
+  clock = [timer] { return timer->elapsed(); };
 }
 
 void CTypeAheadListBox::keyPressEvent(QKeyEvent *event) {
@@ -22,6 +28,10 @@ void CTypeAheadListBox::keyPressEvent(QKeyEvent *event) {
 }
 
 void CTypeAheadListBox::TypeLetter(QChar letter) {
+  const qint64 now = clock();
+  if (now - lastLetter >= PauseMs)
+    prefix.clear();
+  lastLetter = now;
   prefix += letter;
   int row = FindPrefix(FoldTurkishCase(prefix));
   if (row < 0) {

@@ -7,11 +7,14 @@
 
 // A list that selects the first row beginning with the letters typed so
 // far. Letter case is folded the Turkish way (I with ı, İ with i); other
-// printable characters are swallowed; focus starts a new prefix.
+// printable characters are swallowed; focus, or a pause of a second, starts
+// a new prefix.
 class CTypeAheadListBox : public QListView {
   Q_OBJECT
 public:
   static constexpr int MaxPrefix = 40;
+  // A letter typed this long after the one before starts a new prefix.
+  static constexpr qint64 PauseMs = 1000;
 
   explicit CTypeAheadListBox(QWidget *parent = nullptr);
 
@@ -23,6 +26,9 @@ public:
   void SetPrefixFinder(PrefixFinder finder) { prefixFinder = std::move(finder); }
   // The plain scan.
   int ScanForPrefix(const QString &folded) const;
+  // Milliseconds from any fixed start; tests replace the clock.
+  using Clock = std::function<qint64()>;
+  void SetClock(Clock clock) { this->clock = std::move(clock); }
 
 protected:
   void keyPressEvent(QKeyEvent *event) override;
@@ -35,4 +41,6 @@ private:
 
   QString prefix;
   PrefixFinder prefixFinder;
+  Clock clock;
+  qint64 lastLetter = 0;
 };

@@ -111,10 +111,25 @@ void CircuitListLogic::Rename(int row, const QString &name) {
 }
 
 void CircuitListLogic::Delete(int row) {
-  if (in.hosts)
+  if (in.hosts) {
+    // The deletion clears him from every week of the window, past ones too:
+    // the hosting history goes with him, so he is not deleted unasked.
+    const int key = KeyAt(row);
+    int weeks = 0;
+    for (const WeekRecord &week : doc.Weeks().Slots())
+      weeks += key != 0 && week.hostKey == key;
+    if (weeks > 0 &&
+        !doc.Prompts().AskYesNo(
+            QStringLiteral("%1, %2 haftada kalacak yer olarak yazılı (geçmiş haftalar da). "
+                           "Silinirse bu haftaların hepsinde kalacak yer boş kalır.\n\n"
+                           "Silinsin mi?")
+                .arg(doc.Hosts().HostName(row, false))
+                .arg(weeks)))
+      return;
     doc.DeleteHost(row);
-  else
+  } else {
     doc.DeleteCircuit(row);
+  }
   selectedKey = 0;
 }
 

@@ -111,9 +111,11 @@ QString TalkListLogic::Caption() const {
   case TalkListUse::BrotherTalks:
     break;
   }
-  return QStringLiteral("%1 - %2 konuşmalar")
-      .arg(BrotherName(in.brother))
-      .arg(in.brother.talks.Count());
+  // A brother being added may have no name yet.
+  const QString name = BrotherName(in.brother).trimmed();
+  if (name.isEmpty())
+    return QStringLiteral("Yeni biraderin konuşmaları");
+  return QStringLiteral("%1 - %2 konuşmalar").arg(name).arg(in.brother.talks.Count());
 }
 
 QString TalkListLogic::ToggleText() const {

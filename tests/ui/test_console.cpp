@@ -289,10 +289,13 @@ private slots:
       sheet.SetActivePage(1);
       auto *page = qobject_cast<CTabPage *>(sheet.Page(1));
       page->SelectRow(2);
+      p.t.prompter.Expect(QStringLiteral("1 haftanın seçimleri"), true);
       page->clearButton->click();
       QVERIFY(sheet.applyButton->isEnabled());
       SetLocalTalk(doc, p.s + 9, p.can, 4, p.dere); // as another page would
+      p.t.prompter.Expect(QStringLiteral("kaydedilmesin"), true);
       sheet.cancelButton->click();
+      QVERIFY(p.t.prompter.AllAnswered());
     }
     QCOMPARE(DirectoryContents(p.t.dir.path()), files);
     QVERIFY(SameWeeks(doc.Weeks().Slots(), saved));
@@ -302,6 +305,7 @@ private slots:
     sheet.SetActivePage(1);
     auto *page = qobject_cast<CTabPage *>(sheet.Page(1));
     page->SelectRow(2);
+    p.t.prompter.Expect(QStringLiteral("1 haftanın seçimleri"), true);
     page->clearButton->click();
     sheet.applyButton->click();
     QVERIFY(!sheet.applyButton->isEnabled());
@@ -335,6 +339,7 @@ private slots:
     sheet.SetActivePage(1);
     auto *page = qobject_cast<CTabPage *>(sheet.Page(1));
     page->SelectRow(2);
+    p.t.prompter.Expect(QStringLiteral("1 haftanın seçimleri"), true);
     page->clearButton->click();
     QCOMPARE(page->weekList->model()->index(2, 2).data().toString(), QString());
     const QList<QAction *> actions = sheet.editMenu->actions();

@@ -404,7 +404,7 @@ private slots:
     QTest::keyClick(summary->grid, Qt::Key_Return);
     QVERIFY(sheet.isVisible());
     QVERIFY(summary->Logic().DutiesView());
-    QCOMPARE(summary->viewButton->text(), LoadText(1058));
+    QCOMPARE(summary->viewButton->text().remove(u'&'), LoadText(1058)); // with its Alt key
     sheet.tabs->tabBar()->setFocus();
     QTest::keyClick(sheet.tabs->tabBar(), Qt::Key_Return);
     QVERIFY(sheet.isVisible());

@@ -189,6 +189,7 @@ private slots:
     events->addButton->click();
     QCOMPARE(events->Logic().Rows(), 1);
     QCOMPARE(doc.GetWeek(w.index).speakerKey, 0);
+    w.t.prompter.Expect(QStringLiteral("kaydedilmesin"), true);
     sheet.cancelButton->click();
     QCOMPARE(DirectoryContents(w.t.dir.path()), files);
     QCOMPARE(doc.Events().Events().size(), std::size_t(0));

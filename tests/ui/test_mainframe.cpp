@@ -7,6 +7,7 @@
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
 #include "app/MainPanel.h"
+#include "app/StartOptions.h"
 #include "store/RecordText.h"
 
 #include <QAction>
@@ -375,13 +376,16 @@ private slots:
     QApplication::setFont(original);
   }
 
-  // The About box names the data directory and cannot be resized.
+  // The About box names the data directory and the version the program was
+  // built as (the one --version prints), and cannot be resized.
   void aboutBox() {
     CAboutDlg about(QStringLiteral("/srv/veriler/cemaat"));
     QCOMPARE(about.windowTitle(), QStringLiteral("Quoril Hakkında"));
     QCOMPARE(about.productLabel->text(),
              QStringLiteral("Quoril - Umumi Konuşma Programlama Sistemi"));
-    QCOMPARE(about.versionLabel->text(), QStringLiteral("Sürüm 1n           (1.0.14.4)"));
+    const QString version = StartOptions::VersionText().section(u' ', 1).trimmed();
+    QVERIFY(version.contains(u'.'));
+    QCOMPARE(about.versionLabel->text(), QStringLiteral("Sürüm ") + version);
     QCOMPARE(about.directoryLabel->text(), QStringLiteral("/srv/veriler/cemaat"));
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));

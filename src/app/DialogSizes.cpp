@@ -1,0 +1,44 @@
+#include "app/DialogSizes.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QLayout>
+#include <QScreen>
+#include <QSettings>
+
+QString CDialogSizes::KeyOf(const QDialog &dialog) {
+  // The program's own dialogs are named CSomethingDlg and the like.
+  const QString name = QString::fromLatin1(dialog.metaObject()->className());
+  const bool ours = name.size() > 1 && name[0] == u'C' && name[1].isUpper();
+  const bool fixed =
+      dialog.minimumSize() == dialog.maximumSize() ||
+      (dialog.layout() && dialog.layout()->sizeConstraint() == QLayout::SetFixedSize);
+  if (!ours || fixed || !dialog.isWindow())
+    return {};
+  return QStringLiteral("Dialogs/") + name;
+}
+
+bool CDialogSizes::eventFilter(QObject *watched, QEvent *event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::Show && type != QEvent::Hide)
+    return false;
+  auto *dialog = qobject_cast<QDialog *>(watched);
+  if (!dialog || event->spontaneous())
+    return false;
+  const QString key = KeyOf(*dialog);
+  if (key.isEmpty())
+    return false;
+  if (type == QEvent::Hide) {
+    settings.setValue(key, dialog->size());
+    return false;
+  }
+  QSize size = settings.value(key).toSize();
+  if (!size.isValid())
+    return false;
+  // Never smaller than the dialog needs, never larger than its screen.
+  size = size.expandedTo(dialog->minimumSizeHint()).expandedTo(dialog->minimumSize());
+  if (const QScreen *screen = dialog->screen())
+    size = size.boundedTo(screen->availableGeometry().size());
+  dialog->resize(size);
+  return false;
+}
