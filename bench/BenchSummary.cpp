@@ -17,6 +17,12 @@ void BenchSummary::ReportRuns(const std::vector<Run> &runs) {
       continue;
     const std::string what = name.substr(0, slash);
     const std::string size = name.substr(slash + 1);
+    // A launched program's time is the wall clock's, not this process's.
+    if (what == "startup/window") {
+      startup.emplace_back(size, run.GetAdjustedRealTime() /
+                                     benchmark::GetTimeUnitMultiplier(run.time_unit));
+      continue;
+    }
     if (what != "load" && what != "rawRead" && std::ranges::find(queries, what) == queries.end())
       queries.push_back(what);
     if (std::ranges::find(sizes, size) == sizes.end())
@@ -27,6 +33,15 @@ void BenchSummary::ReportRuns(const std::vector<Run> &runs) {
 }
 
 void BenchSummary::PrintTables() const {
+  if (!startup.empty()) {
+    std::printf("\nStart-up, launch to the window painted (wall clock):\n\n"
+                "| size | ms | to empty |\n|---|---|---|\n");
+    const auto empty =
+        std::ranges::find(startup, std::string("empty"), &std::pair<std::string, double>::first);
+    for (const auto &[size, time] : startup)
+      std::printf("| %s | %.0f | %.2f |\n", size.c_str(), time * 1e3,
+                  empty != startup.end() ? time / empty->second : 0.0);
+  }
   std::printf("\n| size | files | MB | written in s | load ms | raw read ms | load / raw |\n"
               "|---|---|---|---|---|---|---|\n");
   for (int s = 0; s < SampleSets::Count; ++s) {
