@@ -56,14 +56,19 @@ install(FILES ${docs}/copyright ${docs}/changelog.gz DESTINATION ${CMAKE_INSTALL
 
 # cpack -G DEB (scripts/package.sh): quoril_<version>_<arch>.deb. The
 # launcher is written with the program's path at install time, so CPack
-# installs with DESTDIR and the final prefix /usr.
+# installs with DESTDIR and the final prefix /usr (CPACK_INSTALL_PREFIX
+# with DESTDIR).
 set(CPACK_PACKAGE_NAME quoril)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Quoril developers")
 set(CPACK_PACKAGE_CONTACT "${QUORIL_MAINTAINER}")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_SET_DESTDIR ON)
+# cpack installs what was built (scripts/package.sh builds first) instead
+# of building every target, tests and benchmarks included, again.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
