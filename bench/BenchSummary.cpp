@@ -10,7 +10,10 @@ void BenchSummary::ReportRuns(const std::vector<Run> &runs) {
   for (const Run &run : runs) {
     if (run.error_occurred || run.run_type != Run::RT_Iteration)
       continue;
-    const std::string name = run.benchmark_name();
+    std::string name = run.benchmark_name();
+    // Timed by hand (startup/window/<size>/manual_time): the size before.
+    if (const std::string manual = "/manual_time"; name.ends_with(manual))
+      name.resize(name.size() - manual.size());
     // The sample size is the last part of the name ("ui/talkHistory/limit").
     const std::size_t slash = name.rfind('/');
     if (slash == std::string::npos)
