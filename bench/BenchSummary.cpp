@@ -10,13 +10,22 @@ void BenchSummary::ReportRuns(const std::vector<Run> &runs) {
   for (const Run &run : runs) {
     if (run.error_occurred || run.run_type != Run::RT_Iteration)
       continue;
-    const std::string name = run.benchmark_name();
+    std::string name = run.benchmark_name();
+    // Timed by hand (startup/window/<size>/manual_time): the size before.
+    if (const std::string manual = "/manual_time"; name.ends_with(manual))
+      name.resize(name.size() - manual.size());
     // The sample size is the last part of the name ("ui/talkHistory/limit").
     const std::size_t slash = name.rfind('/');
     if (slash == std::string::npos)
       continue;
     const std::string what = name.substr(0, slash);
     const std::string size = name.substr(slash + 1);
+    // A launched program's time is the wall clock's, not this process's.
+    if (what == "startup/window") {
+      startup.emplace_back(size, run.GetAdjustedRealTime() /
+                                     benchmark::GetTimeUnitMultiplier(run.time_unit));
+      continue;
+    }
     if (what != "load" && what != "rawRead" && std::ranges::find(queries, what) == queries.end())
       queries.push_back(what);
     if (std::ranges::find(sizes, size) == sizes.end())
@@ -27,6 +36,15 @@ void BenchSummary::ReportRuns(const std::vector<Run> &runs) {
 }
 
 void BenchSummary::PrintTables() const {
+  if (!startup.empty()) {
+    std::printf("\nStart-up, launch to the window painted (wall clock):\n\n"
+                "| size | ms | to empty |\n|---|---|---|\n");
+    const auto empty =
+        std::ranges::find(startup, std::string("empty"), &std::pair<std::string, double>::first);
+    for (const auto &[size, time] : startup)
+      std::printf("| %s | %.0f | %.2f |\n", size.c_str(), time * 1e3,
+                  empty != startup.end() ? time / empty->second : 0.0);
+  }
   std::printf("\n| size | files | MB | written in s | load ms | raw read ms | load / raw |\n"
               "|---|---|---|---|---|---|---|\n");
   for (int s = 0; s < SampleSets::Count; ++s) {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The usual console output, and at the end one table per sample size:
@@ -18,4 +19,6 @@ private:
   // size → benchmark → seconds per iteration
   std::map<std::string, std::map<std::string, double>> seconds;
   std::vector<std::string> sizes;
+  // startup/window: size → wall-clock seconds from launch to the window
+  std::vector<std::pair<std::string, double>> startup;
 };

@@ -1,4 +1,5 @@
-# Run by `cmake --install`: writes the launcher with the absolute path of
+# Run by `cmake --install`: writes the launcher (named by the program's
+# AppStream id, as the software centre looks it up) with the absolute path of
 # the installed program (the launcher's PATH often lacks ~/.local/bin), so
 # the prefix given at install time is the one used.
 # In: QUORIL_DESKTOP_TEMPLATE, QUORIL_BINDIR, QUORIL_DESKTOP_DIR (where the
@@ -17,6 +18,6 @@ foreach(special "\"" "`" "$")
 endforeach()
 set(QUORIL_EXEC "\"${program}\"")
 string(MD5 prefixHash "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
-set(launcher "${QUORIL_DESKTOP_DIR}/${prefixHash}/quoril.desktop")
+set(launcher "${QUORIL_DESKTOP_DIR}/${prefixHash}/io.github.quoril.Quoril.desktop")
 configure_file("${QUORIL_DESKTOP_TEMPLATE}" "${launcher}" @ONLY)
 file(INSTALL "${launcher}" DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications")

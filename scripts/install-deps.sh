@@ -15,6 +15,9 @@ packages+=(libical-dev)
 packages+=(libcsv-dev)
 # ccache keeps compilations between builds and clones; mold links faster.
 packages+=(ccache mold)
+# The package tests: dpkg-shlibdeps (dpkg-dev) finds the package's
+# dependencies, appstreamcli (appstream) validates its metadata.
+packages+=(dpkg-dev appstream)
 packages+=("$@")
 
 missing=()

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QSettings>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -43,6 +44,35 @@ int AnswerWithoutWindows(const StartOptions &options) {
   return -1;
 }
 
+// With QUORIL_QUIT_WHEN_SHOWN set (the start-up benchmark), the program
+// says "shown" on stdout once the main window has been painted the first
+// time, and ends as if the window were closed.
+class QuitWhenShown : public QObject {
+public:
+  explicit QuitWhenShown(QWidget &window) : window(window) {
+    if (qEnvironmentVariableIsSet("QUORIL_QUIT_WHEN_SHOWN"))
+      qApp->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget *>(watched)->window() == &window) {
+      qApp->removeEventFilter(this);
+      // After the rest of this paint, which draws the whole window.
+      QTimer::singleShot(0, qApp, [] {
+        std::fputs("shown\n", stdout);
+        std::fflush(stdout);
+        QCoreApplication::quit();
+      });
+    }
+    return false;
+  }
+
+private:
+  QWidget &window;
+};
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -62,7 +92,9 @@ int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
   // No display name: the window system would add it to every title with a
   // separator of its own; our titles carry the program's name themselves.
-  QGuiApplication::setDesktopFileName(QStringLiteral("quoril"));
+  // The launcher's name, the program's AppStream id, lets the desktop match
+  // the window with its launcher and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quoril.Quoril"));
   InstallQtTranslations(app);
   MessageBoxPrompter prompter;
   if (dataDirectory.isEmpty()) {
@@ -97,6 +129,7 @@ int main(int argc, char *argv[]) {
   windowMemory.Restore(frame);
   CDialogSizes dialogSizes(windowSettings);
   app.installEventFilter(&dialogSizes);
+  const QuitWhenShown quitWhenShown(frame);
   frame.show();
   const int result = app.exec();
   windowMemory.Save(frame);

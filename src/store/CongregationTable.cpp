@@ -2,6 +2,7 @@
 
 #include "store/DataDirectory.h"
 #include "store/DataFiles.h"
+#include "store/MappedRecords.h"
 #include "store/NameMatch.h"
 #include "store/NameSort.h"
 #include "store/Prompter.h"
@@ -43,8 +44,8 @@ void CCongregationTable::LoadCongregations() {
     RebuildKeys();
     return;
   }
-  const QByteArray bytes =
-      files.ReadRecords(DataFile::Congregations, sizeof(CongregationRecord), MaxRecords);
+  const MappedRecords file(files, DataFile::Congregations, sizeof(CongregationRecord), MaxRecords);
+  const QByteArray &bytes = file.Bytes();
   recordCount = std::uint32_t(std::size_t(bytes.size()) / sizeof(CongregationRecord));
   usedRecords.assign(recordCount, false);
   RebuildKeys();
@@ -320,8 +321,8 @@ std::uint16_t CCongregationTable::TalkCoordinatorOf(int key) const {
 }
 
 std::vector<CongregationRecord> CCongregationTable::ReadAllCongregations() const {
-  const QByteArray bytes =
-      files.ReadRecords(DataFile::Congregations, sizeof(CongregationRecord), MaxRecords);
+  const MappedRecords file(files, DataFile::Congregations, sizeof(CongregationRecord), MaxRecords);
+  const QByteArray &bytes = file.Bytes();
   const std::size_t onDisk = std::size_t(bytes.size()) / sizeof(CongregationRecord);
   std::vector<CongregationRecord> out(entries.size(), CongregationRecord{});
   for (std::size_t pos = 0; pos < entries.size(); ++pos) {

@@ -3,6 +3,14 @@
 #include "store/BitHelpers.h"
 #include "store/SpeakerTable.h"
 
+#include <cstddef>
+
+namespace {
+
+constexpr std::size_t RecordsReadOneByOne = 256;
+
+} // namespace
+
 void CLocalSpeakerList::BuildLocalSpeakers(const CSpeakerTable &speakers, int ourCongregationKey) {
   entries.clear();
   entryOfKeyValid = false;
@@ -11,9 +19,17 @@ void CLocalSpeakerList::BuildLocalSpeakers(const CSpeakerTable &speakers, int ou
       entries.push_back({speakers.Entry(i).key, std::uint16_t(i), 0});
   if (entries.empty())
     return;
-  // One read of the file serves every brother's roles.
-  const QByteArray file = speakers.ReadSpeakerFile();
   SpeakerRecord rec;
+  // A congregation's brothers are read one record each; only many of
+  // them are worth one read of the whole file, which at start-up has just
+  // been read for the index.
+  if (entries.size() <= RecordsReadOneByOne) {
+    for (LocalSpeakerEntry &local : entries)
+      if (speakers.ReadSpeaker(local.speakerIndex, rec) != 0)
+        local.roles = rec.localRoles;
+    return;
+  }
+  const QByteArray file = speakers.ReadSpeakerFile();
   for (LocalSpeakerEntry &local : entries)
     if (CSpeakerTable::RecordOf(file, speakers.Entry(local.speakerIndex), rec))
       local.roles = rec.localRoles;

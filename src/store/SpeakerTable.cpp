@@ -1,6 +1,7 @@
 #include "store/SpeakerTable.h"
 
 #include "store/DataDirectory.h"
+#include "store/MappedRecords.h"
 #include "store/NameSort.h"
 #include "store/Prompter.h"
 #include "store/StringTable.h"
@@ -42,7 +43,8 @@ void CSpeakerTable::LoadSpeakers(bool byFirstName) {
       recordCount = 1;
     return;
   }
-  const QByteArray bytes = ReadSpeakerFile();
+  const MappedRecords file(files, DataFile::Speakers, RecordSize::Speaker, MaxRecords);
+  const QByteArray &bytes = file.Bytes();
   recordCount = std::uint32_t(bytes.size()) / RecordSize::Speaker;
   entries.reserve(recordCount);
   SpeakerRecord rec;

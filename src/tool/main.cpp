@@ -5,6 +5,7 @@
 #include "tool/PackageCommand.h"
 #include "tool/ProgrammeCommand.h"
 #include "tool/RenderCommand.h"
+#include "tool/RuntimeDirectory.h"
 #include "tool/SampleCommand.h"
 #include "tool/TalksCommand.h"
 
@@ -47,6 +48,7 @@ int main(int argc, char *argv[]) {
   // offscreen platform, so no other command needs a display.
   if (argc > 1 && qstrcmp(argv[1], "render") == 0) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const PrivateRuntimeDirectory runtimeDirectory;
     QGuiApplication app(argc, argv);
     return RunRender(QCoreApplication::arguments().mid(2));
   }
@@ -57,6 +59,10 @@ int main(int argc, char *argv[]) {
     return 2;
   }
   const QString command = arguments.takeFirst();
+  if (command == u"--help" || command == u"-h" || command == u"help") {
+    std::fputs(usage, stdout);
+    return 0;
+  }
   if (command == u"dump")
     return RunDump(arguments);
   if (command == u"sample")

@@ -7,6 +7,7 @@
 #include "store/StringTable.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -200,6 +201,27 @@ private slots:
     while (doc.GetWeek(empty).outSpeakerKeys[5] != 0)
       ++empty;
     QVERIFY(render({"outgoing-notice", "--slot", "5"}, empty).contains("konuşmacı yok"));
+  }
+
+  // Without XDG_RUNTIME_DIR (cron, CI) the drawing runs in a private
+  // runtime folder that is gone afterwards, and stderr stays empty.
+  void withoutRuntimeDirectory() {
+    QTemporaryDir dir, temp;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("XDG_RUNTIME_DIR");
+    environment.insert("TMPDIR", temp.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    const QString pdf = QDir(dir.path()).filePath("p.pdf");
+    process.start(QStringLiteral(QUORIL_TOOL_PATH),
+                  {"render", "programme", "--from", "2024-06-12", "--weeks", "2", "--out", pdf,
+                   "--dir", dir.path(), "--today", "2024-06-12"});
+    QVERIFY(process.waitForFinished(180000));
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    QCOMPARE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
   }
 
   // A file that cannot be written is a failure while working.

@@ -216,6 +216,23 @@ private slots:
     QCOMPARE(talks[231].toObject().value("title").toString(), QStringLiteral("Düğün"));
   }
 
+  // --help answers on stdout with the usage of every command and succeeds.
+  void help_data() {
+    QTest::addColumn<QString>("option");
+    QTest::newRow("--help") << "--help";
+    QTest::newRow("-h") << "-h";
+    QTest::newRow("help") << "help";
+  }
+  void help() {
+    QFETCH(QString, option);
+    const ToolRun run = RunTool({option});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.isEmpty());
+    for (const char *command :
+         {"quoril-tool dump", "quoril-tool sample", "quoril-tool render", "quoril-tool csv import"})
+      QVERIFY2(run.out.contains(command), command);
+  }
+
   void badArguments_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("no command") << QStringList{};
