@@ -83,7 +83,7 @@ private slots:
     QVERIFY(p.proposed.value(0).endsWith(QStringLiteral("/Mehmet Yıldız.ics")));
     const QByteArray ics = ReadAll(path + QStringLiteral(".ics"));
     QCOMPARE(ics.count("BEGIN:VEVENT"), 2);
-    QVERIFY(ics.contains(QStringLiteral("UID:w%1-out-%2@").arg(p.week + 1).arg(p.mehmet).toUtf8()));
+    QVERIFY(ics.contains(QStringLiteral("UID:w%1-out-1@").arg(p.week + 1).toUtf8()));
   }
 
   // Nothing to export: a message and no chooser; a cancelled chooser: no
