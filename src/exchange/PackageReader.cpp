@@ -28,6 +28,7 @@ constexpr std::uint8_t DutyRoleBits = 0x16;
 constexpr std::uint8_t OfficeBits =
     PackageFormat::EldersCoordinator | PackageFormat::TalkCoordinator | PackageFormat::Secretary;
 
+// A text or zero area of a record, and the name a message gives it.
 struct Field {
   std::size_t offset;
   std::size_t width;
@@ -35,32 +36,40 @@ struct Field {
 };
 
 constexpr Field CongregationTexts[] = {
-    {offsetof(PackageCongregationRecord, name), 50, "cemaat adı"},
-    {offsetof(PackageCongregationRecord, hallAddress1), 41, "salon adresi 1"},
-    {offsetof(PackageCongregationRecord, hallAddress2), 41, "salon adresi 2"},
-    {offsetof(PackageCongregationRecord, phone1), 16, "telefon 1"},
-    {offsetof(PackageCongregationRecord, phone2), 16, "telefon 2"},
-    {offsetof(PackageCongregationRecord, meetingTimeOdd), 10, "tek dönem ibadet saati"},
-    {offsetof(PackageCongregationRecord, meetingTimeEven), 10, "çift dönem ibadet saati"},
-    {offsetof(PackageCongregationRecord, circuitName), 50, "çevre adı"},
+    {offsetof(PackageCongregationRecord, name), sizeof PackageCongregationRecord::name,
+     "cemaat adı"},
+    {offsetof(PackageCongregationRecord, hallAddress1),
+     sizeof PackageCongregationRecord::hallAddress1, "salon adresi 1"},
+    {offsetof(PackageCongregationRecord, hallAddress2),
+     sizeof PackageCongregationRecord::hallAddress2, "salon adresi 2"},
+    {offsetof(PackageCongregationRecord, phone1), sizeof PackageCongregationRecord::phone1,
+     "telefon 1"},
+    {offsetof(PackageCongregationRecord, phone2), sizeof PackageCongregationRecord::phone2,
+     "telefon 2"},
+    {offsetof(PackageCongregationRecord, meetingTimeOdd),
+     sizeof PackageCongregationRecord::meetingTimeOdd, "tek dönem ibadet saati"},
+    {offsetof(PackageCongregationRecord, meetingTimeEven),
+     sizeof PackageCongregationRecord::meetingTimeEven, "çift dönem ibadet saati"},
+    {offsetof(PackageCongregationRecord, circuitName),
+     sizeof PackageCongregationRecord::circuitName, "çevre adı"},
 };
 constexpr Field CongregationZeros[] = {
-    {offsetof(PackageCongregationRecord, zero1), 20, nullptr},
-    {offsetof(PackageCongregationRecord, zero2), 130, nullptr},
+    {offsetof(PackageCongregationRecord, zero1), sizeof PackageCongregationRecord::zero1, nullptr},
+    {offsetof(PackageCongregationRecord, zero2), sizeof PackageCongregationRecord::zero2, nullptr},
 };
 constexpr Field BrotherTexts[] = {
-    {offsetof(PackageBrotherRecord, firstName), 50, "adı"},
-    {offsetof(PackageBrotherRecord, lastName), 20, "soyadı"},
-    {offsetof(PackageBrotherRecord, address1), 41, "adres 1"},
-    {offsetof(PackageBrotherRecord, address2), 41, "adres 2"},
-    {offsetof(PackageBrotherRecord, phone1), 16, "telefon 1"},
-    {offsetof(PackageBrotherRecord, phone2), 16, "telefon 2"},
-    {offsetof(PackageBrotherRecord, phone3), 16, "telefon 3"},
-    {offsetof(PackageBrotherRecord, email), 48, "e-posta"},
+    {offsetof(PackageBrotherRecord, firstName), sizeof PackageBrotherRecord::firstName, "adı"},
+    {offsetof(PackageBrotherRecord, lastName), sizeof PackageBrotherRecord::lastName, "soyadı"},
+    {offsetof(PackageBrotherRecord, address1), sizeof PackageBrotherRecord::address1, "adres 1"},
+    {offsetof(PackageBrotherRecord, address2), sizeof PackageBrotherRecord::address2, "adres 2"},
+    {offsetof(PackageBrotherRecord, phone1), sizeof PackageBrotherRecord::phone1, "telefon 1"},
+    {offsetof(PackageBrotherRecord, phone2), sizeof PackageBrotherRecord::phone2, "telefon 2"},
+    {offsetof(PackageBrotherRecord, phone3), sizeof PackageBrotherRecord::phone3, "telefon 3"},
+    {offsetof(PackageBrotherRecord, email), sizeof PackageBrotherRecord::email, "e-posta"},
 };
 constexpr Field BrotherZeros[] = {
-    {offsetof(PackageBrotherRecord, zero1), 32, nullptr},
-    {offsetof(PackageBrotherRecord, zero2), 50, nullptr},
+    {offsetof(PackageBrotherRecord, zero1), sizeof PackageBrotherRecord::zero1, nullptr},
+    {offsetof(PackageBrotherRecord, zero2), sizeof PackageBrotherRecord::zero2, nullptr},
 };
 
 bool AllZero(const char *bytes, std::size_t size) {
@@ -161,7 +170,11 @@ bool CPackageReader::ReadFile(const QString &path, Package &out, QString *error)
     *error = QStringLiteral("%1 bir paket için fazla büyük.").arg(path);
     return false;
   }
-  return Parse(bytes, out, error);
+  if (!Parse(bytes, out, error)) {
+    *error = QStringLiteral("%1: %2").arg(path, *error);
+    return false;
+  }
+  return true;
 }
 
 bool CPackageReader::Parse(QByteArrayView bytes, Package &out, QString *error) {

@@ -252,6 +252,7 @@ void PackageToolTest::damagedPackages() {
   QCOMPARE(run.exitCode, 2);
   QVERIFY(run.out.isEmpty());
   QVERIFY2(QString::fromUtf8(run.err).contains(reason), run.err.constData());
+  QVERIFY(run.err.contains("bozuk.c1d: "));
   QVERIFY(DirectoryContents(source.path()) == before);
 }
 
