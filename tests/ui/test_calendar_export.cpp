@@ -112,8 +112,7 @@ private slots:
     QVERIFY(p.Export(out).ExportOutgoing(p.week, 0));
     QVERIFY(p.Export(in).ExportIncoming(p.week + 1));
     QCOMPARE(ReadAll(out).count("BEGIN:VEVENT"), 1);
-    QVERIFY(ReadAll(in).contains(
-        QStringLiteral("UID:w%1-talk-%2@").arg(p.week + 2).arg(p.ali).toUtf8()));
+    QVERIFY(ReadAll(in).contains(QStringLiteral("UID:w%1-talk@").arg(p.week + 2).toUtf8()));
     QVERIFY(p.proposed.value(1).endsWith(QStringLiteral("/Ali Kaya.ics")));
     p.t.prompter.Expect(QStringLiteral("görev yok"));
     QVERIFY(!p.Export(out).ExportIncoming(p.week));
