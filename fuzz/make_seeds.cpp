@@ -99,9 +99,10 @@ void AddMasterData(CQrDoc &doc) {
   doc.Topics().SaveTopics();
 }
 
-bool WriteSeed(const QString &dir, const QString &target, const QByteArray &bytes) {
+bool WriteSeed(const QString &dir, const QString &target, const QByteArray &bytes,
+               const QString &name = QStringLiteral("seed-valid")) {
   QDir().mkpath(QDir(dir).filePath(target));
-  QFile file(QDir(dir).filePath(target + QStringLiteral("/seed-valid")));
+  QFile file(QDir(dir).filePath(target + u'/' + name));
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
@@ -151,6 +152,12 @@ int main(int argc, char *argv[]) {
                   FileBytes(d.filePath(LoadText(DataFile::Extras))));
   ok &= WriteSeed(out, QStringLiteral("package"), package);
   ok &= WriteSeed(out, QStringLiteral("csv"), csv);
+  ok &= WriteSeed(out, QStringLiteral("talk_titles"),
+                  QByteArray("\xEF\xBB\xBF"
+                             "12\tTanr\xC4\xB1'n\xC4\xB1n Krall\xC4\xB1\xC4\x9F\xC4\xB1\r\n"
+                             "S-31 Anma Yeme\xC4\x9Fi\n45\n"));
+  ok &= WriteSeed(out, QStringLiteral("talk_titles"), QByteArray("7 Sevin\xE7\n8 Da\xF0 \xDDsa\n"),
+                  QStringLiteral("seed-code-page"));
   for (const QString &name : d.entryList(QDir::Files))
     std::printf("%s %lld\n", qPrintable(name), QFileInfo(d.filePath(name)).size());
   return ok ? 0 : 1;

@@ -45,6 +45,8 @@ bool ReceivePackage(CQrDoc &doc, const QString &path, DialogRunner runner, QWidg
       CPackageImport(doc, package, dlg.Logic().Plan()).Apply(dlg.Logic().Selection());
   if (!result.refusal.isEmpty())
     doc.Prompts().ShowMessage(result.refusal);
+  if (result.applied)
+    doc.Prompts().ShowMessage(dlg.Logic().FinishedText(result));
   return result.applied;
 }
 

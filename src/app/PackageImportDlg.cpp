@@ -150,7 +150,7 @@ void CPackageImportDlg::UpdateTexts() {
   selectedLabel->setText(logic.SelectedText());
   existingLabel->setText(logic.ExistingText());
   newLabel->setText(logic.NewText());
-  QStringList warnings{logic.NamesakeText(), logic.SkippedText(), logic.RefusalText()};
+  QStringList warnings{logic.NamesakeText(), logic.RefusalText()};
   warnings.removeAll(QString());
   warningLabel->setText(warnings.join(u'\n'));
   warningLabel->setVisible(!warnings.isEmpty());

@@ -1,5 +1,6 @@
 #include "app/PackageImportLogic.h"
 
+#include "exchange/PackageImport.h"
 #include "store/QrDoc.h"
 #include "store/StringTable.h"
 
@@ -102,27 +103,66 @@ QString PackageImportLogic::NewText() const {
 }
 
 QString PackageImportLogic::NamesakeText() const {
-  int namesakes = 0;
+  QStringList moved, ours;
   for (const PackageRow &row : plan.rows)
-    namesakes += row.kind == PackageRow::Kind::Namesake;
-  if (!namesakes)
-    return {};
-  return QStringLiteral("Dikkat: %1 birader aynı isimle başka bir cemaatte kayıtlı. Seçilmedikçe "
-                        "alınmaz; seçilirse geçmişiyle birlikte bu cemaate taşınır.")
-      .arg(namesakes);
-}
-
-QString PackageImportLogic::SkippedText() const {
-  return plan.skippedRecords
-             ? QStringLiteral("Paketteki %1 kayıt okunamadı ve atlandı.").arg(plan.skippedRecords)
-             : QString();
+    if (row.kind == PackageRow::Kind::Namesake)
+      (row.ours ? ours : moved) << QStringLiteral("%1 (%2)").arg(
+          package.brothers[std::size_t(row.brother)].Name(),
+          row.elsewhere.isEmpty() ? QStringLiteral("cemaatsiz") : row.elsewhere);
+  QStringList texts;
+  if (!moved.isEmpty())
+    texts << QStringLiteral("Dikkat: %1 birader aynı isimle başka bir cemaatte kayıtlı; seçili "
+                            "kalanlar bu cemaate taşınır ve bilgileri paketteki bilgilerle "
+                            "değiştirilir: %2.")
+                 .arg(moved.size())
+                 .arg(moved.join(QStringLiteral(", ")));
+  if (!ours.isEmpty())
+    texts << QStringLiteral("%1 birader aynı isimle kendi cemaatimizde kayıtlı; seçilmedikçe "
+                            "alınmaz: %2.")
+                 .arg(ours.size())
+                 .arg(ours.join(QStringLiteral(", ")));
+  return texts.join(u'\n');
 }
 
 QString PackageImportLogic::ClickText() const { return LoadText(1146); }
 
+// The count and the congregation as the design words it, then each
+// brother by name; one who still has weeks assigned keeps them.
 QString PackageImportLogic::TakeOutText() const {
+  QStringList names;
+  for (std::size_t t = 0; t < plan.takeOut.size(); ++t) {
+    QString name = doc.Speakers().SpeakerNameByKey(plan.takeOut[t], 0).trimmed();
+    const int weeks = t < plan.takeOutWeeks.size() ? plan.takeOutWeeks[t] : 0;
+    if (weeks > 0)
+      name += QStringLiteral(" (%1 haftada görevli; bu görevler ona kalır)").arg(weeks);
+    names << name;
+  }
   return QStringLiteral("%1 ").arg(plan.takeOut.size()) +
-         FormatText2(doc.Congregations().CongregationNameByKey(plan.congregationKey, false), 1175);
+         FormatText2(doc.Congregations().CongregationNameByKey(plan.congregationKey, false), 1175) +
+         u'\n' + names.join(u'\n');
+}
+
+QString PackageImportLogic::FinishedText(const PackageImportResult &result) const {
+  QStringList lines;
+  lines << QStringLiteral("%1 cemaatinin paketi alındı%2.")
+               .arg(plan.name, plan.IsNewCongregation() ? QStringLiteral(" (yeni cemaat eklendi)")
+                                                        : QString());
+  if (result.added)
+    lines << QStringLiteral("%1 yeni birader eklendi.").arg(result.added);
+  if (result.updated)
+    lines << QStringLiteral("%1 biraderin bilgileri güncellendi%2.")
+                 .arg(result.updated)
+                 .arg(
+                     result.moved
+                         ? QStringLiteral(" (%1 birader başka cemaatten taşındı)").arg(result.moved)
+                         : QString());
+  if (result.takenOut)
+    lines << QStringLiteral("%1 birader cemaatten çıkarıldı (veritabanında kaldılar).")
+                 .arg(result.takenOut);
+  if (result.unreadable)
+    lines << QStringLiteral("%1 biraderin kaydı okunamadığından olduğu gibi bırakıldı.")
+                 .arg(result.unreadable);
+  return lines.join(u'\n');
 }
 
 QString PackageImportLogic::RefusalText() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CQrDoc;
+struct PackageImportResult;
 
 // The package import dialog without widgets: the plan for the name and
 // circuit chosen, which brothers are selected, and the texts that say what
@@ -43,10 +44,11 @@ public:
   QString ExistingText() const;
   QString NewText() const;
   QString NamesakeText() const;
-  QString SkippedText() const;
   QString ClickText() const;
   bool TakeOutShown() const { return !plan.takeOut.empty(); }
   QString TakeOutText() const;
+  // What an import of this plan changed, shown when it is done.
+  QString FinishedText(const PackageImportResult &result) const;
   // Why OK cannot import: the package or these rows are refused.
   QString RefusalText() const;
 

@@ -94,7 +94,7 @@ std::vector<CalendarEntry> CCalendarEntries::ForProgramme(int first, int count) 
 
 CalendarEntry CCalendarEntries::LocalTalk(const WeekRecord &week, int weekIndex) {
   CalendarEntry entry = AtOurHall(weekIndex);
-  entry.uid = Uid(weekIndex, QStringLiteral("talk"), week.speakerKey);
+  entry.uid = Uid(weekIndex, QStringLiteral("talk"));
   entry.summary = TalkSummary(week.talkNumber);
   AddLines(entry, places.ContactLines(std::uint16_t(doc.ourCongregationKey)));
   entry.cancelled = Cancelled(week, -1);
@@ -106,7 +106,7 @@ CalendarEntry CCalendarEntries::Outgoing(const WeekRecord &week, int weekIndex, 
   const std::uint16_t speaker = week.outSpeakerKeys[slot];
   const std::uint16_t congregation = week.outCongregationKeys[slot];
   CalendarEntry entry = At(congregation, weekIndex);
-  entry.uid = Uid(weekIndex, QStringLiteral("out"), speaker);
+  entry.uid = Uid(weekIndex, QStringLiteral("out-%1").arg(slot + 1));
   entry.summary = TalkSummary(week.outTalkNumbers[slot]);
   const QString name = doc.Speakers().SpeakerNameByKey(speaker, 0).trimmed();
   if (named && !name.isEmpty())
@@ -122,7 +122,7 @@ CalendarEntry CCalendarEntries::HallDuty(const WeekRecord &week, int weekIndex, 
                                          std::uint16_t key) {
   CalendarEntry entry = AtOurHall(weekIndex);
   const bool chairman = role == Duty::Chairman;
-  entry.uid = Uid(weekIndex, chairman ? QStringLiteral("chairman") : QStringLiteral("reader"), key);
+  entry.uid = Uid(weekIndex, chairman ? QStringLiteral("chairman") : QStringLiteral("reader"));
   entry.summary = QStringLiteral("Umumi İbadet") + dash + LoadText(1035 + role);
   AddLines(entry, WeekLines(week, weekIndex));
   entry.cancelled = Cancelled(week, chairman ? WeekFlag::KeepChairman : WeekFlag::KeepReader);
@@ -133,7 +133,7 @@ CalendarEntry CCalendarEntries::HallDuty(const WeekRecord &week, int weekIndex, 
 CalendarEntry CCalendarEntries::Hosting(const WeekRecord &week, int weekIndex, std::uint16_t key) {
   CalendarEntry entry = AtOurHall(weekIndex);
   entry.location.clear();
-  entry.uid = Uid(weekIndex, QStringLiteral("host"), key);
+  entry.uid = Uid(weekIndex, QStringLiteral("host"));
   const QString speaker = doc.Speakers().SpeakerNameByKey(week.speakerKey, 0).trimmed();
   entry.summary = LoadText(1192) + (speaker.isEmpty() ? QString() : dash + speaker);
   AddLines(entry, WeekLines(week, weekIndex));
@@ -152,7 +152,7 @@ CalendarEntry CCalendarEntries::Hosting(const WeekRecord &week, int weekIndex, s
 // The week's meeting at our hall; an assembly is held elsewhere.
 CalendarEntry CCalendarEntries::Meeting(const WeekRecord &week, int weekIndex) {
   CalendarEntry entry = AtOurHall(weekIndex);
-  entry.uid = Uid(weekIndex, QStringLiteral("meeting"), doc.ourCongregationKey);
+  entry.uid = Uid(weekIndex, QStringLiteral("meeting"));
   if (week.flags & WeekFlag::EventKindBits) {
     entry.summary = CProgrammeExport::LocalTalkTitle(doc, week, weekIndex);
     if (week.flags & (1u << WeekFlag::Assembly))
@@ -202,10 +202,12 @@ void CCalendarEntries::SetTime(CalendarEntry &entry, const QString &text) const 
     AddLines(entry, {QStringLiteral("İbadet saati: ") + text.trimmed()});
 }
 
-// Of two assignments with the same UID in one week (a brother entered
-// twice), the second gets a number.
-QString CCalendarEntries::Uid(int weekIndex, const QString &kind, int key) {
-  const QString base = QStringLiteral("w%1-%2-%3").arg(weekIndex + 1).arg(kind).arg(key);
+// The week and what is done in it, never who does it: a brother replaced
+// in a slot or a duty leaves the event's identity as it was, so that a
+// calendar updates the event. Should one list hold a UID twice, the
+// second gets a number.
+QString CCalendarEntries::Uid(int weekIndex, const QString &kind) {
+  const QString base = QStringLiteral("w%1-%2").arg(weekIndex + 1).arg(kind);
   const QString domain = QStringLiteral("@c%1.quoril").arg(doc.ourCongregationKey);
   QString uid = base + domain;
   for (int n = 2; uids.contains(uid); ++n)

@@ -12,9 +12,10 @@ class CQrDoc;
 struct WeekRecord;
 
 // The assignments of the programme as calendar events, in week order.
-// Each event's UID is made of our congregation's key, the week, the kind
-// of assignment and the brother's (or host's) key, so that exporting again
-// replaces the events already in a calendar. An assignment of a week that
+// Each event's UID is made of our congregation's key, the week and the
+// assignment (the outgoing slot, the duty), never of the person, so that
+// exporting again replaces the events already in a calendar, also when
+// another brother has taken the assignment over. An assignment of a week that
 // a special event has taken over (the local talk, and the chairman, reader
 // and host duties the event does not keep) is still listed, as cancelled.
 class CCalendarEntries {
@@ -44,7 +45,7 @@ private:
   CalendarEntry AtOurHall(int weekIndex);
   CalendarEntry At(std::uint16_t congregationKey, int weekIndex);
   void SetTime(CalendarEntry &entry, const QString &text) const;
-  QString Uid(int weekIndex, const QString &kind, int key);
+  QString Uid(int weekIndex, const QString &kind);
   QString TalkSummary(int talk) const;
   QString SpeakerText(std::uint16_t key, std::uint16_t congregationKey) const;
   QStringList WeekLines(const WeekRecord &week, int weekIndex) const;

@@ -24,7 +24,8 @@ struct Collector {
 
   static void Field(void *text, std::size_t size, void *data) {
     auto *self = static_cast<Collector *>(data);
-    self->fields.append(QString::fromUtf8(static_cast<const char *>(text), qsizetype(size)));
+    self->fields.append(
+        CsvFile::Unguard(QString::fromUtf8(static_cast<const char *>(text), qsizetype(size))));
   }
   static void EndRecord(int, void *data) {
     auto *self = static_cast<Collector *>(data);
@@ -105,10 +106,29 @@ bool CsvFile::Parse(QByteArrayView bytes, std::vector<CsvRecord> &records, QStri
 
 QByteArray CsvFile::Bom() { return QByteArray(utf8Bom, 3); }
 
+QString CsvFile::Guard(const QString &cell) {
+  if (cell.isEmpty())
+    return cell;
+  switch (cell.front().unicode()) {
+  case u'=':
+  case u'+':
+  case u'-':
+  case u'@':
+  case u'\'':
+    return u'\'' + cell;
+  default:
+    return cell;
+  }
+}
+
+QString CsvFile::Unguard(const QString &cell) {
+  return cell.startsWith(u'\'') ? cell.mid(1) : cell;
+}
+
 QByteArray CsvFile::Line(const QStringList &fields) {
   QByteArray line;
   for (qsizetype f = 0; f < fields.size(); ++f) {
-    const QByteArray text = fields[f].toUtf8();
+    const QByteArray text = Guard(fields[f]).toUtf8();
     // Quotes around the field and every quote inside doubled: at most
     // twice the text and two bytes more.
     QByteArray quoted(text.size() * 2 + 2, Qt::Uninitialized);

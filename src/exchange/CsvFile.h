@@ -24,13 +24,21 @@ public:
   // brothers needs.
   static constexpr qint64 MaxBytes = 16 * 1024 * 1024;
 
-  // Every non-blank record in file order. False, with the reason in error,
-  // when the bytes are not UTF-8 or not well-formed CSV (a stray or
-  // unclosed quote); records are then empty.
+  // Every non-blank record in file order, each field without one leading
+  // apostrophe (Unguard). False, with the reason in error, when the bytes
+  // are not UTF-8 or not well-formed CSV (a stray or unclosed quote);
+  // records are then empty.
   static bool Parse(QByteArrayView bytes, std::vector<CsvRecord> &records, QString *error);
 
   // The byte-order mark that makes spreadsheet programs read UTF-8.
   static QByteArray Bom();
-  // One line: every field quoted, commas between, CR LF at the end.
+  // One line: every field guarded (Guard) and quoted, commas between,
+  // CR LF at the end.
   static QByteArray Line(const QStringList &fields);
+
+  // A cell that a spreadsheet would take for a formula (it starts with =,
+  // +, - or @) gets a leading apostrophe, and so does a cell that starts
+  // with one itself, so that Unguard gives back every cell exactly.
+  static QString Guard(const QString &cell);
+  static QString Unguard(const QString &cell);
 };

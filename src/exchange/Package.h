@@ -45,15 +45,13 @@ struct PackageBrother {
 struct Package {
   PackageCongregation congregation;
   std::vector<PackageBrother> brothers;
-  // Brother records that could not be read (no name, cut short).
-  int skippedRecords = 0;
 };
 
 // Widths (in characters) of the fields package texts are stored into.
 namespace PackageWidth {
 constexpr int CongregationName = 48;
 constexpr int HallAddress = 40;
-constexpr int CongregationPhone = 15;
+constexpr int CongregationPhone = 14;
 constexpr int MeetingTime = 9;
 constexpr int CircuitName = 29;
 constexpr int Name = 18;

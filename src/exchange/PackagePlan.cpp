@@ -24,11 +24,12 @@ private:
 
 } // namespace
 
-std::vector<bool> PackagePlan::Preselection() const {
+std::vector<bool> PackagePlan::Preselection(bool withNamesakes) const {
   std::vector<bool> selection;
   selection.reserve(rows.size());
   for (const PackageRow &row : rows)
-    selection.push_back(row.Preselected());
+    selection.push_back(row.Preselected() &&
+                        (withNamesakes || row.kind != PackageRow::Kind::Namesake));
   return selection;
 }
 
@@ -44,7 +45,6 @@ PackagePlan CPackagePlanner::Plan(const CQrDoc &doc, const Package &package, con
   PackagePlan plan;
   plan.name = TrimBoth(name.isEmpty() ? package.congregation.name : name)
                   .left(PackageWidth::CongregationName);
-  plan.skippedRecords = package.skippedRecords;
   if (plan.name.isEmpty()) {
     plan.refusal = QStringLiteral("Cemaatin adı boş.");
     return plan;
@@ -80,9 +80,9 @@ void CPackagePlanner::PlanCongregation(const CQrDoc &doc, const Package &package
       !entry && circuitKey < 0 && plan.circuitKey == 0 && !plan.circuitName.isEmpty();
 }
 
-// Matched within the congregation first, by one pass over the index; a
-// namesake anywhere else is only offered. Brothers of the congregation
-// whose keys were not matched are taken out.
+// Matched within the congregation first, by one pass over the index; then
+// a namesake anywhere else, who would be moved. Brothers of the
+// congregation whose keys were not matched are taken out.
 void CPackagePlanner::PlanBrothers(const CQrDoc &doc, const Package &package, PackagePlan &plan) {
   const NameFolder fold(doc);
   const CSpeakerTable &speakers = doc.Speakers();
@@ -116,15 +116,26 @@ void CPackagePlanner::PlanBrothers(const CQrDoc &doc, const Package &package, Pa
                i >= 0) {
       row.kind = PackageRow::Kind::Namesake;
       row.speakerKey = speakers.Entry(i).key;
-      row.elsewhere =
-          doc.Congregations().CongregationNameByKey(speakers.Entry(i).congregationKey, false);
+      const std::uint16_t now = speakers.Entry(i).congregationKey;
+      row.elsewhere = doc.Congregations().CongregationNameByKey(now, false);
+      row.ours = now != 0 && now == doc.ourCongregationKey;
     }
     seen.insert(folded);
     plan.rows.push_back(row);
   }
   for (std::uint16_t key : memberKeys)
-    if (!matched.count(key))
+    if (!matched.count(key)) {
       plan.takeOut.push_back(key);
+      plan.takeOutWeeks.push_back(AssignedWeeks(doc, key));
+    }
+}
+
+int CPackagePlanner::AssignedWeeks(const CQrDoc &doc, std::uint16_t key) {
+  const int last = int(doc.windowFirst) + CWeekTable::WindowWeeks;
+  int weeks = 0;
+  for (int w = std::max(doc.todayWeek, int(doc.windowFirst)); w < last; ++w)
+    weeks += doc.AssignmentOf(key, w, Duty::None) != Duty::None;
+  return weeks;
 }
 
 QString CPackagePlanner::CheckSelection(const CQrDoc &doc, const PackagePlan &plan,

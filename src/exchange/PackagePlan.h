@@ -15,15 +15,17 @@ struct PackageRow {
     New,      // nobody here has his name: he is added
     Matched,  // a brother of the imported congregation has his name: updated
     Namesake, // a brother of another congregation (or none) has his name:
-              // moved and updated only when chosen
+              // moved here and updated when chosen, which he is unless he
+              // belongs to our own congregation
     Repeated, // an earlier brother of the package has his name: left out
   };
   int brother = 0; // position in Package::brothers
   Kind kind = Kind::New;
   std::uint16_t speakerKey = 0; // the brother here (Matched, Namesake)
   QString elsewhere;            // Namesake: the congregation he is in now
+  bool ours = false;            // Namesake: he is of our own congregation
 
-  bool Preselected() const { return kind == Kind::New || kind == Kind::Matched; }
+  bool Preselected() const { return Selectable() && !ours; }
   bool Selectable() const { return kind != Kind::Repeated; }
 };
 
@@ -37,15 +39,20 @@ struct PackagePlan {
   bool circuitMissing = false; // named, but no circuit here has that name
   std::vector<PackageRow> rows;
   // Brothers of the congregation whom the package no longer lists: they
-  // leave the congregation and stay in the database.
+  // leave the congregation and stay in the database, and keep the weeks
+  // they are assigned to.
   std::vector<std::uint16_t> takeOut;
-  int skippedRecords = 0;
+  // For each of takeOut: the weeks from today on in which he is still
+  // assigned (a talk here or elsewhere, chairman, reader).
+  std::vector<int> takeOutWeeks;
   // Not empty: the package is refused and nothing may be applied. Whether
   // the keys suffice depends on the rows chosen: CPackagePlanner::CheckSelection.
   QString refusal;
 
   bool IsNewCongregation() const { return congregationKey == 0; }
-  std::vector<bool> Preselection() const;
+  // Every selectable row but namesakes of our own congregation; without
+  // namesakes at all when withNamesakes is false.
+  std::vector<bool> Preselection(bool withNamesakes = true) const;
   int Count(const std::vector<bool> &selection, PackageRow::Kind kind) const;
 };
 
@@ -65,4 +72,5 @@ private:
   static void PlanCongregation(const CQrDoc &doc, const Package &package, PackagePlan &plan,
                                int circuitKey);
   static void PlanBrothers(const CQrDoc &doc, const Package &package, PackagePlan &plan);
+  static int AssignedWeeks(const CQrDoc &doc, std::uint16_t key);
 };

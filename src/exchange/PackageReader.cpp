@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <cstring>
 
@@ -26,6 +27,118 @@ std::uint8_t DefinedStatus(std::uint8_t status) {
 constexpr std::uint8_t DutyRoleBits = 0x16;
 constexpr std::uint8_t OfficeBits =
     PackageFormat::EldersCoordinator | PackageFormat::TalkCoordinator | PackageFormat::Secretary;
+
+// A text or zero area of a record, and the name a message gives it.
+struct Field {
+  std::size_t offset;
+  std::size_t width;
+  const char *name;
+};
+
+constexpr Field CongregationTexts[] = {
+    {offsetof(PackageCongregationRecord, name), sizeof PackageCongregationRecord::name,
+     "cemaat adı"},
+    {offsetof(PackageCongregationRecord, hallAddress1),
+     sizeof PackageCongregationRecord::hallAddress1, "salon adresi 1"},
+    {offsetof(PackageCongregationRecord, hallAddress2),
+     sizeof PackageCongregationRecord::hallAddress2, "salon adresi 2"},
+    {offsetof(PackageCongregationRecord, phone1), sizeof PackageCongregationRecord::phone1,
+     "telefon 1"},
+    {offsetof(PackageCongregationRecord, phone2), sizeof PackageCongregationRecord::phone2,
+     "telefon 2"},
+    {offsetof(PackageCongregationRecord, meetingTimeOdd),
+     sizeof PackageCongregationRecord::meetingTimeOdd, "tek dönem ibadet saati"},
+    {offsetof(PackageCongregationRecord, meetingTimeEven),
+     sizeof PackageCongregationRecord::meetingTimeEven, "çift dönem ibadet saati"},
+    {offsetof(PackageCongregationRecord, circuitName),
+     sizeof PackageCongregationRecord::circuitName, "çevre adı"},
+};
+constexpr Field CongregationZeros[] = {
+    {offsetof(PackageCongregationRecord, zero1), sizeof PackageCongregationRecord::zero1, nullptr},
+    {offsetof(PackageCongregationRecord, zero2), sizeof PackageCongregationRecord::zero2, nullptr},
+};
+constexpr Field BrotherTexts[] = {
+    {offsetof(PackageBrotherRecord, firstName), sizeof PackageBrotherRecord::firstName, "adı"},
+    {offsetof(PackageBrotherRecord, lastName), sizeof PackageBrotherRecord::lastName, "soyadı"},
+    {offsetof(PackageBrotherRecord, address1), sizeof PackageBrotherRecord::address1, "adres 1"},
+    {offsetof(PackageBrotherRecord, address2), sizeof PackageBrotherRecord::address2, "adres 2"},
+    {offsetof(PackageBrotherRecord, phone1), sizeof PackageBrotherRecord::phone1, "telefon 1"},
+    {offsetof(PackageBrotherRecord, phone2), sizeof PackageBrotherRecord::phone2, "telefon 2"},
+    {offsetof(PackageBrotherRecord, phone3), sizeof PackageBrotherRecord::phone3, "telefon 3"},
+    {offsetof(PackageBrotherRecord, email), sizeof PackageBrotherRecord::email, "e-posta"},
+};
+constexpr Field BrotherZeros[] = {
+    {offsetof(PackageBrotherRecord, zero1), sizeof PackageBrotherRecord::zero1, nullptr},
+    {offsetof(PackageBrotherRecord, zero2), sizeof PackageBrotherRecord::zero2, nullptr},
+};
+
+bool AllZero(const char *bytes, std::size_t size) {
+  for (std::size_t i = 0; i < size; ++i)
+    if (bytes[i] != 0)
+      return false;
+  return true;
+}
+
+// Bytes above ASCII that decode as UTF-8 hold at least one multi-byte
+// sequence: code-page text almost never does ("Ã–" is "Ö" written as
+// UTF-8 and read as code page).
+bool LooksLikeUtf8(const char *text, std::size_t length) {
+  bool high = false;
+  for (std::size_t i = 0; i < length && !high; ++i)
+    high = static_cast<unsigned char>(text[i]) >= 0x80;
+  if (!high)
+    return false;
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString decoded = utf8.decode(QByteArrayView(text, qsizetype(length)));
+  return !utf8.hasError() && !decoded.contains(QChar(0xFFFD));
+}
+
+enum class Fault { None, NoTerminator, BytesAfterText, ZeroArea, Utf8 };
+
+template <std::size_t T, std::size_t Z>
+Fault CheckRecordFields(const char *record, const Field (&texts)[T], const Field (&zeros)[Z],
+                        const char **field) {
+  for (const Field &f : texts) {
+    *field = f.name;
+    const char *text = record + f.offset;
+    const void *nul = std::memchr(text, 0, f.width);
+    if (!nul)
+      return Fault::NoTerminator;
+    const std::size_t length = std::size_t(static_cast<const char *>(nul) - text);
+    if (!AllZero(text + length, f.width - length))
+      return Fault::BytesAfterText;
+    if (LooksLikeUtf8(text, length))
+      return Fault::Utf8;
+  }
+  *field = nullptr;
+  for (const Field &f : zeros)
+    if (!AllZero(record + f.offset, f.width))
+      return Fault::ZeroArea;
+  return Fault::None;
+}
+
+QString FaultText(Fault fault, const char *field) {
+  const QString name = field ? QString::fromUtf8(field) : QString();
+  switch (fault) {
+  case Fault::NoTerminator:
+    return QStringLiteral("%1 alanının sonunu aşıyor").arg(name);
+  case Fault::BytesAfterText:
+    return QStringLiteral("%1 alanında metnin ardından sıfır olmayan baytlar var").arg(name);
+  case Fault::ZeroArea:
+    return QStringLiteral("boş kalması gereken baytlar sıfır değil");
+  case Fault::Utf8:
+    return QStringLiteral("%1 alanı UTF-8 ile yazılmış; paket kod sayfası 1254 ile yazılmalı")
+        .arg(name);
+  case Fault::None:
+    break;
+  }
+  return {};
+}
+
+QString RecordName(std::size_t r) {
+  return r == 0 ? QStringLiteral("cemaat kaydı (kayıt 0)")
+                : QStringLiteral("%1. birader kaydı (kayıt %1)").arg(r);
+}
 
 } // namespace
 
@@ -57,7 +170,11 @@ bool CPackageReader::ReadFile(const QString &path, Package &out, QString *error)
     *error = QStringLiteral("%1 bir paket için fazla büyük.").arg(path);
     return false;
   }
-  return Parse(bytes, out, error);
+  if (!Parse(bytes, out, error)) {
+    *error = QStringLiteral("%1: %2").arg(path, *error);
+    return false;
+  }
+  return true;
 }
 
 bool CPackageReader::Parse(QByteArrayView bytes, Package &out, QString *error) {
@@ -68,23 +185,47 @@ bool CPackageReader::Parse(QByteArrayView bytes, Package &out, QString *error) {
     *error = QStringLiteral("Paket dosyasında okunabilir bir cemaat kaydı yok.");
     return false;
   }
-  out.congregation = ReadCongregation(bytes.data());
-  if (out.congregation.name.isEmpty()) {
-    *error = QStringLiteral("Paketteki cemaatin adı boş.");
+  // A package cut short (a broken transfer, a full disk) would take out
+  // every brother it no longer lists.
+  if (size % PackageFormat::RecordSize != 0) {
+    *error = QStringLiteral("Paket dosyası eksik: %1 bayt, 384 baytlık kayıtların tam katı değil "
+                            "(son kayıt yarım). Paket alınmadı.")
+                 .arg(size);
     return false;
   }
+  // Every record is checked before any is used: one bad record refuses
+  // the whole package.
   out.brothers.reserve(records - 1);
-  for (std::size_t r = 1; r < records; ++r) {
-    PackageBrother brother;
-    brother.record = int(r);
-    if (ReadBrother(bytes.data() + r * PackageFormat::RecordSize, brother))
+  for (std::size_t r = 0; r < records; ++r) {
+    const char *record = bytes.data() + r * PackageFormat::RecordSize;
+    QString why = CheckFields(record, r);
+    if (why.isEmpty() && r == 0) {
+      out.congregation = ReadCongregation(record);
+      if (out.congregation.name.isEmpty())
+        why = QStringLiteral("cemaatin adı boş");
+    } else if (why.isEmpty()) {
+      PackageBrother brother;
+      brother.record = int(r);
+      ReadBrother(record, brother);
+      if (brother.firstName.isEmpty() && brother.lastName.isEmpty())
+        why = QStringLiteral("biraderin adı ve soyadı boş");
       out.brothers.push_back(std::move(brother));
-    else
-      ++out.skippedRecords;
+    }
+    if (!why.isEmpty()) {
+      out = Package{};
+      *error = QStringLiteral("Paketin %1 hatalı: %2. Paket alınmadı.").arg(RecordName(r), why);
+      return false;
+    }
   }
-  if (size % PackageFormat::RecordSize != 0)
-    ++out.skippedRecords; // a record cut short at the end
   return true;
+}
+
+QString CPackageReader::CheckFields(const char *record, std::size_t r) {
+  const char *field = nullptr;
+  const Fault fault = r == 0
+                          ? CheckRecordFields(record, CongregationTexts, CongregationZeros, &field)
+                          : CheckRecordFields(record, BrotherTexts, BrotherZeros, &field);
+  return FaultText(fault, field);
 }
 
 PackageCongregation CPackageReader::ReadCongregation(const char *bytes) {
@@ -102,13 +243,11 @@ PackageCongregation CPackageReader::ReadCongregation(const char *bytes) {
   return c;
 }
 
-bool CPackageReader::ReadBrother(const char *bytes, PackageBrother &out) {
+void CPackageReader::ReadBrother(const char *bytes, PackageBrother &out) {
   PackageBrotherRecord rec;
   std::memcpy(&rec, bytes, sizeof rec);
   out.firstName = Text(rec.firstName, PackageWidth::Name);
   out.lastName = Text(rec.lastName, PackageWidth::Name);
-  if (out.firstName.isEmpty() && out.lastName.isEmpty())
-    return false;
   out.address1 = Text(rec.address1, PackageWidth::Address1);
   out.address2 = Text(rec.address2, PackageWidth::Address2);
   out.phone1 = Text(rec.phone1, PackageWidth::Phone);
@@ -122,5 +261,4 @@ bool CPackageReader::ReadBrother(const char *bytes, PackageBrother &out) {
   for (std::uint16_t week : rec.unavailableWeeks)
     if (week != 0)
       out.unavailableWeeks.push_back(week);
-  return true;
 }

@@ -62,30 +62,37 @@ int CTalkTitleImport::TalkOfNumberWord(const QString &word, bool *isNumber) {
   return value >= 1 && value <= LastPlainNumber ? value : 0;
 }
 
+// The whole file is UTF-8 when every byte of it decodes as UTF-8;
+// otherwise it was saved in the code page (a line at a time could not
+// tell: a code-page line may hold nothing but ASCII and one final ç).
+QString CTalkTitleImport::Decode(const QByteArray &bytes) {
+  QByteArrayView text(bytes);
+  if (text.startsWith("\xEF\xBB\xBF"))
+    text = text.sliced(3);
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString decoded = utf8.decode(text);
+  if (!utf8.hasError())
+    return decoded;
+  return RecordText::Decode(text.toByteArray());
+}
+
 CTalkTitleImport::Plan CTalkTitleImport::Read(const QByteArray &bytes, const CTalkTable &table) {
   Plan plan;
   std::vector<bool> seen(CTalkTable::SavedSlots + 1, false);
-  QByteArray text = bytes;
-  if (text.startsWith("\xEF\xBB\xBF"))
-    text.remove(0, 3);
-  const QList<QByteArray> lines = text.split('\n');
+  const QStringList lines = Decode(bytes).split(u'\n');
   for (qsizetype i = 0; i < lines.size(); ++i)
     ReadLine(lines[i], int(i + 1), table, seen, plan);
   return plan;
 }
 
-void CTalkTitleImport::ReadLine(const QByteArray &raw, int lineNumber, const CTalkTable &table,
+void CTalkTitleImport::ReadLine(const QString &raw, int lineNumber, const CTalkTable &table,
                                 std::vector<bool> &seen, Plan &plan) {
-  QByteArray bytes = raw;
-  if (bytes.endsWith('\r'))
-    bytes.chop(1);
-  QStringDecoder decoder(QStringDecoder::Utf8);
-  const QString line = decoder(bytes);
-  if (TrimBoth(line).isEmpty() && !decoder.hasError())
+  QString line = raw;
+  if (line.endsWith(u'\r'))
+    line.chop(1);
+  if (TrimBoth(line).isEmpty())
     return;
   auto reject = [&](Problem problem) { plan.rejected.push_back({lineNumber, line, problem}); };
-  if (decoder.hasError())
-    return reject(Problem::NotUtf8);
   QString word, title;
   SplitLine(line, &word, &title);
   bool isNumber = false;
@@ -153,8 +160,6 @@ QString CTalkTitleImport::ProblemName(Problem problem) {
     return QStringLiteral("tooLong");
   case Problem::CodePage:
     return QStringLiteral("codePage");
-  case Problem::NotUtf8:
-    return QStringLiteral("notUtf8");
   case Problem::ControlChars:
     return QStringLiteral("controlChars");
   }
@@ -175,8 +180,6 @@ QString CTalkTitleImport::ProblemText(Problem problem) {
     return QStringLiteral("Başlık 91 karakterden uzun");
   case Problem::CodePage:
     return QStringLiteral("Başlıkta kaydedilemeyen karakterler var");
-  case Problem::NotUtf8:
-    return QStringLiteral("Satır UTF-8 değil");
   case Problem::ControlChars:
     return QStringLiteral("Başlıkta denetim karakterleri var");
   }

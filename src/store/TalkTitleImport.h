@@ -7,10 +7,12 @@
 
 class CTalkTable;
 
-// Talk titles in bulk from a plain UTF-8 text file, one talk a line:
+// Talk titles in bulk from a plain text file, one talk a line:
 // "number<TAB>title" or "number title". The number is 1..230 as digits or
 // "S-31".."S-56" for talks 231..256, as the talk table shows them. Reading
 // never changes the table; the caller shows the plan and then applies it.
+// The file is UTF-8 (with or without a byte-order mark) or, when it is not
+// UTF-8 as a whole, code page 1254.
 class CTalkTitleImport {
 public:
   static constexpr qsizetype MaxFileBytes = 1 << 20;
@@ -23,7 +25,6 @@ public:
     Duplicate,    // an earlier line already named this talk
     TooLong,      // more than MaxTitleLength characters
     CodePage,     // characters the talk file cannot hold
-    NotUtf8,      // bytes that are not UTF-8
     ControlChars, // control characters inside the title
   };
 
@@ -46,6 +47,8 @@ public:
     int unchanged = 0; // lines whose title is already the talk's
   };
 
+  // The file's text: UTF-8 when all of it is, code page 1254 otherwise.
+  static QString Decode(const QByteArray &bytes);
   // The plan for the file's bytes against the table as it is now.
   static Plan Read(const QByteArray &bytes, const CTalkTable &table);
   // Reads the file; false with a message when it cannot be read or is
@@ -63,6 +66,6 @@ public:
   static QString ProblemText(Problem problem);
 
 private:
-  static void ReadLine(const QByteArray &line, int lineNumber, const CTalkTable &table,
+  static void ReadLine(const QString &line, int lineNumber, const CTalkTable &table,
                        std::vector<bool> &seen, Plan &plan);
 };

@@ -7,6 +7,7 @@
 #include "tool/StderrPrompter.h"
 #include "tool/ToolDocument.h"
 #include "tool/ToolOptions.h"
+#include "tool/WeekWindow.h"
 
 #include <cstdio>
 
@@ -74,10 +75,13 @@ int RunIcs(const QStringList &arguments) {
   if (request.brother != 0 &&
       doc.Speakers().SpeakerIndexOfKey(request.brother) == CSpeakerTable::NotFound)
     return Refuse(QStringLiteral("no brother has the key %1").arg(request.brother));
-  // Week indices are week numbers less one.
   const QDate from = request.from.isValid() ? request.from : today;
-  const int first =
-      WeekCalendar::WeekOfDate(WeekCalendar::DateText(from.year(), from.month(), from.day())) - 1;
+  const int first = WeekWindow::IndexOfDate(from);
+  if (const QString outside = WeekWindow::Check(
+          doc, request.from.isValid() ? QStringLiteral("--from") : QStringLiteral("--today"),
+          from.toString(Qt::ISODate), first, request.weeks);
+      !outside.isEmpty())
+    return Refuse(outside);
   CCalendarEntries calendar(doc);
   const std::vector<CalendarEntry> entries =
       request.brother != 0

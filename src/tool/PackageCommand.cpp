@@ -17,7 +17,7 @@ namespace {
 
 const char usage[] =
     "usage: package export --congregation KEY --out FILE [--dir DIR] [--today YYYY-MM-DD]\n"
-    "       package import FILE [--dir DIR] [--today YYYY-MM-DD] [--dry-run]";
+    "       package import FILE [--dir DIR] [--today YYYY-MM-DD] [--dry-run] [--no-namesakes]";
 
 int Refuse(const QString &text) {
   std::fprintf(stderr, "quoril-tool package: %s\n", qPrintable(text));
@@ -67,7 +67,8 @@ int RunExport(const ToolOptions &options) {
 }
 
 // Applies the plan as the import dialog preselects it: matched and new
-// brothers, no namesake of another congregation.
+// brothers and namesakes of other congregations, who are moved here
+// (--no-namesakes leaves every namesake where he is).
 int RunImport(const ToolOptions &options) {
   Common common;
   QString error;
@@ -82,16 +83,18 @@ int RunImport(const ToolOptions &options) {
   const PackagePlan plan = CPackagePlanner::Plan(doc, package);
   if (!plan.refusal.isEmpty())
     return Refuse(plan.refusal);
-  const QString keys = CPackagePlanner::CheckSelection(doc, plan, plan.Preselection());
+  const std::vector<bool> selection =
+      plan.Preselection(!options.Flag(QStringLiteral("no-namesakes")));
+  const QString keys = CPackagePlanner::CheckSelection(doc, plan, selection);
   if (!keys.isEmpty())
     return Refuse(keys);
-  QJsonObject out = PackagePlanJson(doc, package, plan);
+  QJsonObject out = PackagePlanJson(doc, package, plan, selection);
   if (options.Flag(QStringLiteral("dry-run"))) {
     out[QStringLiteral("applied")] = false;
     Print(out);
     return 0;
   }
-  const PackageImportResult result = CPackageImport(doc, package, plan).Apply(plan.Preselection());
+  const PackageImportResult result = CPackageImport(doc, package, plan).Apply(selection);
   if (!result.applied)
     return result.refusal.isEmpty() ? 1 : Refuse(result.refusal);
   out[QStringLiteral("applied")] = true;
@@ -107,12 +110,11 @@ int RunPackage(const QStringList &arguments) {
       ToolOptions::Parse(arguments,
                          {QStringLiteral("dir"), QStringLiteral("today"),
                           QStringLiteral("congregation"), QStringLiteral("out")},
-                         {QStringLiteral("dry-run")}, 2);
+                         {QStringLiteral("dry-run"), QStringLiteral("no-namesakes")}, 2);
   if (!options.error.isEmpty())
     return Refuse(options.error);
   const QString verb = options.words.value(0);
-  const bool exporting =
-      verb == u"export" && options.words.size() == 1 && !options.Flag(QStringLiteral("dry-run"));
+  const bool exporting = verb == u"export" && options.words.size() == 1 && options.flags.isEmpty();
   const bool importing = verb == u"import" && options.words.size() == 2 &&
                          !options.values.contains(QStringLiteral("congregation")) &&
                          !options.values.contains(QStringLiteral("out"));

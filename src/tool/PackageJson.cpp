@@ -33,33 +33,38 @@ QJsonObject CongregationJson(const CQrDoc &doc, const PackagePlan &plan) {
   };
 }
 
-QJsonObject RowJson(const Package &package, const PackageRow &row) {
+QJsonObject RowJson(const Package &package, const PackageRow &row, bool selected) {
   const PackageBrother &brother = package.brothers[std::size_t(row.brother)];
   QJsonObject out{{QStringLiteral("record"), brother.record},
                   {QStringLiteral("name"), brother.Name()},
                   {QStringLiteral("action"), ActionName(row.kind)},
-                  {QStringLiteral("selected"), row.Preselected()}};
+                  {QStringLiteral("selected"), selected}};
   if (row.speakerKey != 0)
     out[QStringLiteral("speakerKey")] = row.speakerKey;
-  if (row.kind == PackageRow::Kind::Namesake)
+  if (row.kind == PackageRow::Kind::Namesake) {
     out[QStringLiteral("congregationNow")] = row.elsewhere;
+    out[QStringLiteral("ourCongregation")] = row.ours;
+  }
   return out;
 }
 
 } // namespace
 
-QJsonObject PackagePlanJson(const CQrDoc &doc, const Package &package, const PackagePlan &plan) {
+QJsonObject PackagePlanJson(const CQrDoc &doc, const Package &package, const PackagePlan &plan,
+                            const std::vector<bool> &selection) {
   QJsonArray rows;
-  for (const PackageRow &row : plan.rows)
-    rows.append(RowJson(package, row));
+  for (std::size_t r = 0; r < plan.rows.size(); ++r)
+    rows.append(RowJson(package, plan.rows[r], r < selection.size() && selection[r]));
   QJsonArray takeOut;
-  for (std::uint16_t key : plan.takeOut)
-    takeOut.append(QJsonObject{{QStringLiteral("key"), key},
-                               {QStringLiteral("name"), doc.Speakers().SpeakerNameByKey(key, 0)}});
+  for (std::size_t t = 0; t < plan.takeOut.size(); ++t)
+    takeOut.append(
+        QJsonObject{{QStringLiteral("key"), plan.takeOut[t]},
+                    {QStringLiteral("name"), doc.Speakers().SpeakerNameByKey(plan.takeOut[t], 0)},
+                    {QStringLiteral("assignedWeeks"),
+                     t < plan.takeOutWeeks.size() ? plan.takeOutWeeks[t] : 0}});
   return QJsonObject{{QStringLiteral("congregation"), CongregationJson(doc, plan)},
                      {QStringLiteral("brothers"), rows},
-                     {QStringLiteral("takeOut"), takeOut},
-                     {QStringLiteral("skippedRecords"), plan.skippedRecords}};
+                     {QStringLiteral("takeOut"), takeOut}};
 }
 
 QJsonObject PackageResultJson(const PackageImportResult &result) {

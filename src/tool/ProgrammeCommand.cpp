@@ -5,6 +5,7 @@
 #include "tool/StderrPrompter.h"
 #include "tool/ToolDocument.h"
 #include "tool/ToolOptions.h"
+#include "tool/WeekWindow.h"
 
 #include <cstdio>
 
@@ -30,12 +31,13 @@ int RunExportProgramme(const QStringList &arguments) {
   const QString dir = error.isEmpty() ? DirectoryOption(options, &error) : QString();
   if (!error.isEmpty())
     return Refuse(error);
-  const QDate from =
-      QDate::fromString(options.Value(QStringLiteral("from")), QStringLiteral("yyyy-MM-dd"));
+  const QString fromText = options.Value(QStringLiteral("from"));
+  const int first =
+      WeekWindow::IndexOfDate(QDate::fromString(fromText, QStringLiteral("yyyy-MM-dd")));
   bool ok = false;
   const int weeks = options.Value(QStringLiteral("weeks")).toInt(&ok);
   const QString out = options.Value(QStringLiteral("out"));
-  if (!from.isValid() || from.year() < 2000 || from.year() > 2099)
+  if (first < 0)
     return Refuse(QStringLiteral("--from wants a date from 2000 to 2099 as YYYY-MM-DD"));
   if (!ok || weeks < 1 || weeks > MaxWeeks)
     return Refuse(QStringLiteral("--weeks wants a number from 1 to %1").arg(MaxWeeks));
@@ -43,8 +45,9 @@ int RunExportProgramme(const QStringList &arguments) {
     return Refuse(QStringLiteral("--out FILE is needed"));
   StderrPrompter prompter;
   CQrDoc doc(ToolDocumentSetup(dir, today, &prompter));
-  // The week of the date, as a week index (its week number less one).
-  const int first =
-      WeekCalendar::WeekOfDate(WeekCalendar::DateText(from.year(), from.month(), from.day())) - 1;
+  if (const QString outside =
+          WeekWindow::Check(doc, QStringLiteral("--from"), fromText, first, weeks);
+      !outside.isEmpty())
+    return Refuse(outside);
   return CProgrammeExport::WriteTo(doc, first, weeks, out) ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include "tool/StderrPrompter.h"
 #include "tool/ToolDocument.h"
 #include "tool/ToolOptions.h"
+#include "tool/WeekWindow.h"
 
 #include <cstdio>
 
@@ -46,15 +47,6 @@ struct RenderRequest {
   QString out;
 };
 
-// The week index of the week that holds the date; -1 outside the calendar.
-int WeekIndexOfDate(const QDate &date) {
-  if (!date.isValid() || date.year() < 2000 || date.year() > 2099)
-    return -1;
-  const WeekNumber week =
-      WeekCalendar::WeekOfDate(WeekCalendar::DateText(date.year(), date.month(), date.day()));
-  return week >= 1 ? int(week) - 1 : -1;
-}
-
 QString ReadCommon(const ToolOptions &options, RenderRequest &request) {
   QString error;
   request.dir = DirectoryOption(options, &error);
@@ -70,7 +62,8 @@ QString ReadCommon(const ToolOptions &options, RenderRequest &request) {
 
 QString ReadWeeks(const ToolOptions &options, RenderRequest &request, int maxWeeks) {
   const QString from = options.Value(QStringLiteral("from"));
-  request.firstWeek = WeekIndexOfDate(QDate::fromString(from, QStringLiteral("yyyy-MM-dd")));
+  request.firstWeek =
+      WeekWindow::IndexOfDate(QDate::fromString(from, QStringLiteral("yyyy-MM-dd")));
   if (request.firstWeek < 0)
     return QStringLiteral("--from wants a date from 2000 to 2099 as YYYY-MM-DD, not \"%1\"")
         .arg(from);
@@ -95,6 +88,12 @@ int Render(const QString &name, const ToolOptions &options, const RenderRequest 
   StderrPrompter prompter;
   CQrDoc doc(ToolDocumentSetup(request.dir, request.today, &prompter));
   doc.ReadFonts(false);
+  if (request.weeks > 0)
+    if (const QString outside =
+            WeekWindow::Check(doc, QStringLiteral("--from"), options.Value(QStringLiteral("from")),
+                              request.firstWeek, request.weeks);
+        !outside.isEmpty())
+      return Refuse(outside);
   if (name == u"programme") {
     CProgrammeReport report(doc, request.firstWeek, request.weeks);
     return Write(report, request);

@@ -4,25 +4,25 @@
 #include "reports/OutgoingNoticeReport.h"
 #include "store/WeekCalendar.h"
 #include "tool/ToolOptions.h"
+#include "tool/WeekWindow.h"
 
 #include <cstdio>
 
 namespace {
 
 // --week YYYY-MM-DD as the week index of the week that holds it; -1 with
-// error set when it is not a date of the calendar.
-int WeekOption(const ToolOptions &options, QString *error) {
+// error set when it is not a date of the calendar or of the programme
+// window.
+int WeekOption(const ToolOptions &options, const CQrDoc &doc, QString *error) {
   const QString text = options.Value(QStringLiteral("week"));
-  const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
-  if (date.isValid() && date.year() >= 2000 && date.year() <= 2099) {
-    const WeekNumber week =
-        WeekCalendar::WeekOfDate(WeekCalendar::DateText(date.year(), date.month(), date.day()));
-    if (week >= 1)
-      return int(week) - 1;
+  const int week = WeekWindow::IndexOfDate(QDate::fromString(text, QStringLiteral("yyyy-MM-dd")));
+  if (week < 0) {
+    *error =
+        QStringLiteral("--week wants a date from 2000 to 2099 as YYYY-MM-DD, not \"%1\"").arg(text);
+    return -1;
   }
-  *error =
-      QStringLiteral("--week wants a date from 2000 to 2099 as YYYY-MM-DD, not \"%1\"").arg(text);
-  return -1;
+  *error = WeekWindow::Check(doc, QStringLiteral("--week"), text, week);
+  return error->isEmpty() ? week : -1;
 }
 
 // --slot J, an outgoing slot 0..5; -1 with error set otherwise.
@@ -38,7 +38,7 @@ int SlotOption(const ToolOptions &options, QString *error) {
 
 std::unique_ptr<CLetterReport> Make(const QString &name, const ToolOptions &options,
                                     const CQrDoc &doc, QString *error) {
-  const int week = WeekOption(options, error);
+  const int week = WeekOption(options, doc, error);
   if (week < 0)
     return nullptr;
   if (name == u"incoming-letter")

@@ -115,6 +115,8 @@ class CalendarTest : public QObject {
 private slots:
   void brotherCalendarParsesBack();
   void exportsKeepTheirUids();
+  void uidsNameTheAssignmentNotThePerson_data();
+  void uidsNameTheAssignmentNotThePerson();
   void visitorAndOutgoingTalk();
   void programme();
   void meetingTime_data();
@@ -132,7 +134,7 @@ void CalendarTest::brotherCalendarParsesBack() {
   QCOMPARE(ics.TimeZoneId(), QStringLiteral("Europe/Istanbul"));
   QCOMPARE(ics.events.size(), std::size_t(4));
 
-  icalcomponent *out = ics.Event(QStringLiteral("-out-%1").arg(p.mehmet));
+  icalcomponent *out = ics.Event(QStringLiteral("-out-1@"));
   QVERIFY(out);
   QCOMPARE(ParsedCalendar::Summary(out), QStringLiteral("Umumi Konuşma — #5 Aile Mutluluğu"));
   QCOMPARE(ParsedCalendar::Location(out), QStringLiteral("Deniz Sok. 3"));
@@ -146,7 +148,7 @@ void CalendarTest::brotherCalendarParsesBack() {
   QCOMPARE(ParsedCalendar::End(out), At(2024, 6, 22, 21, 15));
   QVERIFY(!ParsedCalendar::Cancelled(out));
 
-  icalcomponent *chair = ics.Event(QStringLiteral("-chairman-"));
+  icalcomponent *chair = ics.Event(QStringLiteral("-chairman@"));
   QVERIFY(chair);
   QCOMPARE(ParsedCalendar::Start(chair), At(2024, 6, 30, 10, 0)); // our Sunday
   QCOMPARE(ParsedCalendar::Location(chair), QStringLiteral("Atatürk Cad. 5, Kadıköy"));
@@ -154,11 +156,11 @@ void CalendarTest::brotherCalendarParsesBack() {
   QVERIFY(!ParsedCalendar::Cancelled(chair));
 
   // The assembly keeps no reader: still listed, as cancelled.
-  icalcomponent *reader = ics.Event(QStringLiteral("-reader-"));
+  icalcomponent *reader = ics.Event(QStringLiteral("-reader@"));
   QVERIFY(reader);
   QVERIFY(ParsedCalendar::Cancelled(reader));
 
-  icalcomponent *host = ics.Event(QStringLiteral("-host-"));
+  icalcomponent *host = ics.Event(QStringLiteral("-host@"));
   QVERIFY(host);
   QCOMPARE(ParsedCalendar::Summary(host), QStringLiteral("Kalacak Yer — Ali Kaya"));
   QVERIFY(ParsedCalendar::Description(host).contains(QStringLiteral("0505 444 33 22")));
@@ -184,7 +186,37 @@ void CalendarTest::exportsKeepTheirUids() {
   QVERIFY(ParsedCalendar::Cancelled(after.Event(QStringLiteral("w%1-").arg(p.week + 2))));
   QVERIFY(!ParsedCalendar::Cancelled(after.Event(QStringLiteral("w%1-").arg(p.week + 4))));
   // The chairman stays: the event keeps him.
-  QVERIFY(!ParsedCalendar::Cancelled(p.Calendar(p.mehmet).Event(QStringLiteral("-chairman-"))));
+  QVERIFY(!ParsedCalendar::Cancelled(p.Calendar(p.mehmet).Event(QStringLiteral("-chairman@"))));
+}
+
+// The UID is the week and the assignment, never the person: a brother
+// replaced in a slot or a duty revises the same event.
+void CalendarTest::uidsNameTheAssignmentNotThePerson_data() {
+  QTest::addColumn<int>("weekOffset");
+  QTest::addColumn<QString>("uid");
+  QTest::newRow("outgoing slot") << 0 << QStringLiteral("-out-1@");
+  QTest::newRow("local talk") << 1 << QStringLiteral("-talk@");
+  QTest::newRow("chairman") << 1 << QStringLiteral("-chairman@");
+  QTest::newRow("reader") << 2 << QStringLiteral("-reader@");
+}
+
+void CalendarTest::uidsNameTheAssignmentNotThePerson() {
+  QFETCH(int, weekOffset);
+  QFETCH(QString, uid);
+  Plan p;
+  const int w = p.week + weekOffset;
+  const std::uint16_t before = uid == u"-talk@" ? p.ali : p.mehmet;
+  const QString expected = QStringLiteral("w%1%2c%3.quoril").arg(w + 1).arg(uid).arg(p.ours);
+  QVERIFY2(p.Calendar(before).Uids().contains(expected), qPrintable(expected));
+  // Veli takes the assignment over.
+  if (uid == u"-out-1@")
+    SetOutgoing(*p.doc, w, 0, p.veli, 5, p.north);
+  else if (uid == u"-talk@")
+    SetLocalTalk(*p.doc, w, p.veli, 12, p.north);
+  else
+    p.SetDuty(w, uid == u"-chairman@" ? &WeekRecord::chairmanKey : &WeekRecord::readerKey, p.veli);
+  QVERIFY(!p.Calendar(before).Uids().contains(expected));
+  QVERIFY(p.Calendar(p.veli).Uids().contains(expected));
 }
 
 // The reminder letter's week and the outgoing notice's slot, alone; each
@@ -215,7 +247,7 @@ void CalendarTest::programme() {
       IcsWriter::Build(CCalendarEntries(*p.doc).ForProgramme(p.week, 4), stamp));
   QVERIFY(ics.Valid());
   QCOMPARE(ics.events.size(), std::size_t(4)); // the outgoing talk, three meetings
-  icalcomponent *out = ics.Event(QStringLiteral("-out-"));
+  icalcomponent *out = ics.Event(QStringLiteral("-out-1@"));
   QVERIFY(out);
   QCOMPARE(ParsedCalendar::Summary(out),
            QStringLiteral("Umumi Konuşma — #5 Aile Mutluluğu (Mehmet Yıldız)"));
@@ -282,7 +314,7 @@ void CalendarTest::badDataGivesEventsWithoutFailing() {
   QVERIFY(mine[0].location.isEmpty());
   QCOMPARE(mine[0].date, QDate(2024, 6, 23)); // unknown congregation: Sunday
   QVERIFY(!mine[0].time.isValid());
-  QVERIFY(mine[1].uid != mine[0].uid); // the same brother twice in one week
+  QVERIFY(mine[1].uid != mine[0].uid); // the same brother in two slots of one week
   QCOMPARE(mine[1].date, QDate(2024, 6, 19));
   QVERIFY(!mine[1].time.isValid());
   QVERIFY(mine[1].description.contains(QStringLiteral("öğleden")));
@@ -290,7 +322,7 @@ void CalendarTest::badDataGivesEventsWithoutFailing() {
   const ParsedCalendar ics(IcsWriter::Build(calendar.ForProgramme(week, 3), stamp));
   QVERIFY(ics.Valid());
   QCOMPARE(ics.events.size(), std::size_t(3));
-  icalcomponent *day = ics.Event(QStringLiteral("-out-%1-2@").arg(brother));
+  icalcomponent *day = ics.Event(QStringLiteral("-out-2@"));
   QVERIFY(day);
   QVERIFY(ParsedCalendar::AllDay(day));
   QCOMPARE(ParsedCalendar::Start(day).date(), QDate(2024, 6, 19));

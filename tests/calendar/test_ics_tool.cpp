@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,8 +63,10 @@ Duties BusiestBrotherOfOurs(const QString &dir) {
   return best;
 }
 
+// UIDs of one kind: "w<week>-<kind>@…", or "w<week>-out-<slot>@…".
 int CountUids(const QStringList &uids, const QString &kind) {
-  return int(uids.filter(QStringLiteral("-%1-").arg(kind)).size());
+  return int(
+      uids.filter(QRegularExpression(QStringLiteral("^w\\d+-%1(-[1-6])?@").arg(kind))).size());
 }
 
 } // namespace

@@ -75,6 +75,9 @@ private slots:
   void refusedFiles_data();
   void refusedFiles();
   void semicolonsAsSpreadsheetsSaveThem();
+  void formulaCellsAreGuarded_data();
+  void formulaCellsAreGuarded();
+  void guardedCellsRoundTrip();
   void importIntoEmptyDirectoryThenNothingChanges();
   void matchWithinCongregationKeepsWhatFileLacks();
   void failedWritePutsEveryFileBack();
@@ -202,6 +205,67 @@ void CsvTest::semicolonsAsSpreadsheetsSaveThem() {
   QVERIFY2(plan.refusal.isEmpty(), qPrintable(plan.refusal));
   QCOMPARE(Rows(plan), QStringLiteral("2:add"));
   QCOMPARE(plan.brothers.front().address1, QStringLiteral("Cd. 5, Bornova"));
+}
+
+// A cell a spreadsheet would run as a formula is written after an
+// apostrophe, as is a cell that starts with one; reading drops one.
+void CsvTest::formulaCellsAreGuarded_data() {
+  QTest::addColumn<QString>("cell");
+  QTest::addColumn<QByteArray>("written");
+  QTest::newRow("=") << "=HYPERLINK(\"x\")" << QByteArray("\"'=HYPERLINK(\"\"x\"\")\"");
+  QTest::newRow("+") << "+90 555 1" << QByteArray("\"'+90 555 1\"");
+  QTest::newRow("-") << "-2+3" << QByteArray("\"'-2+3\"");
+  QTest::newRow("@") << "@SUM(A1)" << QByteArray("\"'@SUM(A1)\"");
+  QTest::newRow("apostrophe") << "'s Gravenhage" << QByteArray("\"''s Gravenhage\"");
+  QTest::newRow("two apostrophes") << "''" << QByteArray("\"'''\"");
+  QTest::newRow("plain") << "0212 555" << QByteArray("\"0212 555\"");
+  QTest::newRow("inside") << "a=b+c" << QByteArray("\"a=b+c\"");
+  QTest::newRow("empty") << "" << QByteArray("\"\"");
+}
+
+void CsvTest::formulaCellsAreGuarded() {
+  QFETCH(QString, cell);
+  QFETCH(QByteArray, written);
+  const QByteArray line = CsvFile::Line({cell, QStringLiteral("x")});
+  QCOMPARE(line, written + ",\"x\"\r\n");
+  std::vector<CsvRecord> records;
+  QString error;
+  QVERIFY(CsvFile::Parse(line, records, &error));
+  QCOMPARE(records.size(), std::size_t(1));
+  QCOMPARE(records[0].fields.value(0), cell);
+}
+
+// Through both importers and the export: the stored texts come back
+// exactly, and a file saved by a spreadsheet with the apostrophe kept
+// reads the same.
+void CsvTest::guardedCellsRoundTrip() {
+  TestDocument t;
+  CQrDoc &doc = t.Open();
+  const QByteArray congregations =
+      Csv(CsvKind::Congregations, "Batı,,'=1+1,'Çınar,'+90 232 1,,,,,,,,\r\n");
+  CsvPlan plan = CCsvPlanner::Plan(doc, CsvKind::Congregations, congregations);
+  QVERIFY2(plan.refusal.isEmpty() && plan.bad.empty(), qPrintable(BadRows(plan)));
+  QVERIFY(CCsvImport(doc, plan).Apply().applied);
+  CongregationRecord rec;
+  QVERIFY(doc.Congregations().ReadCongregation(0, rec) != 0);
+  QCOMPARE(RecordText::Read(rec.hallAddress1), QStringLiteral("=1+1"));
+  QCOMPARE(RecordText::Read(rec.hallAddress2), QStringLiteral("Çınar"));
+  QCOMPARE(RecordText::Read(rec.phone1), QStringLiteral("+90 232 1"));
+
+  const QByteArray brothers = Csv(CsvKind::Brothers, "Veli,Tan,Batı,'+90 555 1,,,,'=A1,,,\r\n");
+  plan = CCsvPlanner::Plan(doc, CsvKind::Brothers, brothers);
+  QVERIFY(CCsvImport(doc, plan).Apply().applied);
+  const QByteArray exported = CCsvExport::Build(doc, CsvKind::Brothers);
+  QVERIFY(exported.contains("\"'+90 555 1\""));
+  QVERIFY(exported.contains("\"'=A1\""));
+  const QByteArray places = CCsvExport::Build(doc, CsvKind::Congregations);
+  QVERIFY(places.contains("\"'=1+1\",\"Çınar\",\"'+90 232 1\""));
+  for (const auto &[kind, bytes] :
+       {std::pair{CsvKind::Congregations, places}, std::pair{CsvKind::Brothers, exported}}) {
+    plan = CCsvPlanner::Plan(doc, kind, bytes);
+    QVERIFY(!plan.HasChanges());
+    QCOMPARE(plan.Count(CsvPlanRow::Action::Same), 1);
+  }
 }
 
 // The congregations file first: its new circuit and the coordinator it

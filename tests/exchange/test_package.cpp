@@ -7,6 +7,7 @@
 #include "exchange/PackageReader.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <algorithm>
@@ -167,9 +168,11 @@ const PackageRow *RowNamed(const Outcome &o, const QString &name) {
   return nullptr;
 }
 
+// A package and either what its refusal says (a part of the message) or
+// what its import must have done.
 struct HostileCase {
   std::function<QByteArray(World &)> build;
-  bool refused = false;
+  QString refusal; // empty: imported
   std::function<void(World &, const Outcome &)> check;
 };
 
@@ -187,7 +190,7 @@ private slots:
   void exportAsksBeforeReplacingAndReportsFailure();
   void importMergesIntoTheExistingCongregation();
   void importAddsANewCongregation();
-  void namesakeElsewhereMovesOnlyWhenChosen();
+  void namesakesAreSelectedAndMoved();
   void hostilePackages_data();
   void hostilePackages();
   void failureHalfwayPutsEveryFileBack();
@@ -297,14 +300,23 @@ void PackageTest::importMergesIntoTheExistingCongregation() {
   p.Talk(zeki, 9);
   p.Byte(zeki, 313, 0x20); // elders coordinator
 
+  // Veli still gives a talk here in two weeks and one was before today.
+  SetLocalTalk(*w.doc, w.doc->todayWeek + 2, w.veli, 3, w.north);
+  SetLocalTalk(*w.doc, w.doc->todayWeek - 2, w.veli, 3, w.north);
+
   const Outcome o = Import(w, p.bytes);
   QVERIFY2(o.error.isEmpty(), qPrintable(o.error));
   QCOMPARE(o.plan.congregationKey, w.north);
   QCOMPARE(o.plan.rows.size(), std::size_t(2));
   QCOMPARE(RowNamed(o, QStringLiteral("ali KAYA"))->kind, PackageRow::Kind::Matched);
   QCOMPARE(RowNamed(o, QStringLiteral("Zeki Tan"))->kind, PackageRow::Kind::New);
-  // Veli and Rıza are not in the package.
+  // Veli and Rıza are not in the package; Veli keeps his week to come.
   QCOMPARE(o.plan.takeOut.size(), std::size_t(2));
+  const auto veli = std::find(o.plan.takeOut.begin(), o.plan.takeOut.end(), w.veli);
+  QVERIFY(veli != o.plan.takeOut.end());
+  QCOMPARE(o.plan.takeOutWeeks[std::size_t(veli - o.plan.takeOut.begin())], 1);
+  QCOMPARE(o.plan.takeOutWeeks[std::size_t(veli == o.plan.takeOut.begin())], 0);
+  QCOMPARE(w.doc->GetWeek(w.doc->todayWeek + 2).speakerKey, w.veli);
   QCOMPARE(o.result.added, 1);
   QCOMPARE(o.result.updated, 1);
   QCOMPARE(o.result.takenOut, 2);
@@ -382,28 +394,36 @@ void PackageTest::importAddsANewCongregation() {
   QCOMPARE(missing.plan.circuitKey, 0);
 }
 
-void PackageTest::namesakeElsewhereMovesOnlyWhenChosen() {
+void PackageTest::namesakesAreSelectedAndMoved() {
   World w;
   SetLocalTalk(*w.doc, w.doc->todayWeek - 3, w.hasan, 4, w.south);
   PackageBytes p(QStringLiteral("Kuzey"));
   p.Talk(p.AddBrother(QStringLiteral("Hasan"), QStringLiteral("Çelik")), 11);
   p.AddBrother(QStringLiteral("Ali"), QStringLiteral("Kaya"));
+  p.AddBrother(QStringLiteral("Mehmet"), QStringLiteral("Yıldız")); // of our congregation
 
-  const Outcome left = Import(w, p.bytes);
+  // Left out when the user (or --no-namesakes) leaves them out.
+  const Outcome left = Import(w, p.bytes, [](const PackagePlan &plan, std::vector<bool> &sel) {
+    QCOMPARE(sel, plan.Preselection(true));
+    sel = plan.Preselection(false);
+  });
   const PackageRow *row = RowNamed(left, QStringLiteral("Hasan Çelik"));
   QCOMPARE(row->kind, PackageRow::Kind::Namesake);
   QCOMPARE(row->elsewhere, QStringLiteral("Güney"));
-  QVERIFY(!row->Preselected());
+  QVERIFY(row->Preselected());
   QCOMPARE(w.Entry(w.hasan).congregationKey, w.south);
   QCOMPARE(w.SpeakersNamed(QStringLiteral("Hasan Çelik")), 1);
+  // A brother of our own congregation is never taken away unasked.
+  const PackageRow *ours = RowNamed(left, QStringLiteral("Mehmet Yıldız"));
+  QCOMPARE(ours->kind, PackageRow::Kind::Namesake);
+  QVERIFY(ours->ours);
+  QVERIFY(!ours->Preselected());
 
-  const Outcome moved = Import(w, p.bytes, [](const PackagePlan &plan, std::vector<bool> &sel) {
-    for (std::size_t r = 0; r < plan.rows.size(); ++r)
-      sel[r] = true;
-  });
+  const Outcome moved = Import(w, p.bytes);
   QCOMPARE(moved.result.moved, 1);
   QCOMPARE(w.Entry(w.hasan).congregationKey, w.north);
   QCOMPARE(w.Record(w.hasan).talks.Numbers(), std::vector<int>{11});
+  QCOMPARE(w.Entry(w.mehmet).congregationKey, w.ours);
   // His history stays his.
   QCOMPARE(w.doc->GetWeek(w.doc->todayWeek - 3).speakerKey, w.hasan);
   QCOMPARE(w.SpeakersNamed(QStringLiteral("Hasan Çelik")), 1);
@@ -413,18 +433,20 @@ namespace {
 
 std::map<QString, HostileCase> HostileCases() {
   std::map<QString, HostileCase> cases;
-  cases["fields without NUL"] = {
+  cases["texts longer than the fields here"] = {
       [](World &) {
-        PackageBytes p(QString(50, u'K'), QString(50, u'C'));
-        const int r = p.AddBrother(QString(50, u'A'), QString(20, u'B'));
-        p.Text(r, 70, QString(41, u'x'));
-        p.Text(r, 111, QString(41, u'y'));
-        p.Text(r, 200, QString(48, u'e'));
+        PackageBytes p(QString(49, u'K'), QString(49, u'C'));
+        p.Text(0, 152, QStringLiteral("0212 555 12 345"));
+        const int r = p.AddBrother(QString(49, u'A'), QString(19, u'B'));
+        p.Text(r, 70, QString(40, u'x'));
+        p.Text(r, 111, QString(40, u'y'));
+        p.Text(r, 200, QString(47, u'e'));
         return p.bytes;
       },
-      false,
+      {},
       [](World &w, const Outcome &o) {
         QCOMPARE(o.plan.name, QString(48, u'K'));
+        QCOMPARE(o.package.congregation.phone1, QStringLiteral("0212 555 12 34"));
         const std::uint16_t key = w.KeyNamed(QString(18, u'A') + u' ' + QString(18, u'B'));
         const SpeakerRecord rec = w.Record(key);
         QCOMPARE(RecordText::Read(rec.firstName), QString(18, u'A'));
@@ -433,30 +455,117 @@ std::map<QString, HostileCase> HostileCases() {
         QCOMPARE(RecordText::Read(rec.address2), QString(39, u'y'));
         QCOMPARE(RecordText::Read(w.Extra(key).email), QString(45, u'e'));
       }};
-  cases["0 bytes"] = {[](World &) { return QByteArray(); }, true, {}};
-  cases["first record cut short"] = {[](World &) { return QByteArray(383, 'K'); }, true, {}};
-  cases["blank name"] = {
-      [](World &) { return PackageBytes(QStringLiteral("  \t ")).bytes; }, true, {}};
+  cases["0 bytes"] = {[](World &) { return QByteArray(); }, QStringLiteral("cemaat kaydı yok"), {}};
+  cases["first record cut short"] = {
+      [](World &) { return QByteArray(383, 'K'); }, QStringLiteral("cemaat kaydı yok"), {}};
+  cases["blank name"] = {[](World &) { return PackageBytes(QStringLiteral("  \t ")).bytes; },
+                         QStringLiteral("cemaat kaydı (kayıt 0) hatalı: cemaatin adı boş"),
+                         {}};
+  // Every record names a brother, but no data set has room for them all.
   cases["65,536 records"] = {[](World &) {
                                PackageBytes p(QStringLiteral("Kalabalık"));
                                p.bytes.resize(384 * 65536, '\0');
-                               p.Text(65535, 0, QStringLiteral("Son"));
-                               p.Text(65535, 50, QStringLiteral("Kayıt"));
+                               for (int r = 1; r < 65536; ++r)
+                                 p.Raw(r, 0, QByteArray::number(r));
                                return p.bytes;
                              },
-                             false,
-                             [](World &w, const Outcome &o) {
-                               QCOMPARE(o.package.skippedRecords, 65534);
-                               QCOMPARE(o.result.added, 1);
-                               QCOMPARE(w.SpeakersNamed(QStringLiteral("Son Kayıt")), 1);
-                             }};
+                             QStringLiteral("65535 yeni birader eklenemez"),
+                             {}};
   cases["65,537 records"] = {[](World &) {
                                PackageBytes p(QStringLiteral("Kalabalık"));
                                p.bytes.resize(384 * 65537, '\0');
                                return p.bytes;
                              },
-                             true,
+                             QStringLiteral("fazla büyük"),
                              {}};
+  // 20 brothers cut after 3,940 bytes: nine whole brothers and part of
+  // the tenth.
+  cases["cut at 3,940 bytes"] = {[](World &) {
+                                   PackageBytes p(QStringLiteral("Kuzey"));
+                                   p.AddBrother(QStringLiteral("Ali"), QStringLiteral("Kaya"));
+                                   p.AddBrother(QStringLiteral("Veli"), QStringLiteral("Demir"));
+                                   for (int b = 0; b < 18; ++b)
+                                     p.AddBrother(QStringLiteral("Yeni"), QString::number(b));
+                                   return p.bytes.left(3940);
+                                 },
+                                 QStringLiteral("3940 bayt"),
+                                 {}};
+  cases["random bytes after a good first record"] = {
+      [](World &) {
+        QByteArray bytes = PackageBytes(QStringLiteral("Kuzey")).bytes;
+        QRandomGenerator random(29);
+        QByteArray noise(384 * 2600, Qt::Uninitialized);
+        random.fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+        return bytes + noise;
+      },
+      QStringLiteral("1. birader kaydı (kayıt 1) hatalı"),
+      {}};
+  cases["written as UTF-8"] = {[](World &) {
+                                 PackageBytes p(QStringLiteral("Kuzey"));
+                                 p.AddBrother(QStringLiteral("Ali"), QStringLiteral("Kaya"));
+                                 const int r = p.AddBrother(QString(), QString());
+                                 p.Raw(r, 0, QStringLiteral("Özgür").toUtf8());
+                                 p.Raw(r, 50, QByteArray("Ak"));
+                                 return p.bytes;
+                               },
+                               QStringLiteral("2. birader kaydı (kayıt 2) hatalı: adı alanı UTF-8"),
+                               {}};
+  cases["circuit name written as UTF-8"] = {
+      [](World &) {
+        PackageBytes p(QStringLiteral("Kuzey"));
+        p.Raw(0, 334, QStringLiteral("Doğu").toUtf8());
+        return p.bytes;
+      },
+      QStringLiteral("cemaat kaydı (kayıt 0) hatalı: çevre adı alanı UTF-8"),
+      {}};
+  cases["a text without its NUL"] = {
+      [](World &) {
+        PackageBytes p(QStringLiteral("Kuzey"));
+        p.AddBrother(QStringLiteral("Ali"), QString(20, u'B'));
+        return p.bytes;
+      },
+      QStringLiteral("kayıt 1) hatalı: soyadı alanının sonunu aşıyor"),
+      {}};
+  cases["bytes after a text's NUL"] = {[](World &) {
+                                         PackageBytes p(QStringLiteral("Kuzey"));
+                                         p.Raw(0, 152, QByteArray("0212\0\0x", 7));
+                                         return p.bytes;
+                                       },
+                                       QStringLiteral("telefon 1 alanında metnin ardından"),
+                                       {}};
+  cases["a zero area not zero"] = {[](World &) {
+                                     PackageBytes p(QStringLiteral("Kuzey"));
+                                     p.AddBrother(QStringLiteral("Ali"), QStringLiteral("Kaya"));
+                                     const int r = p.AddBrother(QStringLiteral("Veli"),
+                                                                QStringLiteral("Demir"));
+                                     p.Byte(r, 330, 1);
+                                     return p.bytes;
+                                   },
+                                   QStringLiteral("kayıt 2) hatalı: boş kalması gereken"),
+                                   {}};
+  cases["a brother without a name"] = {
+      [](World &) {
+        PackageBytes p(QStringLiteral("Kuzey"));
+        p.AddBrother(QStringLiteral("Ali"), QStringLiteral("Kaya"));
+        p.AddBrother(QStringLiteral(" "), QStringLiteral("\t"));
+        p.AddBrother(QStringLiteral("Veli"), QString(30, u'D'));
+        return p.bytes;
+      },
+      QStringLiteral("2. birader kaydı (kayıt 2) hatalı: biraderin "
+                     "adı ve soyadı boş"),
+      {}};
+  // A slot without a title here is free: the other coordinator may have
+  // titled it.
+  cases["a talk without a title here"] = {
+      [](World &) {
+        PackageBytes p(QStringLiteral("Kuzey"));
+        p.Talk(p.AddBrother(QStringLiteral("Ali"), QStringLiteral("Kaya")), 256);
+        return p.bytes;
+      },
+      {},
+      [](World &w, const Outcome &) {
+        QCOMPARE(w.Record(w.ali).talks.Numbers(), std::vector<int>{256});
+      }};
   cases["weeks 0 and 65,535"] = {
       [](World &w) {
         PackageBytes p(QStringLiteral("Kuzey"));
@@ -467,7 +576,7 @@ std::map<QString, HostileCase> HostileCases() {
         p.Week(r, 3, w.Today(-2));
         return p.bytes;
       },
-      false,
+      {},
       [](World &w, const Outcome &) {
         std::vector<WeekNumber> weeks = w.doc->UnavailableWeeks(w.ali);
         std::sort(weeks.begin(), weeks.end());
@@ -481,7 +590,7 @@ std::map<QString, HostileCase> HostileCases() {
                             p.Byte(r, 313, 0xFF);
                             return p.bytes;
                           },
-                          false,
+                          {},
                           [](World &w, const Outcome &) {
                             const std::uint16_t key = w.KeyNamed(QStringLiteral("Zeki Tan"));
                             QCOMPARE(w.Record(key).status, 0x20); // suspended; 3 is no status
@@ -497,7 +606,7 @@ std::map<QString, HostileCase> HostileCases() {
         p.AddBrother(QStringLiteral("Ali\t"), QStringLiteral("../%2"));
         return p.bytes;
       },
-      false,
+      {},
       [](World &w, const Outcome &o) {
         QCOMPARE(o.plan.name, QStringLiteral("../Kuzey %2"));
         QVERIFY(o.plan.IsNewCongregation());
@@ -511,24 +620,29 @@ std::map<QString, HostileCase> HostileCases() {
                               p.Raw(r, 50, "T\x1F\x7Fn");
                               return p.bytes;
                             },
-                            false,
+                            {},
                             [](World &w, const Outcome &) {
                               QCOMPARE(RecordText::Read(w.Congregation(w.north).hallAddress1),
                                        QStringLiteral("A B"));
                               QCOMPARE(w.SpeakersNamed(QStringLiteral("Zeki T  n")), 1);
                             }};
   cases["our own congregation"] = {
-      [](World &) { return PackageBytes(QStringLiteral("MERKEZ")).bytes; }, true, {}};
+      [](World &) { return PackageBytes(QStringLiteral("MERKEZ")).bytes; },
+      QStringLiteral("kendi cemaatimiz"),
+      {}};
   cases["namesake elsewhere"] = {[](World &) {
                                    PackageBytes p(QStringLiteral("Yeni"));
                                    p.AddBrother(QStringLiteral("Hasan"), QStringLiteral("Çelik"));
                                    return p.bytes;
                                  },
-                                 false,
+                                 {},
                                  [](World &w, const Outcome &o) {
                                    QCOMPARE(o.result.added, 0);
+                                   QCOMPARE(o.result.moved, 1);
                                    QCOMPARE(w.SpeakersNamed(QStringLiteral("Hasan Çelik")), 1);
-                                   QCOMPARE(w.Entry(w.hasan).congregationKey, w.south);
+                                   QCOMPARE(w.doc->Congregations().CongregationNameByKey(
+                                                w.Entry(w.hasan).congregationKey, false),
+                                            QStringLiteral("Yeni"));
                                  }};
   cases["names differing only in case"] = {
       [](World &) {
@@ -538,7 +652,7 @@ std::map<QString, HostileCase> HostileCases() {
         p.AddBrother(QStringLiteral("Rıza"), QStringLiteral("BOŞ"));
         return p.bytes;
       },
-      false,
+      {},
       [](World &w, const Outcome &o) {
         QCOMPARE(o.result.updated, 3);
         QCOMPARE(o.result.added, 0);
@@ -551,7 +665,7 @@ std::map<QString, HostileCase> HostileCases() {
                                        p.AddBrother(QStringLiteral("ZEKİ"), QStringLiteral("tan"));
                                        return p.bytes;
                                      },
-                                     false,
+                                     {},
                                      [](World &w, const Outcome &o) {
                                        QCOMPARE(o.plan.rows[1].kind, PackageRow::Kind::Repeated);
                                        QCOMPARE(o.result.added, 1);
@@ -563,11 +677,8 @@ std::map<QString, HostileCase> HostileCases() {
                                                            QStringLiteral("Kaya"));
                                               return p.bytes + QByteArray(100, 'x');
                                             },
-                                            false,
-                                            [](World &, const Outcome &o) {
-                                              QCOMPARE(o.package.skippedRecords, 1);
-                                              QCOMPARE(o.result.updated, 1);
-                                            }};
+                                            QStringLiteral("tam katı değil"),
+                                            {}};
   return cases;
 }
 
@@ -586,8 +697,8 @@ void PackageTest::hostilePackages() {
   const QByteArray bytes = c.build(w);
   const auto before = DirectoryContents(w.t.dir.path());
   const Outcome o = Import(w, bytes);
-  if (c.refused) {
-    QVERIFY(!o.error.isEmpty());
+  if (!c.refusal.isEmpty()) {
+    QVERIFY2(o.error.contains(c.refusal), qPrintable(o.error));
     QVERIFY(!o.result.applied);
     QVERIFY(DirectoryContents(w.t.dir.path()) == before);
     return;

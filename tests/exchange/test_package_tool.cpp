@@ -1,3 +1,4 @@
+#include "PackageBytes.h"
 #include "TestFiles.h"
 #include "ToolRun.h"
 
@@ -54,6 +55,11 @@ private slots:
   void roundTripAndSecondImport();
   void dryRunAndRefusals();
   void exportProgramme();
+  void namesakesAndTheirOption();
+  void damagedPackages_data();
+  void damagedPackages();
+  void weekOptionsOutsideTheWindow_data();
+  void weekOptionsOutsideTheWindow();
 
 private:
   QTemporaryDir source;
@@ -177,6 +183,119 @@ void PackageToolTest::exportProgramme() {
     args[args.indexOf(bad[0]) + 1] = bad[1];
     QCOMPARE(RunTool(args).exitCode, 2);
   }
+}
+
+// A brother of another congregation with a package brother's name is
+// selected and moved, and named with his congregation; --no-namesakes
+// leaves him where he is.
+void PackageToolTest::namesakesAndTheirOption() {
+  QJsonObject someone;
+  for (const QJsonValue &s : sourceDump["speakers"].toArray())
+    if (s["congregationKey"].toInt() != 0 &&
+        s["congregationKey"].toInt() !=
+            sourceDump["settings"].toObject()["ourCongregationKey"].toInt()) {
+      someone = s.toObject();
+      break;
+    }
+  QVERIFY(!someone.isEmpty());
+  QString now;
+  for (const QJsonValue &c : sourceDump["congregations"].toArray())
+    if (c["key"].toInt() == someone["congregationKey"].toInt())
+      now = c["name"].toString();
+  QTemporaryDir mail;
+  const QString package = QDir(mail.path()).filePath("yeni.c1d");
+  PackageBytes p(QStringLiteral("Yepyeni"));
+  p.AddBrother(someone["firstName"].toString(), someone["lastName"].toString());
+  QVERIFY(WriteFile(package, p.bytes));
+  const auto before = DirectoryContents(source.path());
+  for (const bool without : {false, true}) {
+    QStringList args{"package",     "import",  package, "--dir",
+                     source.path(), "--today", today,   "--dry-run"};
+    if (without)
+      args << "--no-namesakes";
+    const ToolRun run = RunTool(args);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QJsonObject row = QJsonDocument::fromJson(run.out)["brothers"][0].toObject();
+    QCOMPARE(row["action"].toString(), QStringLiteral("namesake"));
+    QCOMPARE(row["congregationNow"].toString(), now);
+    QCOMPARE(row["selected"].toBool(), !without);
+  }
+  QVERIFY(DirectoryContents(source.path()) == before);
+}
+
+// A damaged package is refused with the record named, exit 2, and
+// every data file as it was.
+void PackageToolTest::damagedPackages_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("reason");
+  PackageBytes p(QStringLiteral("Yepyeni"));
+  p.AddBrother(QStringLiteral("Ali"), QStringLiteral("Kaya"));
+  p.AddBrother(QStringLiteral("Veli"), QStringLiteral("Demir"));
+  QTest::newRow("cut short") << p.bytes.left(1000) << "1000 bayt";
+  PackageBytes utf8 = p;
+  utf8.Raw(2, 0, QStringLiteral("Özgür").toUtf8());
+  QTest::newRow("UTF-8") << utf8.bytes << "kayıt 2) hatalı: adı alanı UTF-8";
+  PackageBytes zero = p;
+  zero.Byte(1, 290, 7);
+  QTest::newRow("zero area") << zero.bytes << "kayıt 1) hatalı";
+}
+
+void PackageToolTest::damagedPackages() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, reason);
+  QTemporaryDir mail;
+  const QString package = QDir(mail.path()).filePath("bozuk.c1d");
+  QVERIFY(WriteFile(package, bytes));
+  const auto before = DirectoryContents(source.path());
+  const ToolRun run =
+      RunTool({"package", "import", package, "--dir", source.path(), "--today", today});
+  QCOMPARE(run.exitCode, 2);
+  QVERIFY(run.out.isEmpty());
+  QVERIFY2(QString::fromUtf8(run.err).contains(reason), run.err.constData());
+  QVERIFY(run.err.contains("bozuk.c1d: "));
+  QVERIFY(DirectoryContents(source.path()) == before);
+}
+
+// Every option that names a week refuses one outside the programme
+// window (with --today 2024-06-12: 2014-12-15 to 2034-02-12), before
+// anything is written.
+void PackageToolTest::weekOptionsOutsideTheWindow_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QString>("reason");
+  const QString window = QStringLiteral("runs from 2014-12-15 to 2034-02-12");
+  QTest::newRow("export-programme --from 2060")
+      << QStringList{"export-programme", "--from", "2060-01-01", "--weeks", "4"}
+      << "--from 2060-01-01 is outside the programme window, which " + window;
+  QTest::newRow("export-programme --from 2010")
+      << QStringList{"export-programme", "--from", "2010-05-05", "--weeks", "4"} << window;
+  QTest::newRow("export-programme past the end")
+      << QStringList{"export-programme", "--from", "2034-01-01", "--weeks", "10"}
+      << "with 10 weeks runs past the programme window";
+  QTest::newRow("ics --from") << QStringList{"ics", "--congregation", "--from", "2099-12-01"}
+                              << window;
+  QTest::newRow("render programme --from")
+      << QStringList{"render", "programme", "--from", "2001-01-01", "--weeks", "2"} << window;
+  QTest::newRow("render local-talk-form --from")
+      << QStringList{"render", "local-talk-form", "--from", "2050-01-01", "--weeks", "2"} << window;
+  QTest::newRow("render incoming-letter --week")
+      << QStringList{"render", "incoming-letter", "--week", "2040-03-03"}
+      << "--week 2040-03-03 is outside the programme window";
+  QTest::newRow("render outgoing-notice --week")
+      << QStringList{"render", "outgoing-notice", "--week", "2012-03-03", "--slot", "0"} << window;
+}
+
+void PackageToolTest::weekOptionsOutsideTheWindow() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, reason);
+  QTemporaryDir target;
+  const QString out = QDir(target.path()).filePath("out");
+  const auto before = DirectoryContents(source.path());
+  const ToolRun run =
+      RunTool(arguments + QStringList{"--out", out, "--dir", source.path(), "--today", today});
+  QCOMPARE(run.exitCode, 2);
+  QVERIFY2(QString::fromUtf8(run.err).contains(reason), run.err.constData());
+  QVERIFY(!QFile::exists(out));
+  QVERIFY(DirectoryContents(source.path()) == before);
 }
 
 QTEST_GUILESS_MAIN(PackageToolTest)

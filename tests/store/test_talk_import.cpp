@@ -54,10 +54,9 @@ private slots:
                       "46\t" +
                       QByteArray(92, 'x') + "\n" +      // 8 too long
                       "47\t\xE2\x82\xAC \xE6\xBC\xA2\n" // 9 € fits, 漢 does not
-                      "48\t\xFF\xFE bozuk\n"            // 10 not UTF-8
-                      "49\tİki\x01nokta\n"              // 11 control character
+                      "49\tİki\x01nokta\n"              // 10 control character
                       "50\t" +
-                      QByteArray(91, 'y') + "\n"; // 12 exactly 91: good
+                      QByteArray(91, 'y') + "\n"; // 11 exactly 91: good
     const Import::Plan plan = Import::Read(file, doc.Talks());
     QCOMPARE(int(plan.changes.size()), 3);
     QCOMPARE(plan.changes[0].talk, 12);
@@ -71,14 +70,50 @@ private slots:
     for (const Import::Rejected &r : plan.rejected)
       rejected.append({r.line, r.problem});
     const QList<QPair<int, Import::Problem>> expected = {
-        {4, Import::Problem::Duplicate},  {5, Import::Problem::NoNumber},
-        {6, Import::Problem::OutOfRange}, {7, Import::Problem::NoTitle},
-        {8, Import::Problem::TooLong},    {9, Import::Problem::CodePage},
-        {10, Import::Problem::NotUtf8},   {11, Import::Problem::ControlChars}};
+        {4, Import::Problem::Duplicate},    {5, Import::Problem::NoNumber},
+        {6, Import::Problem::OutOfRange},   {7, Import::Problem::NoTitle},
+        {8, Import::Problem::TooLong},      {9, Import::Problem::CodePage},
+        {10, Import::Problem::ControlChars}};
     QCOMPARE(rejected, expected);
     QCOMPARE(plan.rejected[1].text, QStringLiteral("Başlık"));
     // Reading changed nothing.
     QVERIFY(RecordText::Read(doc.Talks().TalkAt(11)->title) != plan.changes[0].newTitle);
+  }
+
+  // The file is decoded as a whole: UTF-8 when all of it is UTF-8, code
+  // page 1254 otherwise, then split into lines.
+  void decodesTheWholeFile_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("UTF-8") << QByteArray("12 Sevin\xC3\xA7\n13 I\xC5\x9F\xC4\xB1k\n")
+                           << QStringList{"Sevinç", "Işık"};
+    QTest::newRow("UTF-8 with a byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                                "12 \xC4\xB0sa\r\n")
+                                                  << QStringList{"İsa"};
+    QTest::newRow("code page, a final ç and ğ")
+        << QByteArray("12 Sevin\xE7\n13 Da\xF0\n") << QStringList{"Sevinç", "Dağ"};
+    QTest::newRow("code page, CR LF and no last line end")
+        << QByteArray("12 Sevin\xE7\r\n13 \xDDsa ve \xE7ocuklar")
+        << QStringList{"Sevinç", "İsa ve çocuklar"};
+    QTest::newRow("code page, every Turkish letter")
+        << QByteArray("12 \xE7\xF0\xFD\xF6\xFE\xFC \xC7\xD0\xDD\xD6\xDE\xDC\n")
+        << QStringList{"çğıöşü ÇĞİÖŞÜ"};
+    // One byte that is not UTF-8 makes the whole file code page: the
+    // UTF-8 line then reads as the code page's letters.
+    QTest::newRow("UTF-8 and one stray byte")
+        << QByteArray("12 I\xC5\x9F\xC4\xB1k\n13 \xFF\n") << QStringList{"IÅŸÄ±k", "ÿ"};
+  }
+  void decodesTheWholeFile() {
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, titles);
+    TestDocument t;
+    CQrDoc &doc = t.Open();
+    const Import::Plan plan = Import::Read(file, doc.Talks());
+    QVERIFY(plan.rejected.empty());
+    QStringList got;
+    for (const Import::Change &change : plan.changes)
+      got << change.newTitle;
+    QCOMPARE(got, titles);
   }
 
   void applyKeepsNumbersAndTopicsAndIsSavedWhole() {

@@ -83,7 +83,7 @@ private slots:
     QVERIFY(p.proposed.value(0).endsWith(QStringLiteral("/Mehmet Yıldız.ics")));
     const QByteArray ics = ReadAll(path + QStringLiteral(".ics"));
     QCOMPARE(ics.count("BEGIN:VEVENT"), 2);
-    QVERIFY(ics.contains(QStringLiteral("UID:w%1-out-%2@").arg(p.week + 1).arg(p.mehmet).toUtf8()));
+    QVERIFY(ics.contains(QStringLiteral("UID:w%1-out-1@").arg(p.week + 1).toUtf8()));
   }
 
   // Nothing to export: a message and no chooser; a cancelled chooser: no
@@ -112,8 +112,7 @@ private slots:
     QVERIFY(p.Export(out).ExportOutgoing(p.week, 0));
     QVERIFY(p.Export(in).ExportIncoming(p.week + 1));
     QCOMPARE(ReadAll(out).count("BEGIN:VEVENT"), 1);
-    QVERIFY(ReadAll(in).contains(
-        QStringLiteral("UID:w%1-talk-%2@").arg(p.week + 2).arg(p.ali).toUtf8()));
+    QVERIFY(ReadAll(in).contains(QStringLiteral("UID:w%1-talk@").arg(p.week + 2).toUtf8()));
     QVERIFY(p.proposed.value(1).endsWith(QStringLiteral("/Ali Kaya.ics")));
     p.t.prompter.Expect(QStringLiteral("görev yok"));
     QVERIFY(!p.Export(out).ExportIncoming(p.week));

@@ -124,7 +124,9 @@ private slots:
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray ics = file.readAll();
-    QVERIFY(ics.contains(QStringLiteral("-out-%1").arg(w.second).toUtf8()));
+    // The event of slot 1, the second brother's.
+    QVERIFY(ics.contains("-out-2@"));
+    QVERIFY(!ics.contains("-out-1@"));
   }
 
   // A cancelled chooser leaves the window as it was.

@@ -28,7 +28,7 @@ namespace {
 struct Data {
   TestDocument t;
   CQrDoc *doc = nullptr;
-  std::uint16_t east = 0, west = 0, ours = 0, north = 0, south = 0, hasan = 0;
+  std::uint16_t east = 0, west = 0, ours = 0, north = 0, south = 0, veli = 0, hasan = 0;
   QTemporaryDir mail;
 
   Data() {
@@ -40,7 +40,7 @@ struct Data {
     north = AddCongregation(d, QStringLiteral("Kuzey"), east);
     south = AddCongregation(d, QStringLiteral("Güney"), west);
     AddBrother(d, QStringLiteral("Ali"), QStringLiteral("Kaya"), north, {1});
-    AddBrother(d, QStringLiteral("Veli"), QStringLiteral("Demir"), north, {2});
+    veli = AddBrother(d, QStringLiteral("Veli"), QStringLiteral("Demir"), north, {2});
     hasan = AddBrother(d, QStringLiteral("Hasan"), QStringLiteral("Çelik"), south, {3});
     d.WriteOurCongregation(ours);
   }
@@ -123,15 +123,24 @@ void PackageDialogsTest::importTexts() {
   QCOMPARE(logic.RowText(0), QStringLiteral("* Ali Kaya"));
   QCOMPARE(logic.RowText(1), QStringLiteral("* Hasan Çelik (başka cemaatte: Güney)"));
   QCOMPARE(logic.RowText(2), QStringLiteral("Zeki Tan"));
-  QCOMPARE(logic.SelectedText(), QStringLiteral("2 / 3 birader alınmak için seçildi."));
-  QVERIFY(logic.ExistingText().startsWith(QStringLiteral("1 seçili biraderler")));
+  // Every row is selected, the namesake too, and the plan says where he
+  // comes from.
+  QCOMPARE(logic.SelectedText(), QStringLiteral("3 / 3 birader alınmak için seçildi."));
+  QVERIFY(logic.ExistingText().startsWith(QStringLiteral("2 seçili biraderler")));
   QCOMPARE(logic.NewText(), QStringLiteral("1 yeni birader eklenecek."));
   QVERIFY(logic.NamesakeText().contains(QStringLiteral("1 birader aynı isimle")));
+  QVERIFY(logic.NamesakeText().contains(QStringLiteral("Hasan Çelik (Güney)")));
+  // Veli is taken out by name and keeps his talk here next week.
   QVERIFY(logic.TakeOutShown());
-  QCOMPARE(logic.TakeOutText(), QStringLiteral("1 birader(ler) kaldırılacak:\nKuzey."));
-  logic.SetSelected(1, true);
+  QCOMPARE(logic.TakeOutText(), QStringLiteral("1 birader(ler) kaldırılacak:\nKuzey.\nVeli Demir"));
+  SetLocalTalk(*d.doc, d.doc->todayWeek + 1, d.veli, 2, d.north);
+  const PackageImportLogic again(*d.doc, package, path);
+  QCOMPARE(again.TakeOutText(),
+           QStringLiteral("1 birader(ler) kaldırılacak:\nKuzey.\nVeli Demir (1 haftada görevli; "
+                          "bu görevler ona kalır)"));
+  logic.SetSelected(1, false);
   logic.SetSelected(2, false);
-  QVERIFY(logic.ExistingText().startsWith(QStringLiteral("2 seçili")));
+  QVERIFY(logic.ExistingText().startsWith(QStringLiteral("1 seçili")));
   QCOMPARE(logic.NewText(), QString());
   QVERIFY(logic.CanImport());
 
@@ -158,8 +167,9 @@ void PackageDialogsTest::editingTheNameConfirmsThenImports() {
   QCOMPARE(logic.Plan().congregationKey, d.south);
   // In Güney, Hasan is the match and Ali a namesake elsewhere.
   QCOMPARE(logic.RowText(1), QStringLiteral("* Hasan Çelik"));
+  QCOMPARE(logic.RowText(0), QStringLiteral("* Ali Kaya (başka cemaatte: Kuzey)"));
   QVERIFY(logic.Selected(1));
-  QVERIFY(!logic.Selected(0));
+  QVERIFY(logic.Selected(0));
   QVERIFY(!logic.TakeOutShown());
   QVERIFY(logic.PressOk());
 }
@@ -189,8 +199,9 @@ void PackageDialogsTest::importDialogThroughItsWidgets() {
   CPackageImportDlg dlg(*d.doc, package, path, runner);
   QAbstractItemModelTester tester(dlg.brotherList->model());
   QCOMPARE(dlg.nameEdit->text(), QStringLiteral("Kuzey"));
-  QCOMPARE(dlg.selectedLabel->text(), QStringLiteral("2 / 3 birader alınmak için seçildi."));
+  QCOMPARE(dlg.selectedLabel->text(), QStringLiteral("3 / 3 birader alınmak için seçildi."));
   QVERIFY(!dlg.takeOutGroup->isHidden());
+  QVERIFY(dlg.takeOutLabel->text().endsWith(QStringLiteral("\nVeli Demir")));
   QVERIFY(dlg.warningLabel->text().contains(QStringLiteral("aynı isimle")));
   QCOMPARE(dlg.circuitButton->text(), QStringLiteral("Doğu"));
   dlg.circuitButton->click();
@@ -199,7 +210,7 @@ void PackageDialogsTest::importDialogThroughItsWidgets() {
 
   QItemSelectionModel *selection = dlg.brotherList->selectionModel();
   selection->select(dlg.brotherList->model()->index(2, 0), QItemSelectionModel::Deselect);
-  QCOMPARE(dlg.selectedLabel->text(), QStringLiteral("1 / 3 birader alınmak için seçildi."));
+  QCOMPARE(dlg.selectedLabel->text(), QStringLiteral("2 / 3 birader alınmak için seçildi."));
   QCOMPARE(dlg.newLabel->text(), QString());
 
   QTest::keyClicks(dlg.nameEdit, QStringLiteral(" Yeni"));
@@ -224,13 +235,18 @@ void PackageDialogsTest::commandsWriteAndReceive() {
   ours.packageButton->click();
   QVERIFY(QFile::exists(d.t.Path(QStringLiteral("Merkez.c1d"))));
 
-  // Receiving: the dialog accepted as it opens.
+  // Receiving: the dialog accepted as it opens; what changed is shown
+  // at the end. Hasan, a namesake, moves to Kuzey.
   DialogRunner accept;
   accept.run = [](QDialog &) { return int(QDialog::Accepted); };
+  d.t.prompter.Expect(
+      QStringLiteral("Kuzey cemaatinin paketi alındı.\n1 yeni birader eklendi.\n2 biraderin "
+                     "bilgileri güncellendi (1 birader başka cemaatten taşındı).\n1 birader "
+                     "cemaatten çıkarıldı (veritabanında kaldılar)."));
   QVERIFY(ReceivePackage(*d.doc, d.WritePackage(), accept, nullptr));
   QVERIFY(d.doc->Speakers().FindSpeakerByName(QStringLiteral("Zeki Tan"), false, 32211) > 0);
   QCOMPARE(d.doc->Speakers().Entry(d.doc->Speakers().SpeakerIndexOfKey(d.hasan)).congregationKey,
-           d.south);
+           d.north);
   const QString broken = QDir(d.mail.path()).filePath(QStringLiteral("bos.c1d"));
   WriteFile(broken, QByteArray());
   d.t.prompter.Expect(QStringLiteral("cemaat kaydı yok"));
