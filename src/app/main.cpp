@@ -92,6 +92,8 @@ int main(int argc, char *argv[]) {
                            QStringLiteral("quoril"));
   CWindowMemory windowMemory(windowSettings);
   windowMemory.Restore(frame);
+  // A data folder without any congregation: the first day's welcome.
+  frame.ShowFirstStart(DialogRunner::Modal());
   frame.show();
   const int result = app.exec();
   windowMemory.Save(frame);
