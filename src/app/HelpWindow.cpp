@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -50,6 +51,9 @@ CHelpWindow::CHelpWindow(const CommandTable &commands, QWidget *parent)
   connect(back, &QPushButton::clicked, browser, &QTextBrowser::backward);
   connect(browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
   back->setEnabled(false);
+  contents->setObjectName(QStringLiteral("contentsButton"));
+  index->setObjectName(QStringLiteral("indexButton"));
+  back->setObjectName(QStringLiteral("backButton"));
 
   searchEdit = new QLineEdit(this);
   searchEdit->setObjectName(QStringLiteral("searchEdit"));
@@ -105,8 +109,9 @@ void CHelpWindow::ShowPage(const QString &page, QWidget *owner) {
   const QWidget *anchor = owner ? owner : (parentWidget() ? parentWidget()->window() : nullptr);
   if (!isVisible())
     PlaceBeside(anchor);
-  StayUsableBeside(owner);
   show();
+  // After show(): showing may set the transient parent from the parent.
+  StayUsableBeside(owner);
   raise();
   activateWindow();
 }
@@ -115,8 +120,6 @@ void CHelpWindow::ShowPage(const QString &page, QWidget *owner) {
 // dialog as its transient parent the help stays usable beside it. Another
 // window gives it back to the main window.
 void CHelpWindow::StayUsableBeside(QWidget *owner) {
-  if (!windowHandle())
-    create();
   QWindow *handle = windowHandle();
   QWidget *main = parentWidget() ? parentWidget()->window() : nullptr;
   QWidget *anchor = owner && owner != this ? owner : main;
@@ -153,10 +156,18 @@ void CHelpWindow::OpenHit(int row) {
   if (page.isEmpty())
     return;
   browser->setSource(QUrl(helpBase + page));
-  // The first place of the first word.
-  const QString first = searched.section(u' ', 0, 0, QString::SectionSkipEmpty);
-  browser->moveCursor(QTextCursor::Start);
-  browser->find(first);
+  // The first place of the first word, found as the search finds it (with
+  // Turkish case folding, which the browser's own find does not know).
+  const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+  const QString first = turkish.toLower(searched.section(u' ', 0, 0, QString::SectionSkipEmpty));
+  const int at = turkish.toLower(browser->document()->toPlainText()).indexOf(first);
+  QTextCursor cursor(browser->document());
+  if (at >= 0 && !first.isEmpty()) {
+    cursor.setPosition(at);
+    cursor.setPosition(at + int(first.size()), QTextCursor::KeepAnchor);
+  }
+  browser->setTextCursor(cursor);
+  browser->ensureCursorVisible();
 }
 
 // Opened beside its window rather than over it; the window system may

@@ -95,8 +95,8 @@ private slots:
   // Pictures and links of every page lead somewhere.
   void picturesAndLinksExist() {
     CommandTable commands;
-    static const QRegularExpression image(QStringLiteral(R"(<img\s+src="([^"]+)")"));
-    static const QRegularExpression link(QStringLiteral(R"(href="([^"#:]*\.html)(#[^"]*)?")"));
+    static const QRegularExpression image(QStringLiteral(R"re(<img\s+src="([^"]+)")re"));
+    static const QRegularExpression link(QStringLiteral(R"re(href="([^"#:]*\.html)(#[^"]*)?")re"));
     int pictures = 0;
     const QStringList files = HelpPageFiles();
     for (const QString &file : files) {
@@ -113,9 +113,9 @@ private slots:
     }
     QVERIFY(pictures > 0);
     // Each task page of the contents shows its window.
-    for (const char *page : {"first-steps.html", "console.html", "incoming.html", "outgoing.html",
-                             "duties.html", "events.html", "printing.html", "backup.html",
-                             "options.html"})
+    for (const char *page :
+         {"first-steps.html", "console.html", "incoming.html", "outgoing.html", "duties.html",
+          "events.html", "printing.html", "backup.html", "options.html"})
       QVERIFY2(HelpPageHtml(QString::fromLatin1(page), commands).contains(QStringLiteral("<img")),
                page);
   }
@@ -211,7 +211,7 @@ private slots:
     QCOMPARE(help->browser->source().fileName(), QStringLiteral("options.html"));
     QVERIFY(options.isVisible());
 
-    auto *contents = help->findChild<QPushButton *>();
+    auto *contents = help->findChild<QPushButton *>(QStringLiteral("contentsButton"));
     QVERIFY(contents);
     QTest::mouseClick(contents, Qt::LeftButton);
     QCOMPARE(help->browser->source().fileName(), QStringLiteral("index.html"));
