@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -79,11 +80,11 @@ private slots:
     f.timeEven = QStringLiteral("18:30");
     f.circuit = QStringLiteral("İstanbul-12");
     Fill(*page, f);
-    QTest::mouseClick(page->nextButton, Qt::LeftButton);
+    page->nextButton->click();
     QCOMPARE(page->problemLabel->text(), QString());
     QCOMPARE(page->steps->currentIndex(), 1);
     QVERIFY(frame.Action(Cmd::OurCongregation)->isEnabled());
-    QTest::mouseClick(page->finishButton, Qt::LeftButton);
+    page->finishButton->click();
     QVERIFY(!frame.FirstStart());
     QVERIFY(frame.Panel()->isVisibleTo(&frame));
     QVERIFY(frame.Panel()->Button(121)->isEnabled());
@@ -166,7 +167,7 @@ private slots:
     page->nameEdit->setText(name);
     page->address1Edit->setText(address);
     page->circuitCombo->setEditText(circuit);
-    QTest::mouseClick(page->nextButton, Qt::LeftButton);
+    page->nextButton->click();
     QVERIFY2(page->problemLabel->text().startsWith(problem),
              qPrintable(page->problemLabel->text()));
     QCOMPARE(page->steps->currentIndex(), 0);
@@ -180,7 +181,7 @@ private slots:
     TestDocument t;
     CMainFrame frame(t.Open());
     QVERIFY(frame.ShowFirstStart(FolderAnswer(QString())));
-    QTest::mouseClick(frame.FirstStart()->skipButton, Qt::LeftButton);
+    frame.FirstStart()->skipButton->click();
     QVERIFY(!frame.FirstStart());
     QVERIFY(frame.Panel()->isVisibleTo(&frame));
     QCOMPARE(t.doc->Congregations().Count(), 0u);
@@ -207,11 +208,11 @@ private slots:
     QVERIFY(frame.ShowFirstStart(FolderAnswer(QString())));
     CFirstStartPage *page = frame.FirstStart();
     page->nameEdit->setText(QStringLiteral("Merkez"));
-    QTest::mouseClick(page->nextButton, Qt::LeftButton);
+    page->nextButton->click();
     QCOMPARE(page->steps->currentIndex(), 1);
-    QTest::mouseClick(page->packageButton, Qt::LeftButton);
-    QTest::mouseClick(page->congregationsCsvButton, Qt::LeftButton);
-    QTest::mouseClick(page->brothersCsvButton, Qt::LeftButton);
+    page->packageButton->click();
+    page->congregationsCsvButton->click();
+    page->brothersCsvButton->click();
     QCOMPARE(ran, QList<int>(
                       {Cmd::ReceivePackage, Cmd::ImportCongregationsCsv, Cmd::ImportBrothersCsv}));
     QVERIFY(page->importLabel->text().contains(QStringLiteral("1 cemaat")));

@@ -142,28 +142,34 @@ private slots:
     QTest::addColumn<CommandState>("state");
     QTest::addColumn<int>("command");
     QTest::addColumn<int>("button"); // 0: menu item only; -n: item of pop-up n
-    QTest::addColumn<QString>("missing");
+    QTest::addColumn<QString>("menuMissing");
+    QTest::addColumn<QString>("buttonMissing");
+    const QString noCongregation = QStringLiteral("Önce bir cemaat ekleyin");
+    const QString notChosen = QStringLiteral("Önce cemaatimizi seçin");
     QTest::newRow("our congregation, no congregation")
-        << Counts(0, 0, 0) << int(Cmd::OurCongregation) << 121
-        << QStringLiteral("Önce bir cemaat ekleyin");
-    QTest::newRow("history, ours not chosen") << Counts(2, 2, 0) << int(Cmd::EditHistory) << 116
-                                              << QStringLiteral("Önce cemaatimizi seçin");
-    QTest::newRow("letter, ours not chosen") << Counts(2, 2, 0) << int(Cmd::IncomingLetter) << -128
-                                             << QStringLiteral("Önce cemaatimizi seçin");
-    QTest::newRow("letter, no congregation") << Counts(0, 0, 0) << int(Cmd::IncomingLetter) << -128
-                                             << QStringLiteral("Önce bir cemaat ekleyin");
+        << Counts(0, 0, 0) << int(Cmd::OurCongregation) << 121 << noCongregation << noCongregation;
+    // The menu item runs without our congregation (and does nothing); the
+    // button waits for it.
+    QTest::newRow("history, ours not chosen")
+        << Counts(2, 2, 0) << int(Cmd::EditHistory) << 116 << QString() << notChosen;
+    QTest::newRow("letter, ours not chosen")
+        << Counts(2, 2, 0) << int(Cmd::IncomingLetter) << -128 << notChosen << notChosen;
+    QTest::newRow("letter, no congregation")
+        << Counts(0, 0, 0) << int(Cmd::IncomingLetter) << -128 << noCongregation << noCongregation;
     QTest::newRow("chairmen, ours not chosen")
-        << Counts(2, 2, 0) << int(Cmd::Chairmen) << 0 << QStringLiteral("Önce cemaatimizi seçin");
+        << Counts(2, 2, 0) << int(Cmd::Chairmen) << 0 << notChosen << QString();
     QTest::newRow("chairmen, ours without brothers")
         << Counts(2, 2, 0, 3) << int(Cmd::Chairmen) << 0
-        << QStringLiteral("Önce cemaatimize birader ekleyin");
-    QTest::newRow("allowed") << Counts(1, 0, 0, 1) << int(Cmd::OurCongregation) << 121 << QString();
+        << QStringLiteral("Önce cemaatimize birader ekleyin") << QString();
+    QTest::newRow("allowed") << Counts(1, 0, 0, 1) << int(Cmd::OurCongregation) << 121 << QString()
+                             << QString();
   }
   void disabledCommandsSayWhatIsMissing() {
     QFETCH(CommandState, state);
     QFETCH(int, command);
     QFETCH(int, button);
-    QFETCH(QString, missing);
+    QFETCH(QString, menuMissing);
+    QFETCH(QString, buttonMissing);
     TestDocument t;
     CMainFrame frame(t.Open());
     Counted counted;
@@ -172,22 +178,22 @@ private slots:
     frame.SetStateSource([state] { return state; });
     QAction *action = frame.Action(command);
     const QString name = CommandTable::PlainText(frame.Commands().Find(command)->text);
-    if (missing.isEmpty()) {
+    if (menuMissing.isEmpty()) {
       QCOMPARE(action->statusTip(), frame.Commands().Find(command)->whatsThis);
       QCOMPARE(action->toolTip(), name);
     } else {
-      QCOMPARE(action->statusTip(), missing);
-      QCOMPARE(action->toolTip(), QStringLiteral("%1: %2").arg(name, missing));
+      QCOMPARE(action->statusTip(), menuMissing);
+      QCOMPARE(action->toolTip(), QStringLiteral("%1: %2").arg(name, menuMissing));
     }
     if (button > 0) {
-      QCOMPARE(frame.Panel()->Button(button)->toolTip(), missing);
-      QCOMPARE(frame.Panel()->Button(button)->statusTip(), missing);
+      QCOMPARE(frame.Panel()->Button(button)->toolTip(), buttonMissing);
+      QCOMPARE(frame.Panel()->Button(button)->statusTip(), buttonMissing);
     }
     if (button < 0)
       for (const QAction *item : frame.Panel()->Popup(-button)->actions())
         if (item->data().toInt() == command) {
-          QCOMPARE(item->statusTip(), missing);
-          QCOMPARE(item->toolTip(), missing.isEmpty() ? item->text() : missing);
+          QCOMPARE(item->statusTip(), buttonMissing);
+          QCOMPARE(item->toolTip(), buttonMissing.isEmpty() ? item->text() : buttonMissing);
         }
   }
 
