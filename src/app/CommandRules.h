@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <cstddef>
 
 class CQrDoc;
@@ -25,7 +27,7 @@ enum class EnableRule {
   ReportShown,           // print, preview, back to the panel
   PanelShown,            // restore from a backup
   PackageHasContent,     // two brothers and two congregations at least
-  OtherCongregations,    // more congregations than our own
+  CongregationsPresent,  // at least one congregation: ours can be chosen
   OurCongregationChosen, // our congregation's key is set
   LocalSpeakersPresent,  // the chairmen page has brothers to offer
   ScheduleHosts,         // the console has a hospitality page
@@ -33,3 +35,7 @@ enum class EnableRule {
 };
 
 bool IsAllowed(EnableRule rule, const CommandState &state);
+
+// What the user has to do first for a rule that does not allow its command
+// now; empty when the rule allows it.
+QString MissingText(EnableRule rule, const CommandState &state);

@@ -48,7 +48,7 @@ const CommandText commandTexts[] = {
     {Cmd::Exit, "Ç&ıkış", "Ctrl+Q", R::Always, "Programdan çıkar."},
     {Cmd::Congregations, "&Cemaatler", "", R::Always, "Cemaatleri ekler, düzenler ve siler."},
     {Cmd::Brothers, "&Biraderler", "", R::Always, "Biraderleri ekler, düzenler ve siler."},
-    {Cmd::OurCongregation, "Ce&maatimiz", "", R::OtherCongregations,
+    {Cmd::OurCongregation, "Ce&maatimiz", "", R::CongregationsPresent,
      "Kendi cemaatimizi ve görev listelerini seçer."},
     {Cmd::WishList, "İs&tek Listesi", "", R::Always,
      "Cemaatin dinlemek istediği konuşmaları listeler."},
@@ -155,6 +155,16 @@ bool CommandTable::IsEnabled(int id, const CommandState &state) const {
 bool CommandTable::IsEnabled(int id, EnableRule rule, const CommandState &state) const {
   const Command *command = Find(id);
   return command && command->handler && IsAllowed(rule, state);
+}
+
+QString CommandTable::Missing(int id, const CommandState &state) const {
+  const Command *command = Find(id);
+  return command ? Missing(id, command->rule, state) : QString();
+}
+
+QString CommandTable::Missing(int id, EnableRule rule, const CommandState &state) const {
+  const Command *command = Find(id);
+  return command && command->handler ? MissingText(rule, state) : QString();
 }
 
 bool CommandTable::Run(int id, const CommandState &state) const {

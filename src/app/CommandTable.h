@@ -36,6 +36,10 @@ public:
   // The same with a rule of the caller's: a panel button may follow another
   // rule than the menu item of its command.
   bool IsEnabled(int id, EnableRule rule, const CommandState &state) const;
+  // What is missing for a command that its rule (or the caller's) holds
+  // back now; empty when it is enabled or has no handler.
+  QString Missing(int id, const CommandState &state) const;
+  QString Missing(int id, EnableRule rule, const CommandState &state) const;
   // Runs the handler when the command is enabled; false otherwise.
   bool Run(int id, const CommandState &state) const;
   bool Run(int id, EnableRule rule, const CommandState &state) const;

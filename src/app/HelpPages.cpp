@@ -6,7 +6,15 @@
 #include "store/QrDoc.h"
 #include "store/StringTable.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QWidget>
+
+#include <algorithm>
 
 #include <vector>
 
@@ -99,4 +107,131 @@ QString HelpPageOfContext(int context, const CommandTable &commands) {
   if (commands.Find(context))
     return QStringLiteral("commands.html#c%1").arg(context);
   return QStringLiteral("index.html");
+}
+
+const std::vector<WindowHelp> &WindowHelpTable() {
+  static const std::vector<WindowHelp> table = {
+      // the main window, its welcome and the report view
+      {"CMainFrame", "panel.html"},
+      {"CMainPanel", "panel.html"},
+      {"CFirstStartPage", "first-steps.html"},
+      {"CQrView", "printing.html"},
+      {"CHelpWindow", "index.html"},
+      {"CAboutDlg", "index.html"},
+      // the console and its pages
+      {"CTabSchedule", "console.html"},
+      {"CTDlg", "console.html#summary"},
+      {"CTabPage", "incoming.html"},
+      {"CDutyPage", "duties.html"},
+      {"CSched", "outgoing.html"},
+      {"CCovisit", "events.html"},
+      {"CEventEditorDlg", "events.html#editor"},
+      // planning aids
+      {"CTalkPickerDlg", "incoming.html#talk"},
+      {"CSpeakerPickerDlg", "incoming.html#speaker"},
+      {"CCongregationVisitsDlg", "incoming.html#speaker"},
+      {"CWishListDlg", "incoming.html#wishes"},
+      {"CSpeakerHistoryDlg", "incoming.html#history"},
+      {"CTalkHistoryDlg", "incoming.html#history"},
+      {"CContactCardDlg", "incoming.html#contact"},
+      {"CMapDlg", "data.html#map"},
+      {"CAvailabilityDlg", "data.html#availability"},
+      // entering data
+      {"CCongregationListDlg", "data.html#congregations"},
+      {"CCongregationDlg", "data.html#congregations"},
+      {"CBrotherListDlg", "data.html#brothers"},
+      {"CBrotherDlg", "data.html#brothers"},
+      {"CTalkListDlg", "data.html#talks"},
+      {"CTalkDlg", "data.html#talks"},
+      {"CTopicListDlg", "data.html#talks"},
+      {"CTalkImportDlg", "data.html#talks"},
+      {"CCircuitListDlg", "data.html#circuits"},
+      {"CHistoryEditDlg", "data.html#history"},
+      {"COurCongregationDlg", "duties.html#lists"},
+      {"CDutyListDlg", "duties.html#lists"},
+      // reports, exchange, backup, options
+      {"CWeekRangeDlg", "printing.html#weeks"},
+      {"CCongregationChooseDlg", "printing.html#weeks"},
+      {"CPackageImportDlg", "exchange.html#package"},
+      {"CCsvImportDlg", "exchange.html#csv"},
+      {"CBackupDlg", "backup.html"},
+      {"COptionsDlg", "options.html"},
+  };
+  return table;
+}
+
+namespace {
+
+const char *PageOfClass(const char *className) {
+  for (const WindowHelp &entry : WindowHelpTable())
+    if (qstrcmp(entry.className, className) == 0)
+      return entry.page;
+  return nullptr;
+}
+
+} // namespace
+
+QString HelpPageOfWindow(const QWidget *window) {
+  if (!window)
+    return QStringLiteral("index.html");
+  window = window->window();
+  // From the focus up to the window, but not the window itself yet.
+  for (const QWidget *w = window->focusWidget(); w && w != window; w = w->parentWidget())
+    if (const char *page = PageOfClass(w->metaObject()->className()))
+      return QString::fromLatin1(page);
+  for (const QTabWidget *tabs : window->findChildren<QTabWidget *>())
+    if (tabs->isVisibleTo(window) && tabs->currentWidget())
+      if (const char *page = PageOfClass(tabs->currentWidget()->metaObject()->className()))
+        return QString::fromLatin1(page);
+  if (const char *page = PageOfClass(window->metaObject()->className()))
+    return QString::fromLatin1(page);
+  return QStringLiteral("index.html");
+}
+
+QStringList HelpPageFiles() {
+  QStringList files =
+      QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+  files << QStringLiteral("commands.html") << QStringLiteral("panel.html")
+        << QStringLiteral("keywords.html");
+  return files;
+}
+
+QString HelpPageHtml(const QString &file, const CommandTable &commands) {
+  const QString generated = GeneratedHelpPage(file, commands);
+  if (!generated.isEmpty())
+    return generated;
+  if (file.contains(u'/') || file.contains(u'\\'))
+    return {};
+  QFile page(QStringLiteral(":/help/") + file);
+  if (!page.open(QIODevice::ReadOnly))
+    return {};
+  return QString::fromUtf8(page.readAll());
+}
+
+QString HelpPageTitle(const QString &html) {
+  static const QRegularExpression title(QStringLiteral("<title>(.*?)</title>"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+  const QRegularExpressionMatch match = title.match(html);
+  return match.hasMatch() ? match.captured(1).trimmed() : QString();
+}
+
+std::vector<HelpHit> SearchHelp(const QString &words, const CommandTable &commands) {
+  const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+  const QStringList wanted = turkish.toLower(words).split(u' ', Qt::SkipEmptyParts);
+  std::vector<HelpHit> hits;
+  if (wanted.isEmpty())
+    return hits;
+  for (const QString &file : HelpPageFiles()) {
+    const QString html = HelpPageHtml(file, commands);
+    QTextDocument document;
+    document.setHtml(html);
+    const QString text = turkish.toLower(document.toPlainText());
+    if (!std::all_of(wanted.begin(), wanted.end(),
+                     [&text](const QString &word) { return text.contains(word); }))
+      continue;
+    hits.push_back({file, HelpPageTitle(html), int(text.count(wanted.front()))});
+  }
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const HelpHit &a, const HelpHit &b) { return a.count > b.count; });
+  return hits;
 }

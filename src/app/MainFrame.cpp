@@ -7,6 +7,7 @@
 #include "app/ConsoleStartPage.h"
 #include "app/EditorCommands.h"
 #include "app/ExchangeCommands.h"
+#include "app/FirstStartPage.h"
 #include "app/HelpPages.h"
 #include "app/HelpWindow.h"
 #include "app/MainMenu.h"
@@ -21,6 +22,7 @@
 #include "store/QrDoc.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QGridLayout>
@@ -28,6 +30,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -52,6 +55,8 @@ CMainFrame::CMainFrame(CQrDoc &doc, QWidget *parent) : QMainWindow(parent, frame
   InstallHandlers();
   UpdateCommandStates();
   FitToPanel();
+  // F1 reaches every window of the program, modal dialogs included.
+  qApp->installEventFilter(new CHelpKey([this](QWidget *window) { ShowHelpFor(window); }, this));
 }
 
 void CMainFrame::BuildActions() {
@@ -73,8 +78,11 @@ void CMainFrame::BuildActions() {
 
 void CMainFrame::BuildBars() {
   const ActionOf actionOf = [this](int id) { return commandActions.value(id); };
-  for (QMenu *menu : BuildMenuBar(menuBar(), actionOf))
+  for (QMenu *menu : BuildMenuBar(menuBar(), actionOf)) {
     connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+    // A disabled item's tip says what it is waiting for.
+    menu->setToolTipsVisible(true);
+  }
 
   auto *toolBar = addToolBar(QStringLiteral("Araç Çubuğu"));
   toolBar->setObjectName(QStringLiteral("toolBar"));
@@ -128,12 +136,7 @@ void CMainFrame::InstallHandlers() {
   SetHandler(Cmd::NewDocument, [this] { doc.ReloadAll(); });
   SetHandler(Cmd::HelpContents, [this] { Help()->ShowContents(); });
   SetHandler(Cmd::HelpIndex, [this] { Help()->ShowIndex(); });
-  SetHandler(Cmd::Help, [this] {
-    if (reportShown)
-      Help()->ShowContents();
-    else
-      Help()->ShowContext(PanelHelpContext);
-  });
+  SetHandler(Cmd::Help, [this] { ShowHelpFor(this); });
   SetHandler(Cmd::WhatsThis, [] { QWhatsThis::enterWhatsThisMode(); });
   SetHandler(Cmd::About, [this] { CAboutDlg(doc.startDirectory, this).exec(); });
   InstallPlanningCommands(*this, doc, DialogRunner::Modal());
@@ -162,6 +165,51 @@ CHelpWindow *CMainFrame::Help() {
   if (!help)
     help = new CHelpWindow(commands, this);
   return help;
+}
+
+void CMainFrame::ShowHelpFor(QWidget *window) {
+  if (window == this && reportShown)
+    Help()->ShowPage(QStringLiteral("printing.html"), this);
+  else
+    Help()->ShowForWindow(window);
+}
+
+bool CMainFrame::ShowFirstStart(DialogRunner runner,
+                                std::function<bool(const QString &)> openFolder) {
+  if (firstStart)
+    return true;
+  if (doc.Congregations().Count() != 0)
+    return false;
+  if (!openFolder)
+    openFolder = [](const QString &folder) {
+      return QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                                     {QStringLiteral("--dir"), folder});
+    };
+  firstStart = new CFirstStartPage(
+      doc, std::move(runner), [this](int command) { return RunCommand(command); },
+      std::move(openFolder), this);
+  connect(firstStart, &CFirstStartPage::DataChanged, this, &CMainFrame::FollowDataChange);
+  connect(firstStart, &CFirstStartPage::Done, this, &CMainFrame::EndFirstStart);
+  firstStartArea = new QWidget(this);
+  auto *grid = new QGridLayout(firstStartArea);
+  grid->addWidget(firstStart, 0, 0, Qt::AlignCenter);
+  centre->addWidget(firstStartArea);
+  centre->setCurrentWidget(firstStartArea);
+  FitToPanel();
+  firstStart->setFocus();
+  return true;
+}
+
+void CMainFrame::EndFirstStart() {
+  if (!firstStart)
+    return;
+  centre->setCurrentIndex(0);
+  centre->removeWidget(firstStartArea);
+  firstStartArea->deleteLater();
+  firstStart = nullptr;
+  firstStartArea = nullptr;
+  FitToPanel();
+  UpdateCommandStates();
 }
 
 void CMainFrame::SetConsoleOpener(std::function<void(int startPage)> opener) {
@@ -229,8 +277,18 @@ void CMainFrame::FollowDataChange() {
 
 void CMainFrame::UpdateCommandStates() {
   const CommandState state = State();
-  for (auto it = commandActions.cbegin(); it != commandActions.cend(); ++it)
-    it.value()->setEnabled(commands.IsEnabled(it.key(), state));
+  for (auto it = commandActions.cbegin(); it != commandActions.cend(); ++it) {
+    QAction *action = it.value();
+    action->setEnabled(commands.IsEnabled(it.key(), state));
+    // A command held back says what has to come first.
+    const Command *command = commands.Find(it.key());
+    const QString missing = commands.Missing(it.key(), state);
+    const QString name = CommandTable::PlainText(command->text);
+    action->setStatusTip(missing.isEmpty() ? command->whatsThis : missing);
+    // No tool tip of its own otherwise: menus then show none, and the
+    // toolbar shows the command's name.
+    action->setToolTip(missing.isEmpty() ? QString() : QStringLiteral("%1: %2").arg(name, missing));
+  }
   panel->UpdateStates(commands, state);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/CommandTable.h"
+#include "controls/DialogRunner.h"
 
 #include <QHash>
 #include <QMainWindow>
 
 #include <functional>
 
+class CFirstStartPage;
 class CHelpWindow;
 class CMainPanel;
 class CQrDoc;
@@ -31,6 +33,17 @@ public:
   QAction *Action(int command) const { return commandActions.value(command); }
   CMainPanel *Panel() const { return panel; }
   CHelpWindow *Help();
+  // F1: the help page of the window (a dialog, a console page, the
+  // welcome, the panel or the shown report).
+  void ShowHelpFor(QWidget *window);
+
+  // The welcome of a data folder without any congregation, in place of the
+  // panel until it is finished or skipped; false (nothing shown) once a
+  // congregation exists. openFolder starts the program on another folder
+  // (the sample data); the program's own by default.
+  bool ShowFirstStart(DialogRunner runner, std::function<bool(const QString &)> openFolder = {});
+  // Null when the welcome is not shown.
+  CFirstStartPage *FirstStart() const { return firstStart; }
 
   // The console commands open the console at the tab their options give.
   void SetConsoleOpener(std::function<void(int startPage)> opener);
@@ -79,6 +92,7 @@ private:
   void InstallHandlers();
   void FitToPanel();
   void SetMaximizable(bool on);
+  void EndFirstStart();
 
   CQrDoc &doc;
   CommandTable commands;
@@ -89,6 +103,8 @@ private:
   QLabel *datePane = nullptr;
   QLabel *directoryPane = nullptr;
   CHelpWindow *help = nullptr;
+  CFirstStartPage *firstStart = nullptr;
+  QWidget *firstStartArea = nullptr;
   std::function<CommandState()> stateSource;
   bool reportShown = false;
   QSize reportSize;

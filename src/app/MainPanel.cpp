@@ -58,6 +58,7 @@ QPushButton *CMainPanel::BuildButton(const PanelButton &entry, const CommandTabl
 
 QMenu *CMainPanel::BuildPopup(const PanelButton &entry, QPushButton *button) {
   auto *menu = new QMenu(button);
+  menu->setToolTipsVisible(true);
   menu->setObjectName(QStringLiteral("popup%1").arg(entry.id));
   for (const PanelMenuItem &item : entry.menu) {
     QAction *action = menu->addAction(LoadText(item.textId));
@@ -74,12 +75,23 @@ QMenu *CMainPanel::BuildPopup(const PanelButton &entry, QPushButton *button) {
 void CMainPanel::UpdateStates(const CommandTable &commands, const CommandState &state) {
   for (const PanelGroup &group : PanelGroups())
     for (const PanelButton &entry : group.buttons) {
-      if (entry.menu.empty())
-        buttons.value(entry.id)->setEnabled(commands.IsEnabled(entry.command, entry.rule, state));
+      if (!entry.menu.empty())
+        continue;
+      QPushButton *button = buttons.value(entry.id);
+      button->setEnabled(commands.IsEnabled(entry.command, entry.rule, state));
+      // A disabled button says what has to come first.
+      const QString missing = commands.Missing(entry.command, entry.rule, state);
+      button->setToolTip(missing);
+      button->setStatusTip(missing);
     }
   for (QMenu *menu : std::as_const(popups))
-    for (QAction *action : menu->actions())
-      action->setEnabled(commands.IsEnabled(action->data().toInt(), state));
+    for (QAction *action : menu->actions()) {
+      const int command = action->data().toInt();
+      action->setEnabled(commands.IsEnabled(command, state));
+      const QString missing = commands.Missing(command, state);
+      action->setStatusTip(missing);
+      action->setToolTip(missing);
+    }
 }
 
 void CMainPanel::showEvent(QShowEvent *event) {

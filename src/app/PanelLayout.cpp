@@ -46,7 +46,7 @@ std::vector<PanelGroup> BuildGroups() {
        {
            button(109, "Cemaatler", Cmd::Congregations),
            button(114, "Biraderler", Cmd::Brothers),
-           button(121, "Cemaatimiz", Cmd::OurCongregation, R::OtherCongregations),
+           button(121, "Cemaatimiz", Cmd::OurCongregation, R::CongregationsPresent),
            button(123, "İstek Listesi", Cmd::WishList),
            button(118, "Çevreler", Cmd::Circuits),
            button(120, "Konuşmalar", Cmd::Talks),

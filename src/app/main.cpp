@@ -130,6 +130,8 @@ int main(int argc, char *argv[]) {
   CDialogSizes dialogSizes(windowSettings);
   app.installEventFilter(&dialogSizes);
   const QuitWhenShown quitWhenShown(frame);
+  // A data folder without any congregation: the first day's welcome.
+  frame.ShowFirstStart(DialogRunner::Modal());
   frame.show();
   const int result = app.exec();
   windowMemory.Save(frame);

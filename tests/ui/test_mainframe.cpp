@@ -80,8 +80,11 @@ private slots:
     QTest::addColumn<int>("button"); // 0: menu item only; -n: item of pop-up n
     QTest::addColumn<bool>("menuEnabled");
     QTest::addColumn<bool>("buttonEnabled");
-    QTest::newRow("our congregation alone")
-        << Counts(1, 5, 2) << int(Cmd::OurCongregation) << 121 << false << false;
+    // Our own congregation can be chosen as soon as there is one.
+    QTest::newRow("no congregation")
+        << Counts(0, 0, 0) << int(Cmd::OurCongregation) << 121 << false << false;
+    QTest::newRow("one congregation")
+        << Counts(1, 5, 2) << int(Cmd::OurCongregation) << 121 << true << true;
     QTest::newRow("another congregation")
         << Counts(2, 5, 2) << int(Cmd::OurCongregation) << 121 << true << true;
     QTest::newRow("package, one brother")
@@ -133,6 +136,68 @@ private slots:
     QCOMPARE(counted.runs.value(command), (menuEnabled ? 1 : 0) * (button < 0 ? 2 : 1));
   }
 
+  // A command held back by its rule says what has to come first, in the
+  // status bar and its tool tip, on the menu item and the panel button
+  // alike; once allowed, the item speaks of itself again.
+  void disabledCommandsSayWhatIsMissing_data() {
+    QTest::addColumn<CommandState>("state");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("button"); // 0: menu item only; -n: item of pop-up n
+    QTest::addColumn<QString>("menuMissing");
+    QTest::addColumn<QString>("buttonMissing");
+    const QString noCongregation = QStringLiteral("Önce bir cemaat ekleyin");
+    const QString notChosen = QStringLiteral("Önce cemaatimizi seçin");
+    QTest::newRow("our congregation, no congregation")
+        << Counts(0, 0, 0) << int(Cmd::OurCongregation) << 121 << noCongregation << noCongregation;
+    // The menu item runs without our congregation (and does nothing); the
+    // button waits for it.
+    QTest::newRow("history, ours not chosen")
+        << Counts(2, 2, 0) << int(Cmd::EditHistory) << 116 << QString() << notChosen;
+    QTest::newRow("letter, ours not chosen")
+        << Counts(2, 2, 0) << int(Cmd::IncomingLetter) << -128 << notChosen << notChosen;
+    QTest::newRow("letter, no congregation")
+        << Counts(0, 0, 0) << int(Cmd::IncomingLetter) << -128 << noCongregation << noCongregation;
+    QTest::newRow("chairmen, ours not chosen")
+        << Counts(2, 2, 0) << int(Cmd::Chairmen) << 0 << notChosen << QString();
+    QTest::newRow("chairmen, ours without brothers")
+        << Counts(2, 2, 0, 3) << int(Cmd::Chairmen) << 0
+        << QStringLiteral("Önce cemaatimize birader ekleyin") << QString();
+    QTest::newRow("allowed") << Counts(1, 0, 0, 1) << int(Cmd::OurCongregation) << 121 << QString()
+                             << QString();
+  }
+  void disabledCommandsSayWhatIsMissing() {
+    QFETCH(CommandState, state);
+    QFETCH(int, command);
+    QFETCH(int, button);
+    QFETCH(QString, menuMissing);
+    QFETCH(QString, buttonMissing);
+    TestDocument t;
+    CMainFrame frame(t.Open());
+    Counted counted;
+    counted.Connect(frame);
+    counted.Count(frame, command);
+    frame.SetStateSource([state] { return state; });
+    QAction *action = frame.Action(command);
+    const QString name = CommandTable::PlainText(frame.Commands().Find(command)->text);
+    if (menuMissing.isEmpty()) {
+      QCOMPARE(action->statusTip(), frame.Commands().Find(command)->whatsThis);
+      QCOMPARE(action->toolTip(), name);
+    } else {
+      QCOMPARE(action->statusTip(), menuMissing);
+      QCOMPARE(action->toolTip(), QStringLiteral("%1: %2").arg(name, menuMissing));
+    }
+    if (button > 0) {
+      QCOMPARE(frame.Panel()->Button(button)->toolTip(), buttonMissing);
+      QCOMPARE(frame.Panel()->Button(button)->statusTip(), buttonMissing);
+    }
+    if (button < 0)
+      for (const QAction *item : frame.Panel()->Popup(-button)->actions())
+        if (item->data().toInt() == command) {
+          QCOMPARE(item->statusTip(), buttonMissing);
+          QCOMPARE(item->toolTip(), buttonMissing.isEmpty() ? item->text() : buttonMissing);
+        }
+  }
+
   // The rules read the document's tables: the congregations, the brothers,
   // and the list of our congregation's brothers that choosing it rebuilds.
   void rulesReadTheDocument() {
@@ -149,9 +214,11 @@ private slots:
       QVERIFY(t.doc->Congregations().AddCongregation(rec) != 0);
       frame.UpdateCommandStates();
     };
-    addCongregation(QStringLiteral("Merkez"));
     QVERIFY(!frame.Action(Cmd::OurCongregation)->isEnabled());
     QVERIFY(!frame.Panel()->Button(121)->isEnabled());
+    addCongregation(QStringLiteral("Merkez"));
+    QVERIFY(frame.Action(Cmd::OurCongregation)->isEnabled());
+    QVERIFY(frame.Panel()->Button(121)->isEnabled());
     QVERIFY(!frame.Action(Cmd::CreatePackage)->isEnabled());
     addCongregation(QStringLiteral("Çamlık"));
     QVERIFY(frame.Action(Cmd::OurCongregation)->isEnabled());
@@ -232,7 +299,7 @@ private slots:
     CMainFrame frame(t.Open());
     Counted counted;
     counted.Connect(frame);
-    CommandState state = Counts(1, 1, 1);
+    CommandState state = Counts(0, 1, 1);
     frame.SetStateSource([&state] { return state; });
     QVERIFY(!frame.Action(Cmd::OurCongregation)->isEnabled());
     state.congregationCount = 3;
@@ -245,7 +312,7 @@ private slots:
     emit editMenu->aboutToShow();
     QVERIFY(frame.Action(Cmd::OurCongregation)->isEnabled());
 
-    state.congregationCount = 1;
+    state.congregationCount = 0;
     frame.show();
     frame.Panel()->hide();
     frame.Panel()->show();
