@@ -81,10 +81,10 @@ private slots:
     for (const QString &name : expected)
       QCOMPARE(ReadFile(QDir(writer.Folder()).filePath(name)), ReadFile(f.Data(name)));
 
-    // Without the maps: the twelve files alone.
+    // Without the maps: the thirteen files alone (with subst.dat).
     const QDateTime later = when.addSecs(60);
     QVERIFY(writer.Run(f.Request(later, false)).Done());
-    QCOMPARE(Names(writer.Folder()).size(), 12);
+    QCOMPARE(Names(writer.Folder()).size(), 13);
   }
 
   void refusesBeforeWritingAnything_data() {

@@ -27,6 +27,8 @@ struct Backup {
     for (const QString &name : BackupSet::DataFileNames())
       WriteFile(Path(name), QByteArray(64 * 3, name.at(0).toLatin1()));
     QFile::remove(Path(LoadText(1185)));
+    WriteFile(Path(QStringLiteral("subst.dat")),
+              QByteArray("QSUB\x01\0\x10\0\0\0\0\0\0\0\0\0", 16));
     WriteFile(Path(LoadText(1244)), QByteArray(512, '\0'));
     WriteFile(Path(LoadText(1296)), CongregationsNaming({QStringLiteral("harita.jpg")}));
     WriteFile(Path(QStringLiteral("QUORIL.ini")), "[Yedekle]\nDisket=0\n");
@@ -71,7 +73,7 @@ private slots:
     const ExchangeResult result = runner.Run(current.Request(backup));
     QVERIFY2(result.Done(), qPrintable(result.message));
     QCOMPARE(result.notes, QStringList());
-    QCOMPARE(announced.size(), 12);
+    QCOMPARE(announced.size(), 13);
     for (const QString &name : QDir(backup.folder).entryList(QDir::Files)) {
       const QString target = name == u"QUORIL.ini" ? settingsName : name;
       QCOMPARE(ReadFile(current.Path(target)), ReadFile(backup.Path(name)));

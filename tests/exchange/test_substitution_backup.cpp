@@ -30,6 +30,7 @@ private slots:
     SetLocalTalk(doc, week, veli, 3, dere);
     QVERIFY(doc.Substitute(week, doc.Speakers().SpeakerIndexOfKey(ali), 0, 1));
     QVERIFY(doc.SaveWeeks());
+    QVERIFY(doc.Talks().SaveTalks()); // a backup without talk.dat cannot be restored
     const QString file = t.Path(QStringLiteral("subst.dat"));
     const QByteArray saved = ReadFile(file);
     QCOMPARE(saved.size(), 32);
