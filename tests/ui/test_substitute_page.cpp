@@ -36,7 +36,7 @@ struct Plan {
       zeki = AddBrother(*doc, QStringLiteral("Zeki"), QStringLiteral("Ay"), dere, {3});
       veli = AddBrother(*doc, QStringLiteral("Veli"), QStringLiteral("Uz"), dere, {3});
       ali = AddBrother(*doc, QStringLiteral("Ali"), QStringLiteral("Ak"), ova, {3, 4});
-      can = AddBrother(*doc, QStringLiteral("Can"), QStringLiteral("Bal"), ova, {4});
+      can = AddBrother(*doc, QStringLiteral("Can"), QStringLiteral("Bal"), ova, {3, 4});
       doc->WriteOurCongregation(ova);
       s = doc->consoleWeek - 1;
       SetLocalTalk(*doc, s + 2, veli, 3, dere);
