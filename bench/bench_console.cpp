@@ -31,13 +31,15 @@ void ReadAll(const QAbstractItemModel &model) {
 }
 
 // The console's 26 weeks carry every mark: talks, speakers away or with
-// another duty, ticks, events. Undone after the run.
+// another duty, ticks, events, substitute speakers. Undone after the run.
 struct MarkedWeeks {
   CQrDoc &doc;
   std::vector<WeekRecord> saved;
+  CSubstitutionTable savedSubstitutions;
   std::vector<std::pair<std::uint16_t, WeekNumber>> away;
 
-  explicit MarkedWeeks(CQrDoc &doc) : doc(doc), saved(doc.Weeks().Slots()) {
+  explicit MarkedWeeks(CQrDoc &doc)
+      : doc(doc), saved(doc.Weeks().Slots()), savedSubstitutions(doc.Substitutions()) {
     const int count = doc.Speakers().Count();
     for (int row = 0; row < LocalTalksLogic::Rows && count; ++row) {
       const int index = doc.consoleWeek - 1 + row;
@@ -52,6 +54,8 @@ struct MarkedWeeks {
       if (row % 3 == 1)
         w.chairmanKey = entry.key;
       doc.StoreWeek(w, index);
+      if (row % 3 == 2)
+        doc.Substitute(index, (row * 7919 + 1) % count, 0, std::uint16_t(doc.consoleWeek));
       if (row % 4 == 0 && doc.AddUnavailable(entry.key, WeekNumber(index + 1)))
         away.emplace_back(entry.key, WeekNumber(index + 1));
       if (row % 9 == 8)
@@ -63,6 +67,7 @@ struct MarkedWeeks {
       doc.RemoveUnavailable(key, week);
     for (std::size_t s = 0; s < saved.size(); ++s)
       doc.StoreWeek(saved[s], doc.windowFirst + int(s));
+    doc.Substitutions() = savedSubstitutions;
   }
 };
 

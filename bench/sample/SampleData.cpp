@@ -20,9 +20,10 @@ const char settingsFile[] = "quoril.INI";
 
 QStringList DataFileNames() {
   QStringList names;
-  for (int id : {DataFile::Congregations, DataFile::Speakers, DataFile::Extras, DataFile::Talks,
-                 DataFile::Topics, DataFile::Circuits, DataFile::Hosts, DataFile::Weeks,
-                 DataFile::Events, DataFile::Availability, DataFile::WishList})
+  for (int id :
+       {DataFile::Congregations, DataFile::Speakers, DataFile::Extras, DataFile::Talks,
+        DataFile::Topics, DataFile::Circuits, DataFile::Hosts, DataFile::Weeks, DataFile::Events,
+        DataFile::Availability, DataFile::WishList, DataFile::Substitutions})
     names << LoadText(id);
   names << QStringLiteral("extend.dat") << QString::fromLatin1(settingsFile);
   return names;

@@ -14,6 +14,7 @@ SampleParameters SampleParameters::Tiny() {
   p.extraPercent = 50;
   p.unavailableBrothers = 3;
   p.wishedTalks = 4;
+  p.substitutions = 1;
   return p;
 }
 
@@ -31,6 +32,7 @@ SampleParameters SampleParameters::Demo() {
   p.extraPercent = 40;
   p.unavailableBrothers = 40;
   p.wishedTalks = 15;
+  p.substitutions = 8;
   return p;
 }
 
@@ -47,6 +49,7 @@ SampleParameters SampleParameters::Large() {
   p.fullOutgoingPercent = 30;
   p.unavailableBrothers *= 10;
   p.wishedTalks *= 3;
+  p.substitutions *= 10;
   return p;
 }
 
@@ -67,6 +70,8 @@ SampleParameters SampleParameters::Limit() {
   p.extraPercent = 30;
   p.unavailableBrothers = 20000;
   p.wishedTalks = 100;
+  // One a week at most: every week with a local talk, short of 1,000.
+  p.substitutions = 1000;
   return p;
 }
 

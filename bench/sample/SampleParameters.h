@@ -16,6 +16,7 @@ struct SampleParameters {
   int extraPercent = 0;        // brothers with further phones, e-mail or note
   int unavailableBrothers = 0; // brothers with unavailable weeks ahead
   int wishedTalks = 0;
+  int substitutions = 0; // weeks in which one of ours speaks instead of the invited visitor
 
   static SampleParameters Tiny();
   static SampleParameters Demo();

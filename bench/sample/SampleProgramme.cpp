@@ -45,6 +45,7 @@ bool CSampleProgramme::Write(const SampleParameters &parameters) {
     FillWeek(week, parameters);
     doc.StoreWeek(week, i);
   }
+  AddSubstitutions(parameters.substitutions);
   return doc.SaveWeeks() && doc.SaveEvents() && WriteWishList(parameters.wishedTalks);
 }
 
@@ -179,6 +180,33 @@ void CSampleProgramme::Outgoing(WeekRecord &week, const SampleParameters &parame
     week.outTalkNumbers[slot] =
         std::uint16_t(brother.talks[std::size_t(random.Below(int(brother.talks.size())))]);
     ++slot;
+  }
+}
+
+// Now and then a visitor cannot come and one of ours speaks instead, the
+// invitation kept; spread evenly over the weeks with a local talk, without
+// random draws, so the rest of the set stays as it was.
+void CSampleProgramme::AddSubstitutions(int count) {
+  std::vector<int> weeks;
+  for (int i = first; i <= last; ++i) {
+    const WeekRecord week = doc.GetWeek(i);
+    if (week.speakerKey && !(week.flags & WeekFlag::EventKindBits))
+      weeks.push_back(i);
+  }
+  const std::size_t wanted = std::min(weeks.size(), std::size_t(std::max(count, 0)));
+  const std::size_t ours = world.outgoing.size();
+  for (std::size_t n = 0; n < wanted && ours > 0; ++n) {
+    const int i = weeks[n * weeks.size() / wanted];
+    const WeekRecord week = doc.GetWeek(i);
+    for (std::size_t attempt = 0; attempt < std::min<std::size_t>(ours, 16); ++attempt) {
+      const SampleBrother &brother = world.brothers[world.outgoing[(n * 7 + attempt) % ours]];
+      if (brother.talks.empty() || doc.AssignmentOf(brother.key, i, Duty::None) != Duty::None)
+        continue;
+      const bool hasTalk = std::ranges::find(brother.talks, week.talkNumber) != brother.talks.end();
+      if (doc.Substitute(i, doc.Speakers().SpeakerIndexOfKey(brother.key),
+                         hasTalk ? 0 : brother.talks.front(), std::uint16_t(doc.todayWeek)))
+        break;
+    }
   }
 }
 

@@ -28,6 +28,7 @@ private:
   void LocalTalk(WeekRecord &week);
   void Marks(WeekRecord &week);
   void Outgoing(WeekRecord &week, const SampleParameters &parameters);
+  void AddSubstitutions(int count);
   // A brother of the list who is free that week and has no duty yet;
   // none (the list's size) after a few tries.
   std::size_t Choose(const std::vector<std::size_t> &list, int week);

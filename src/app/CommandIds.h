@@ -52,6 +52,7 @@ enum : int {
   LocalTalkForm = 32894,
   LocalSpeakers = 32895,
   Coordinators = 32896,
+  OpenInvitations = 32897,
   TitleFont = 32868,
   DateFont = 32867,
   TalkFont = 32869,

@@ -102,6 +102,8 @@ const CommandText commandTexts[] = {
      "Cemaatimizin konuşmacılarını listeler."},
     {Cmd::Coordinators, "Konuşma Koordinatörleri", "", R::Always,
      "Cemaatlerin konuşma koordinatörlerini listeler."},
+    {Cmd::OpenInvitations, "Yeniden Planlanacak &Davetler", "", R::Always,
+     "Yerine başka biri konuşan ve henüz yeniden planlanmayan davetli konuşmacıları listeler."},
     {Cmd::TitleFont, "&Başlık", "", R::Always, "Program başlığının yazı tipini seçer."},
     {Cmd::DateFont, "&Tarih", "", R::Always, "Program tarihlerinin yazı tipini seçer."},
     {Cmd::TalkFont, "&Konuşmalar", "", R::Always, "Konuşma başlıklarının yazı tipini seçer."},

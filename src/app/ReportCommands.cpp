@@ -13,6 +13,7 @@
 #include "reports/ExchangeListReport.h"
 #include "reports/IncomingSpeakersReport.h"
 #include "reports/LocalTalkFormReport.h"
+#include "reports/OpenInvitationsReport.h"
 #include "reports/OutgoingSpeakersReport.h"
 #include "reports/ProgrammeReport.h"
 #include "reports/ReadersReport.h"
@@ -56,6 +57,9 @@ void InstallReports(CMainFrame &frame, CQrDoc &doc, CQrView *view, DialogRunner 
   });
   frame.SetHandler(Cmd::Coordinators, [&doc, view] {
     view->ShowReport(ReportType::Coordinators, std::make_unique<CCoordinatorsReport>(doc));
+  });
+  frame.SetHandler(Cmd::OpenInvitations, [&doc, view] {
+    view->ShowReport(ReportType::OpenInvitations, std::make_unique<COpenInvitationsReport>(doc));
   });
 }
 

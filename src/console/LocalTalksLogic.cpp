@@ -61,7 +61,11 @@ QString LocalTalksLogic::SpeakerCell(const WeekRecord &record) const {
     marks = QStringLiteral("* ");
   else if (doc.Weeks().AssignmentOf(record.speakerKey, record.week - 1, Duty::LocalSpeaker))
     marks = QStringLiteral("# ");
-  return marks + doc.Speakers().SpeakerNameByKey(record.speakerKey, 0);
+  QString text = marks + doc.Speakers().SpeakerNameByKey(record.speakerKey, 0);
+  if (const SubstitutionRecord *substitution = doc.SubstitutionOfWeek(record.week - 1))
+    text += QStringLiteral(" (yerine: %1)")
+                .arg(doc.Speakers().SpeakerNameByKey(substitution->invitedSpeakerKey, 0));
+  return text;
 }
 
 QString LocalTalksLogic::Cell(int row, int column) const {
@@ -190,6 +194,9 @@ LocalTalksLogic::Controls LocalTalksLogic::ControlsOfCurrent() const {
                       QStringLiteral(" - ") + LoadText(1035 + duty) + QStringLiteral(" - ") +
                       LoadText(1036);
   c.contactsShown = r.speakerKey || r.speakerCongregationKey;
+  const bool substituted = doc.SubstitutionOfWeek(w - 1) != nullptr;
+  c.substituteShown = c.choiceButtonsShown && r.speakerKey && !substituted;
+  c.undoSubstituteShown = c.choiceButtonsShown && substituted;
   return c;
 }
 
@@ -324,4 +331,25 @@ bool LocalTalksLogic::ApplyCongregation(int congregationPos) {
   WeekRecord r = Current();
   r.speakerCongregationKey = entry->key;
   return Store(r);
+}
+
+SpeakerPickerInput LocalTalksLogic::SubstituteInput() const {
+  const WeekRecord r = Current();
+  SpeakerPickerInput input;
+  input.caption = CaptionWithTalk(r) + QStringLiteral(" - Yerine Konuşmacı");
+  input.week = r.week - 1;
+  input.firstCongregation = std::uint16_t(doc.ourCongregationKey);
+  return input;
+}
+
+QString LocalTalksLogic::SubstituteRefusal(int speakerPos) const {
+  return doc.SubstituteRefusal(CurrentWeek() - 1, speakerPos);
+}
+
+bool LocalTalksLogic::ApplySubstitute(int speakerPos, int talk) {
+  return !SwapMode() && doc.Substitute(CurrentWeek() - 1, speakerPos, talk, std::uint16_t(start));
+}
+
+bool LocalTalksLogic::UndoSubstitute() {
+  return !SwapMode() && doc.UndoSubstitution(CurrentWeek() - 1);
 }

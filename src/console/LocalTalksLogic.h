@@ -42,6 +42,8 @@ public:
     bool conflictShown = false;
     QString conflictText;
     bool editable = false; // false for weeks before the window
+    bool substituteShown = false;
+    bool undoSubstituteShown = false;
   };
 
   explicit LocalTalksLogic(CQrDoc &doc);
@@ -89,6 +91,16 @@ public:
   bool ApplyTalk(int talk);
   bool ApplySpeaker(int speakerPos);
   bool ApplyCongregation(int congregationPos);
+
+  // Another brother speaks instead of the week's speaker, whose invitation
+  // is remembered: the picker lists every brother, ours first.
+  SpeakerPickerInput SubstituteInput() const;
+  // Why the current week cannot take a substitute (the picker's brother,
+  // or -1 before it opens); empty when it can.
+  QString SubstituteRefusal(int speakerPos) const;
+  bool ApplySubstitute(int speakerPos, int talk);
+  // Puts the invited speaker back; false when the week has no substitute.
+  bool UndoSubstitute();
 
 private:
   bool Editable(WeekNumber week) const;

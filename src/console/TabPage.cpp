@@ -77,6 +77,10 @@ void CTabPage::Layout() {
   thirdButton = Button(QStringLiteral("thirdButton"), QString());
   clearButton = Button(QStringLiteral("clearButton"), QString());
   contactsButton = Button(QStringLiteral("contactsButton"), QStringLiteral("Kişi&ler"));
+  substituteButton =
+      Button(QStringLiteral("substituteButton"), QStringLiteral("&Yerine Konuşmacı…"));
+  undoSubstituteButton =
+      Button(QStringLiteral("undoSubstituteButton"), QStringLiteral("Da&veti Geri Al"));
   availabilityButton = Button(QStringLiteral("availabilityButton"), QString());
   speakerHistoryButton = Button(QStringLiteral("speakerHistoryButton"), QString());
   talkHistoryButton = Button(QStringLiteral("talkHistoryButton"), QString());
@@ -86,7 +90,8 @@ void CTabPage::Layout() {
   top->addWidget(talkTitle, 1);
   top->addWidget(swapPrompt);
   auto *choices = new QHBoxLayout;
-  for (QPushButton *b : {talkButton, speakerButton, thirdButton, clearButton, contactsButton})
+  for (QPushButton *b : {talkButton, speakerButton, thirdButton, clearButton, contactsButton,
+                         substituteButton, undoSubstituteButton})
     choices->addWidget(b);
   choices->addStretch();
   auto *aids = new QHBoxLayout;
@@ -119,6 +124,8 @@ void CTabPage::Connect() {
   connect(thirdButton, &QPushButton::clicked, this, &CTabPage::ThirdClicked);
   connect(clearButton, &QPushButton::clicked, this, &CTabPage::ClearClicked);
   connect(contactsButton, &QPushButton::clicked, this, &CTabPage::ShowContacts);
+  connect(substituteButton, &QPushButton::clicked, this, &CTabPage::ChooseSubstitute);
+  connect(undoSubstituteButton, &QPushButton::clicked, this, &CTabPage::UndoSubstitute);
   connect(availabilityButton, &QPushButton::clicked, this, &CTabPage::ShowAvailability);
   connect(speakerHistoryButton, &QPushButton::clicked, this, &CTabPage::ShowSpeakerHistory);
   connect(talkHistoryButton, &QPushButton::clicked, this, &CTabPage::ShowTalkHistory);
@@ -214,6 +221,8 @@ void CTabPage::ShowControls() {
   clearButton->setVisible(c.clearShown);
   clearButton->setText(WithAccessKey(c.clearText, logic.SwapMode() ? u'E' : u'S'));
   contactsButton->setVisible(c.contactsShown);
+  substituteButton->setVisible(c.substituteShown);
+  undoSubstituteButton->setVisible(c.undoSubstituteShown);
   conflictLabel->setVisible(c.conflictShown);
   conflictLabel->setText(c.conflictText);
 }
@@ -294,6 +303,27 @@ void CTabPage::ClearClicked() {
     Edited();
   else
     ShowControls();
+}
+
+void CTabPage::ChooseSubstitute() {
+  if (const QString refusal = logic.SubstituteRefusal(-1); !refusal.isEmpty()) {
+    doc.Prompts().ShowMessage(refusal);
+    return;
+  }
+  CSpeakerPickerDlg dlg(doc, logic.SubstituteInput(), runner, this);
+  if (runner.run(dlg) != QDialog::Accepted)
+    return;
+  if (const QString refusal = logic.SubstituteRefusal(dlg.ChosenSpeaker()); !refusal.isEmpty()) {
+    doc.Prompts().ShowMessage(refusal);
+    return;
+  }
+  if (logic.ApplySubstitute(dlg.ChosenSpeaker(), dlg.PickedTalk().value_or(0)))
+    Edited();
+}
+
+void CTabPage::UndoSubstitute() {
+  if (logic.UndoSubstitute())
+    Edited();
 }
 
 void CTabPage::ShowContacts() {

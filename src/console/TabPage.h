@@ -33,6 +33,8 @@ public:
   QPushButton *thirdButton = nullptr;
   QPushButton *clearButton = nullptr;
   QPushButton *contactsButton = nullptr;
+  QPushButton *substituteButton = nullptr;
+  QPushButton *undoSubstituteButton = nullptr;
   QPushButton *availabilityButton = nullptr;
   QPushButton *speakerHistoryButton = nullptr;
   QPushButton *talkHistoryButton = nullptr;
@@ -56,6 +58,8 @@ private:
   void ChooseSpeaker();
   void ThirdClicked();
   void ClearClicked();
+  void ChooseSubstitute();
+  void UndoSubstitute();
   void ShowContacts();
   void ShowAvailability();
   void ShowSpeakerHistory();

@@ -20,6 +20,7 @@ QStringList DataFileNames() {
   QStringList names;
   for (const int id : ids)
     names << LoadText(id);
+  names << LoadText(DataFile::Substitutions); // substitute speakers
   return names;
 }
 

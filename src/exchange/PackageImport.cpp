@@ -52,8 +52,9 @@ PackageImportResult CPackageImport::Apply(const std::vector<bool> &selection) {
       plan.refusal.isEmpty() ? CPackagePlanner::CheckSelection(doc, plan, selection) : plan.refusal;
   if (!result.refusal.isEmpty())
     return result;
-  CDataFileStage stage(doc.Files(), {DataFile::Congregations, DataFile::Speakers, DataFile::Extras,
-                                     DataFile::Availability, DataFile::Weeks});
+  CDataFileStage stage(doc.Files(),
+                       {DataFile::Congregations, DataFile::Speakers, DataFile::Extras,
+                        DataFile::Availability, DataFile::Weeks, DataFile::Substitutions});
   if (ApplyAll(selection)) {
     result.applied = true;
     return result;

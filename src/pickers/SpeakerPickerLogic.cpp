@@ -79,6 +79,10 @@ void SpeakerPickerLogic::Refill() {
   for (int i = 0; i < doc.Speakers().Count(); ++i)
     if (Passes(i, circuitKey, congregationKey))
       rows.push_back(i);
+  if (input.firstCongregation != 0 && congregationKey == 0)
+    std::stable_partition(rows.begin(), rows.end(), [this](int i) {
+      return doc.Speakers().Entry(i).congregationKey == input.firstCongregation;
+    });
 }
 
 int SpeakerPickerLogic::SpeakerAt(int row) const {

@@ -15,6 +15,7 @@ struct SpeakerPickerInput {
   std::uint16_t preselectedSpeaker = 0; // key; 0 = none
   std::uint16_t fixedCongregation = 0;  // key; 0 = choose with the boxes
   int week = 0;                         // week index of the week being planned
+  std::uint16_t firstCongregation = 0;  // key; its brothers head the list (0: index order)
 };
 
 // The speaker picker without widgets: the circuit and congregation boxes,

@@ -16,4 +16,5 @@ enum class ReportType {
   LocalTalkForm = 12,
   LocalSpeakers = 13,
   Coordinators = 14,
+  OpenInvitations = 15,
 };

@@ -14,7 +14,7 @@ namespace {
 constexpr int dataFiles[] = {
     DataFile::Congregations, DataFile::Speakers,     DataFile::Extras,   DataFile::Talks,
     DataFile::Topics,        DataFile::Circuits,     DataFile::Hosts,    DataFile::Weeks,
-    DataFile::Events,        DataFile::Availability, DataFile::WishList,
+    DataFile::Events,        DataFile::Availability, DataFile::WishList, DataFile::Substitutions,
 };
 
 // Anything by that name that is not a regular file we can open: a

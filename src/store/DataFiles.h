@@ -16,6 +16,7 @@ constexpr int Weeks = 1189;         // history.dat
 constexpr int Events = 1116;        // special.dat
 constexpr int Availability = 1115;  // blackout.dat
 constexpr int WishList = 1185;      // wishlist.dat
+constexpr int Substitutions = 1360; // subst.dat
 } // namespace DataFile
 
 // Record sizes on disk (and of the in-memory entries).
@@ -35,4 +36,5 @@ constexpr std::size_t Event = 144;
 constexpr std::size_t Availability = 8;
 constexpr std::size_t WishList = 96;
 constexpr std::size_t LocalSpeaker = 6;
+constexpr std::size_t Substitution = 16;
 } // namespace RecordSize

@@ -139,7 +139,10 @@ void CQrDoc::LoadHostFile() { hosts.LoadHosts(); }
 void CQrDoc::LoadTalkFile() { talks.LoadTalks(); }
 void CQrDoc::LoadTopicFile() { topics.LoadTopics(); }
 
-void CQrDoc::LoadWeekFile() { weeks.LoadWeeks(files, windowFirst); }
+void CQrDoc::LoadWeekFile() {
+  weeks.LoadWeeks(files, windowFirst);
+  substitutions.Load(files, weeks, speakers, congregations);
+}
 
 void CQrDoc::LoadAvailabilityFile() { availability.LoadAvailability(files, todayWeek); }
 

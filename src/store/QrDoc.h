@@ -14,6 +14,7 @@
 #include "store/SpeakerCascades.h"
 #include "store/SpeakerQueries.h"
 #include "store/SpeakerTable.h"
+#include "store/SubstitutionTable.h"
 #include "store/TalkTable.h"
 #include "store/TopicTable.h"
 #include "store/WeekCalendar.h"
@@ -125,10 +126,11 @@ public:
   CWeekTable &Weeks() { return weeks; }
   const CWeekTable &Weeks() const { return weeks; }
   WeekRecord GetWeek(int weekIndex) const { return weeks.GetWeek(weekIndex); }
-  bool StoreWeek(const WeekRecord &record, int weekIndex) {
-    return weeks.StoreWeek(record, weekIndex);
-  }
-  bool SaveWeeks() { return weeks.SaveWeeks(files); }
+  // A week given another speaker than its substitute ends the substitution.
+  bool StoreWeek(const WeekRecord &record, int weekIndex);
+  // subst.dat first, then history.dat; when history.dat cannot be written,
+  // subst.dat is put back, so the two files always agree.
+  bool SaveWeeks();
   int AssignmentOf(std::uint16_t speakerKey, int weekIndex, int skip) const {
     return weeks.AssignmentOf(speakerKey, weekIndex, skip);
   }
@@ -149,6 +151,25 @@ public:
   int CountDutiesAhead(std::uint16_t speakerKey) const {
     return weeks.CountDutiesAhead(speakerKey, todayWeek);
   }
+
+  // -- substitute speakers (subst.dat), loaded, saved and reloaded with the weeks
+  CSubstitutionTable &Substitutions() { return substitutions; }
+  const CSubstitutionTable &Substitutions() const { return substitutions; }
+  const SubstitutionRecord *SubstitutionOfWeek(int weekIndex) const {
+    return substitutions.OfWeek(weeks, weekIndex);
+  }
+  // Why the brother at speaker position speakerPos (-1: any) cannot speak
+  // in the week instead of its speaker; empty when he can.
+  QString SubstituteRefusal(int weekIndex, int speakerPos) const;
+  // He speaks instead, with talk (0: the week's talk); the week is marked
+  // requested and confirmed with stamp. False when refused.
+  bool Substitute(int weekIndex, int speakerPos, int talk, std::uint16_t stamp);
+  // Puts back the invited speaker, his congregation, the talk and the
+  // marks; false when the week has no substitution.
+  bool UndoSubstitution(int weekIndex);
+  // Invitations from 52 weeks before today to the window's end whose
+  // brother has no local talk in a later week, in week order.
+  std::vector<SubstitutionRecord> OpenInvitations() const;
 
   // -- special events (special.dat), loaded and saved with the weeks
   CEventTable &Events() { return events; }
@@ -335,6 +356,7 @@ private:
   CSpeakerTable speakers{files, collator};
   CLocalSpeakerList localSpeakers;
   CWeekTable weeks;
+  CSubstitutionTable substitutions;
   CAvailabilityTable availability{availabilityDirty};
   CEventTable events;
   CExtraFile extras{files};

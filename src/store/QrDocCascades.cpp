@@ -40,7 +40,8 @@ bool CQrDoc::DeleteCongregation(int pos) {
     return false;
   if (!speakerCascades.DetachBrothersFrom(key) || !congregations.FreeCongregation(pos))
     return false;
-  return weeks.ClearCongregationKey(key) == 0 || SaveWeeks();
+  const bool invited = substitutions.ClearCongregationKey(key) != 0;
+  return (weeks.ClearCongregationKey(key) == 0 && !invited) || SaveWeeks();
 }
 
 std::uint8_t CQrDoc::MeetingDayOfWeek(int pos, int weekIndex) const {

@@ -136,7 +136,8 @@ bool CSpeakerCascades::DetachEverywhere(std::uint16_t speakerKey, std::uint16_t 
   if (extraRecord != 0)
     ok = doc.FreeExtraRecord(extraRecord, speakerKey) && ok;
   ok = doc.Availability().RemoveSpeaker(doc.Files(), speakerKey) && ok;
-  if (doc.Weeks().ClearSpeakerKey(speakerKey) != 0)
+  const bool invited = doc.Substitutions().ClearSpeakerKey(speakerKey) != 0;
+  if (doc.Weeks().ClearSpeakerKey(speakerKey) != 0 || invited)
     ok = doc.SaveWeeks() && ok;
   return ok;
 }

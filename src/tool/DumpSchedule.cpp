@@ -59,6 +59,16 @@ QJsonArray Events(const CQrDoc &doc) {
   return out;
 }
 
+QJsonArray Substitutions(const CQrDoc &doc) {
+  QJsonArray out;
+  for (const SubstitutionRecord &s : doc.Substitutions().Records(doc.Weeks()))
+    out.append(QJsonObject{{"week", s.week},
+                           {"invitedSpeakerKey", s.invitedSpeakerKey},
+                           {"invitedCongregationKey", s.invitedCongregationKey},
+                           {"talkNumber", s.talkNumber}});
+  return out;
+}
+
 QJsonArray Talks(const std::uint8_t (&set)[32]) {
   QJsonArray out;
   for (int n = 1; n <= 256; ++n)
@@ -76,6 +86,7 @@ QJsonObject Wishes(const WishList &w) {
 void DumpSchedule(const CQrDoc &doc, QJsonObject &out) {
   out[QStringLiteral("weeks")] = Weeks(doc);
   out[QStringLiteral("events")] = Events(doc);
+  out[QStringLiteral("substitutions")] = Substitutions(doc);
   out[QStringLiteral("availability")] = Availability(doc);
   out[QStringLiteral("wishList")] = Wishes(doc.Wishes().wishList);
 }

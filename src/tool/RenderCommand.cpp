@@ -30,7 +30,7 @@ const char usageText[] =
     "outgoing-speakers --out FILE.pdf [--dir DIR] [--today YYYY-MM-DD]\n"
     "       render local-talk-form|incoming-speakers --from YYYY-MM-DD --weeks N --out FILE.pdf "
     "[--dir DIR] [--today YYYY-MM-DD]\n"
-    "       render readers --out FILE.pdf [--dir DIR] [--today YYYY-MM-DD]\n"
+    "       render readers|open-invitations --out FILE.pdf [--dir DIR] [--today YYYY-MM-DD]\n"
     "       render outgoing-notice --week YYYY-MM-DD --slot J | incoming-letter --week "
     "YYYY-MM-DD --out FILE.pdf [--dir DIR] [--today YYYY-MM-DD]";
 

@@ -2,10 +2,12 @@
 
 #include "reports/IncomingSpeakersReport.h"
 #include "reports/LocalTalkFormReport.h"
+#include "reports/OpenInvitationsReport.h"
 #include "reports/ReadersReport.h"
 
 bool IsWeekListReport(const QString &name) {
-  return name == u"local-talk-form" || name == u"incoming-speakers" || name == u"readers";
+  return name == u"local-talk-form" || name == u"incoming-speakers" || name == u"readers" ||
+         name == u"open-invitations";
 }
 
 int MaxWeeksOfWeekList(const QString &name) {
@@ -24,5 +26,7 @@ std::unique_ptr<CReport> MakeWeekListReport(const QString &name, const CQrDoc &d
     return std::make_unique<CIncomingSpeakersReport>(doc, firstWeek, weeks);
   if (name == u"readers")
     return std::make_unique<CReadersReport>(doc);
+  if (name == u"open-invitations")
+    return std::make_unique<COpenInvitationsReport>(doc);
   return nullptr;
 }

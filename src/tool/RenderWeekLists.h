@@ -8,7 +8,8 @@ class CQrDoc;
 class CReport;
 
 // The week lists quoril-tool renders by name: the local talk form and the
-// incoming speakers over a run of weeks, and the readers.
+// incoming speakers over a run of weeks, the readers and the invitations
+// to arrange again.
 bool IsWeekListReport(const QString &name);
 // The most weeks the list takes through --weeks; 0 for a list that takes
 // no run of weeks.

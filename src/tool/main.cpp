@@ -7,6 +7,7 @@
 #include "tool/RenderCommand.h"
 #include "tool/RuntimeDirectory.h"
 #include "tool/SampleCommand.h"
+#include "tool/SubstituteCommand.h"
 #include "tool/TalksCommand.h"
 
 #include <QCoreApplication>
@@ -39,7 +40,9 @@ const char usage[] =
     "       quoril-tool ics (--brother KEY | --congregation) [--from YYYY-MM-DD --weeks N] "
     "--out FILE.ics [--dir DIR] [--today YYYY-MM-DD]\n"
     "       quoril-tool csv export congregations|brothers --out FILE [--dir DIR]\n"
-    "       quoril-tool csv import congregations|brothers FILE [--dir DIR] [--dry-run]\n";
+    "       quoril-tool csv import congregations|brothers FILE [--dir DIR] [--dry-run]\n"
+    "       quoril-tool substitute --week YYYY-MM-DD (--brother KEY | --undo) [--dir DIR] "
+    "[--today YYYY-MM-DD]\n";
 
 } // namespace
 
@@ -81,6 +84,8 @@ int main(int argc, char *argv[]) {
     return RunIcs(arguments);
   if (command == u"csv")
     return RunCsv(arguments);
+  if (command == u"substitute")
+    return RunSubstitute(arguments);
   std::fprintf(stderr, "quoril-tool: unknown command \"%s\"\n%s", qPrintable(command), usage);
   return 2;
 }

@@ -99,10 +99,11 @@ private slots:
     expected.sort();
     QCOMPARE(Names(writer.Folder()), expected);
 
-    // Without the maps: the twelve files alone, and the manifest.
+    // Without the maps: the thirteen data and settings files alone (with
+    // subst.dat), and the manifest.
     const QDateTime later = when.addSecs(60);
     QVERIFY(writer.Run(f.Request(later, false)).Done());
-    QCOMPARE(Names(writer.Folder()).size(), 13);
+    QCOMPARE(Names(writer.Folder()).size(), 14);
   }
 
   void refusesBeforeWritingAnything_data() {

@@ -34,6 +34,8 @@ struct Backup {
     for (const QString &name : BackupSet::DataFileNames())
       WriteFile(Path(name), QByteArray(qsizetype(RecordSizeOf(name)) * 3, name.at(0).toLatin1()));
     QFile::remove(Path(LoadText(1185)));
+    WriteFile(Path(QStringLiteral("subst.dat")),
+              QByteArray("QSUB\x01\0\x10\0\0\0\0\0\0\0\0\0", 16));
     WriteFile(Path(LoadText(1244)), QByteArray(512, '\0'));
     WriteFile(Path(LoadText(1114)), QByteArray(256, '\0'));
     WriteFile(Path(LoadText(1296)), CongregationsNaming({QStringLiteral("harita.jpg")}));
@@ -168,7 +170,7 @@ private slots:
     runner.announce = [&](const QString &name) { announced << name; };
     const ExchangeResult result = runner.Run(current.Request(backup));
     QVERIFY2(result.Done(), qPrintable(result.message));
-    QCOMPARE(announced.size(), 12);
+    QCOMPARE(announced.size(), 13);
     for (const auto &[target, source] : backup.Files())
       QCOMPARE(ReadFile(current.Path(target)), ReadFile(source));
     if (manifest) {

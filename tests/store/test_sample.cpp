@@ -142,7 +142,7 @@ private slots:
     QCOMPARE(dump.exitCode, 0);
     const QJsonObject json = QJsonDocument::fromJson(dump.out).object();
     for (const char *table :
-         {"speakers", "localSpeakers", "congregations", "events", "availability"})
+         {"speakers", "localSpeakers", "congregations", "events", "availability", "substitutions"})
       QVERIFY2(!json.value(QLatin1String(table)).toArray().isEmpty(), table);
   }
 
@@ -152,7 +152,7 @@ private slots:
     QCOMPARE(Sample(second.path()).exitCode, 0);
     QCOMPARE(Sample(other.path(), QStringLiteral("8")).exitCode, 0);
     const auto files = Contents(first.path());
-    QCOMPARE(files.size(), 12);
+    QCOMPARE(files.size(), 13);
     QCOMPARE(Contents(second.path()), files);
     QVERIFY(Contents(other.path()) != files);
   }
@@ -177,7 +177,7 @@ private slots:
              qPrintable(error));
     const auto files = Contents(dir.path());
     for (const char *name : {"cong.dat", "speakers.dat", "xtend.dat", "history.dat", "special.dat",
-                             "blackout.dat", "wishlist.dat", "quoril.INI"}) {
+                             "blackout.dat", "wishlist.dat", "subst.dat", "quoril.INI"}) {
       QVERIFY2(files.contains(QLatin1String(name)), name);
       QVERIFY2(!files.value(QLatin1String(name)).isEmpty(), name);
     }

@@ -1,0 +1,102 @@
+// CQrDoc operations on substitute speakers: they change a week and the
+// invitation remembered for it together.
+#include "store/QrDoc.h"
+
+#include "store/DataFiles.h"
+
+bool CQrDoc::StoreWeek(const WeekRecord &record, int weekIndex) {
+  if (const SubstitutionRecord *s = substitutions.OfWeek(weeks, weekIndex);
+      s && record.speakerKey != s->substituteKey)
+    substitutions.Remove(weeks, weekIndex);
+  return weeks.StoreWeek(record, weekIndex);
+}
+
+bool CQrDoc::SaveWeeks() {
+  if (!substitutions.Save(files, weeks))
+    return false;
+  if (weeks.SaveWeeks(files))
+    return true;
+  substitutions.RestoreFile(files);
+  return false;
+}
+
+QString CQrDoc::SubstituteRefusal(int weekIndex, int speakerPos) const {
+  if (!weeks.InWindow(weekIndex))
+    return QStringLiteral("Bu hafta programın tuttuğu haftaların dışında.");
+  const WeekRecord week = weeks.GetWeek(weekIndex);
+  if (week.flags & WeekFlag::EventKindBits)
+    return QStringLiteral("Bu haftada özel bir etkinlik var.");
+  if (week.speakerKey == 0)
+    return QStringLiteral("Bu haftanın konuşmacısı yok.");
+  if (SubstitutionOfWeek(weekIndex))
+    return QStringLiteral("Bu haftanın konuşmacısının yerine zaten başka biri konuşuyor.");
+  if (substitutions.Damaged() || files.IsUnreadable(DataFile::Substitutions))
+    return substitutions.DamagedMessage(files);
+  if (speakerPos < 0)
+    return QString();
+  if (!speakers.IsValidIndex(speakerPos))
+    return QStringLiteral("Böyle bir birader yok.");
+  if (speakers.Entry(speakerPos).key == week.speakerKey)
+    return QStringLiteral("%1 zaten bu haftanın konuşmacısı.")
+        .arg(speakers.SpeakerName(speakerPos, 0));
+  return QString();
+}
+
+bool CQrDoc::Substitute(int weekIndex, int speakerPos, int talk, std::uint16_t stamp) {
+  if (!SubstituteRefusal(weekIndex, speakerPos).isEmpty() || speakerPos < 0 || talk < 0 ||
+      (talk != 0 && TalkNumberText(talk).isEmpty()))
+    return false;
+  WeekRecord week = weeks.GetWeek(weekIndex);
+  SubstitutionRecord invitation;
+  invitation.week = week.week;
+  invitation.invitedSpeakerKey = week.speakerKey;
+  invitation.invitedCongregationKey = week.speakerCongregationKey;
+  invitation.talkNumber = week.talkNumber;
+  invitation.requestedWeek = week.requestedWeek;
+  invitation.confirmedWeek = week.confirmedWeek;
+  invitation.reminderWeek = week.reminderWeek;
+  const SpeakerIndexEntry &substitute = speakers.Entry(speakerPos);
+  invitation.substituteKey = substitute.key;
+  week.speakerKey = substitute.key;
+  week.speakerCongregationKey = substitute.congregationKey;
+  if (talk != 0)
+    week.talkNumber = std::uint16_t(talk);
+  // The substitute agreed: asked and confirmed now, not yet reminded.
+  if (week.requestedWeek == 0)
+    week.requestedWeek = stamp;
+  week.confirmedWeek = stamp;
+  week.reminderWeek = 0;
+  return weeks.StoreWeek(week, weekIndex) && substitutions.Put(weeks, invitation);
+}
+
+bool CQrDoc::UndoSubstitution(int weekIndex) {
+  const SubstitutionRecord *found = SubstitutionOfWeek(weekIndex);
+  if (!found)
+    return false;
+  const SubstitutionRecord invitation = *found;
+  WeekRecord week = weeks.GetWeek(weekIndex);
+  week.speakerKey = invitation.invitedSpeakerKey;
+  week.speakerCongregationKey = invitation.invitedCongregationKey;
+  week.talkNumber = invitation.talkNumber;
+  week.requestedWeek = invitation.requestedWeek;
+  week.confirmedWeek = invitation.confirmedWeek;
+  week.reminderWeek = invitation.reminderWeek;
+  substitutions.Remove(weeks, weekIndex);
+  return weeks.StoreWeek(week, weekIndex);
+}
+
+std::vector<SubstitutionRecord> CQrDoc::OpenInvitations() const {
+  std::vector<SubstitutionRecord> open;
+  const CSlotLists &speakerWeeks = weeks.Index().Speakers();
+  for (const SubstitutionRecord &invitation : substitutions.Records(weeks)) {
+    if (int(invitation.week) < todayWeek - 52)
+      continue;
+    // Week number w lies in slot w - windowFirst - 1.
+    const int slot = int(invitation.week) - int(windowFirst) - 1;
+    if (speakerWeeks.Latest(invitation.invitedSpeakerKey, slot + 1, CWeekTable::WindowWeeks - 1) >=
+        0)
+      continue;
+    open.push_back(invitation);
+  }
+  return open;
+}
