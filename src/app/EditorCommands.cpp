@@ -57,7 +57,8 @@ void InstallEditorCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runner) 
       const std::uint16_t key = doc.Speakers().SpeakerKeyAt(chooser.ChosenIndex());
       if (key == 0)
         break;
-      CAvailabilityDlg availability(doc, key, doc.Speakers().IsSuspended(key), false, &frame);
+      // Suspending is the brother editor's business: the box is not offered.
+      CAvailabilityDlg availability(doc, key, std::nullopt, false, &frame);
       if (runner.run(availability) == QDialog::Accepted)
         availability.Changes().ApplyTo(doc);
     }

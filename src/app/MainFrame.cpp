@@ -156,8 +156,10 @@ void CMainFrame::SetHandler(int command, std::function<void()> handler) {
 }
 
 bool CMainFrame::RunCommand(int command) {
+  emit CommandStarting();
   const bool ran = commands.Run(command, State());
   UpdateCommandStates();
+  emit CommandDone();
   return ran;
 }
 

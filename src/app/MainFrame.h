@@ -80,6 +80,11 @@ public:
 
 signals:
   void SettingsChanged();
+  // Around every command: any of them may change the data (editors, the
+  // console, imports, a restore), so what a shown report laid out is stale
+  // from the start of a command until it is laid out again at its end.
+  void CommandStarting();
+  void CommandDone();
 
 protected:
   void closeEvent(QCloseEvent *event) override;

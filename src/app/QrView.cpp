@@ -86,6 +86,19 @@ void CQrView::Refresh() {
   viewport()->update();
 }
 
+void CQrView::HoldPages() {
+  if (held++ == 0 && report && frame.ReportShown())
+    heldPicture = viewport()->grab();
+}
+
+void CQrView::ReleasePages() {
+  if (held == 0 || --held > 0)
+    return;
+  heldPicture = QPixmap();
+  if (frame.ReportShown())
+    Refresh();
+}
+
 void CQrView::UpdateScrollBars() {
   const int dpiX = viewport()->logicalDpiX(), dpiY = viewport()->logicalDpiY();
   const QSize area = viewport()->size();
@@ -105,6 +118,12 @@ void CQrView::resizeEvent(QResizeEvent *event) {
 
 void CQrView::paintEvent(QPaintEvent *event) {
   QPainter painter(viewport());
+  if (held > 0) {
+    painter.fillRect(event->rect(), palette().window());
+    if (!heldPicture.isNull())
+      painter.drawPixmap(0, 0, heldPicture);
+    return;
+  }
   PaintVisiblePages(painter, event->rect());
 }
 

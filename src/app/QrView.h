@@ -5,6 +5,7 @@
 #include "reports/ReportType.h"
 
 #include <QAbstractScrollArea>
+#include <QPixmap>
 
 #include <memory>
 #include <vector>
@@ -33,6 +34,11 @@ public:
   // Pages and scroll sizes again from the document as it stands now, and a
   // repaint: after a change of fonts or options.
   void Refresh();
+  // While a command runs the data may change under the pages laid out, so
+  // the view shows a picture of them instead of laying any out; afterwards
+  // the report is laid out again from the data as the command left it.
+  void HoldPages();
+  void ReleasePages();
 
   // -- printing. The report is paginated for the printer before the print
   // dialog opens, so the range it offers is what is printed.
@@ -80,4 +86,6 @@ private:
   std::unique_ptr<CReport> report;
   std::unique_ptr<QPrinter> printer;
   FontChooser fontChooser;
+  int held = 0;
+  QPixmap heldPicture;
 };

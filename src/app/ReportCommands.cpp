@@ -135,8 +135,11 @@ void InstallFonts(CMainFrame &frame, CQrView *view) {
 CQrView *InstallReportCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runner) {
   auto *view = new CQrView(doc, frame, &frame);
   frame.SetReportView(view);
-  // Options and fonts change what the open report draws.
+  // Options and fonts change what the open report draws; any command may
+  // have changed the data it lists, so its pages are laid out again.
   QObject::connect(&frame, &CMainFrame::SettingsChanged, view, &CQrView::Refresh);
+  QObject::connect(&frame, &CMainFrame::CommandStarting, view, &CQrView::HoldPages);
+  QObject::connect(&frame, &CMainFrame::CommandDone, view, &CQrView::ReleasePages);
   InstallReports(frame, doc, view, runner);
   InstallChosenLists(frame, doc, view, runner);
   InstallWeekLists(frame, doc, view, runner);

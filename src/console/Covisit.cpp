@@ -44,8 +44,10 @@ CCovisit::CCovisit(CQrDoc &doc, DialogRunner runner, QWidget *parent)
   connect(editButton, &QPushButton::clicked, this, &CCovisit::Edit);
   connect(deleteButton, &QPushButton::clicked, this, &CCovisit::Delete);
   connect(eventList, &QListView::doubleClicked, this, &CCovisit::Edit);
-  connect(eventList, &QListView::clicked, this,
-          [this](const QModelIndex &index) { RowSelected(index.row()); });
+  // The highlighted row, however it was chosen (mouse, arrow keys,
+  // type-ahead), is the one "Düzenle" and "Sil" act on.
+  connect(eventList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex &current) { RowSelected(current.row()); });
 }
 
 void CCovisit::Build() { Reload(); }
@@ -55,11 +57,13 @@ void CCovisit::Reload() {
 }
 
 void CCovisit::RowSelected(int row) {
-  if (!logic.Select(row))
+  if (row < 0 || row >= logic.Rows())
     return;
   editButton->show();
   deleteButton->show();
 }
+
+bool CCovisit::SelectHighlighted() { return logic.Select(PickerWidgets::SelectedRow(eventList)); }
 
 bool CCovisit::RunEditor(std::optional<SpecialEventRecord> event) {
   CEventEditorDlg dlg(doc, event, this);
@@ -80,12 +84,12 @@ void CCovisit::Add() {
 }
 
 void CCovisit::Edit() {
-  if (logic.Selected() && RunEditor(logic.Selected()))
+  if (SelectHighlighted() && RunEditor(logic.Selected()))
     Edited();
 }
 
 void CCovisit::Delete() {
-  if (logic.DeleteSelected())
+  if (SelectHighlighted() && logic.DeleteSelected())
     Edited();
 }
 

@@ -29,6 +29,9 @@ protected:
 
 private:
   void RowSelected(int row);
+  // The event of the highlighted row becomes the logic's selection; false
+  // when no row is highlighted (after every change the list has none).
+  bool SelectHighlighted();
   void Add();
   void Edit();
   void Delete();

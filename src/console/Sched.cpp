@@ -4,6 +4,7 @@
 #include "controls/AccessKey.h"
 #include "controls/RowListModel.h"
 #include "controls/RowListView.h"
+#include "controls/SteadyLayout.h"
 #include "editors/BrotherListDlg.h"
 #include "editors/CongregationListDlg.h"
 #include "editors/TalkListDlg.h"
@@ -97,6 +98,11 @@ void CSched::Layout() {
        std::initializer_list<QWidget *>{availabilityButton, historyButton, contactsButton,
                                         swapPrompt, swapButton, exchangeButton})
     right->addWidget(w);
+  // The talk button spans both lists and the congregation button stands
+  // over the brothers: they keep their room in weeks without brothers, so
+  // neither list moves when another week is chosen.
+  SteadyLayout::KeepRoom(talkButton);
+  SteadyLayout::KeepRoom(congregationButton);
   auto *columns = new QHBoxLayout;
   columns->addLayout(left, 3);
   columns->addLayout(right, 2);
@@ -141,6 +147,9 @@ void CSched::Build() {
 }
 
 void CSched::Refresh() {
+  // The console week may have moved: the rows first, so that the kept row
+  // stands for its new week and the slot is limited by that week's entries.
+  logic.Rebuild();
   logic.SelectRow(logic.SelectedRow());
   logic.Rebuild();
   FillWeeks();

@@ -24,6 +24,9 @@ public:
   virtual void SelectRow(int row) { (void)row; }
   // Before the files are written at OK or Apply.
   virtual void Commit() {}
+  // Whether OK and Apply write the files for this page once it was built;
+  // a page that only shows the weeks has nothing to write.
+  virtual bool WritesAtOk() const { return true; }
 
 signals:
   // The other built pages must show the change.

@@ -24,6 +24,7 @@ public:
   void Redraw();
   void ToggleView();
   void Spin(int direction);
+  bool WritesAtOk() const override { return false; }
 
   CSummaryGrid *grid = nullptr;
   QPushButton *backButton = nullptr;

@@ -153,9 +153,18 @@ void CTabSchedule::OpenEditor(bool brothers) {
 }
 
 bool CTabSchedule::Apply() {
+  bool writing = false;
   for (const auto &entry : pages)
-    if (entry.second->IsBuilt())
+    if (entry.second->IsBuilt() && entry.second->WritesAtOk()) {
       entry.second->Commit();
+      writing = true;
+    }
+  // Only the summary was shown: nothing was edited, and rewriting the files
+  // would drop the records outside the window for no change.
+  if (!writing) {
+    applyButton->setEnabled(false);
+    return true;
+  }
   // Each file is written once, whichever pages were built; a failure is
   // reported by the store and leaves the changes in memory.
   const bool weeksSaved = doc.SaveWeeks();

@@ -43,7 +43,8 @@ public:
   // changed).
   void RefreshBuiltPages() { RefreshSiblings(nullptr); }
 
-  // Writes both files; true when both were written. The console stays open.
+  // Writes both files once any page that edits was built; true when both
+  // were written or there was nothing to write. The console stays open.
   bool Apply();
   // A page changed something since the console opened or the last Apply.
   bool HasChanges() const { return changed; }

@@ -140,6 +140,9 @@ void CBrotherDlg::Show() {
       {firstNameEdit, &f.firstName}, {lastNameEdit, &f.lastName}, {address1Edit, &f.address1},
       {address2Edit, &f.address2},   {phone1Edit, &f.phone1},     {phone2Edit, &f.phone2},
       {phone3Edit, &f.phone3},       {emailEdit, &f.email},       {noteEdit, &f.note}};
+  // A stored name longer than a typed one may be is shown whole.
+  firstNameEdit->setMaxLength(std::max(int(f.firstName.size()), BrotherEditLogic::Widths::Name));
+  lastNameEdit->setMaxLength(std::max(int(f.lastName.size()), BrotherEditLogic::Widths::Name));
   for (const auto &[edit, text] : texts)
     edit->setText(*text);
   elderBox->setChecked(f.elder);

@@ -17,6 +17,12 @@ constexpr std::uint8_t Suspended = 1 << 5;
 
 QString FullName(const QString &first, const QString &last) { return first + u' ' + last; }
 
+// What a save keeps of a field: a typed text is cut to the record's limit;
+// a text left as it was stored is kept whole.
+template <std::size_t N> QString Kept(const QString &text, const char (&stored)[N], int limit) {
+  return text == RecordText::Read(stored) ? text : text.left(limit);
+}
+
 bool HasExtraText(const BrotherFields &f) {
   for (const QString *text : {&f.phone2, &f.phone3, &f.email, &f.note})
     if (!TrimBoth(*text).isEmpty())
@@ -118,11 +124,11 @@ bool BrotherEditLogic::Validate(const BrotherFields &f) const {
 
 void BrotherEditLogic::Collect(const BrotherFields &f, SpeakerRecord &rec,
                                SpeakerExtraRecord &ext) const {
-  RecordText::Write(rec.firstName, f.firstName);
-  RecordText::Write(rec.lastName, f.lastName);
+  RecordText::Write(rec.firstName, Kept(f.firstName, record.firstName, Stored::Name));
+  RecordText::Write(rec.lastName, Kept(f.lastName, record.lastName, Stored::Name));
   WriteAddress1(rec, f.address1);
   RecordText::Write(rec.address2, f.address2);
-  RecordText::Write(rec.phone1, f.phone1);
+  RecordText::Write(rec.phone1, Kept(f.phone1, record.phone1, Stored::Phone));
   std::uint8_t status = rec.status & ~(Status::RankBits | Status::Suspended);
   if (f.elder)
     status |= Status::Elder;
@@ -134,9 +140,9 @@ void BrotherEditLogic::Collect(const BrotherFields &f, SpeakerRecord &rec,
   ext = SpeakerExtraRecord{};
   if (!HasExtraText(f))
     return;
-  RecordText::Write(ext.phone2, f.phone2);
-  RecordText::Write(ext.phone3, f.phone3);
-  RecordText::Write(ext.email, f.email);
+  RecordText::Write(ext.phone2, Kept(f.phone2, extra.phone2, Stored::Phone));
+  RecordText::Write(ext.phone3, Kept(f.phone3, extra.phone3, Stored::Phone));
+  RecordText::Write(ext.email, Kept(f.email, extra.email, Stored::Email));
   RecordText::Write(ext.note, f.note);
 }
 

@@ -32,13 +32,21 @@ struct BrotherFields {
 class BrotherEditLogic {
 public:
   // Longest texts the fields take: what each record field holds.
+  // What the fields take while typing.
   struct Widths {
-    static constexpr int Name = sizeof SpeakerRecord::firstName - 1;
+    static constexpr int Name = 18;
     static constexpr int Address1 = sizeof SpeakerRecord::address1;
     static constexpr int Address2 = sizeof SpeakerRecord::address2 - 1;
     static constexpr int Phone = sizeof SpeakerRecord::phone1 - 1;
     static constexpr int Email = sizeof SpeakerExtraRecord::email - 1;
     static constexpr int Note = sizeof SpeakerExtraRecord::note - 1;
+  };
+  // What a save keeps: the telephone and e-mail fields take more than the
+  // records keep, and the extra characters are dropped when it is saved.
+  struct Stored {
+    static constexpr int Name = 18;
+    static constexpr int Phone = 14;
+    static constexpr int Email = 45;
   };
   // First and last name together longer than this shorten the first name.
   static constexpr int LongName = 35;

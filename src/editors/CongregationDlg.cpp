@@ -239,10 +239,11 @@ void CCongregationDlg::OpenBrothers() {
   BrotherListInput brothers;
   brothers.congregationFilter = logic.Record().key;
   CBrotherListDlg list(doc, brothers, runner, this);
+  logic.BrothersEditing();
   runner.run(list);
   saved = true;
   doc.BuildLocalSpeakers();
-  logic.RefreshBrotherCount();
+  logic.BrothersEdited();
   UpdateButtons();
 }
 

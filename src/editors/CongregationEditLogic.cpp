@@ -16,6 +16,12 @@ template <std::size_t N> void CopyField(char (&to)[N], const char (&from)[N]) {
   std::copy_n(from, N, to);
 }
 
+// What a save keeps of a field: a typed text is cut to the record's limit;
+// a text left as it was stored is kept whole.
+template <std::size_t N> QString Kept(const QString &text, const char (&stored)[N], int limit) {
+  return text == RecordText::Read(stored) ? text : text.left(limit);
+}
+
 } // namespace
 
 CongregationEditLogic::CongregationEditLogic(CQrDoc &doc, CongregationListLogic &list,
@@ -61,6 +67,47 @@ CongregationFields CongregationEditLogic::Fields() const {
 
 void CongregationEditLogic::RefreshBrotherCount() {
   brotherCount = newCongregation ? 0 : doc.CountSpeakersOfCongregation(record.key);
+}
+
+std::array<std::uint16_t, 4> CongregationEditLogic::StoredRoleKeys() const {
+  const CongregationIndexEntry *entry =
+      doc.Congregations().EntryAt(doc.Congregations().FindCongregationByKey(record.key) - 1);
+  if (!entry)
+    return {};
+  return {0, entry->eldersCoordinatorKey, entry->talkCoordinatorKey, entry->secretaryKey};
+}
+
+void CongregationEditLogic::BrothersEditing() {
+  storedRoles = StoredRoleKeys();
+  for (int role = EldersCoordinator; role <= Secretary; ++role)
+    roleNames[std::size_t(role)] = doc.Speakers().SpeakerNameByKey(RoleKey(role), 0);
+}
+
+void CongregationEditLogic::BrothersEdited() {
+  const std::array<std::uint16_t, 4> now = StoredRoleKeys();
+  const CSpeakerTable &speakers = doc.Speakers();
+  for (int role = EldersCoordinator; role <= Secretary; ++role) {
+    const std::size_t r = std::size_t(role);
+    const std::uint16_t chosen = RoleKey(role);
+    const int i = speakers.SpeakerIndexOfKey(chosen);
+    // A role cleared here stays cleared; a brother chosen here stays while
+    // he is still the same one of this congregation.
+    const bool keep = chosen != storedRoles[r] &&
+                      (chosen == 0 || (speakers.IsValidIndex(i) &&
+                                       speakers.Entry(i).congregationKey == record.key &&
+                                       speakers.SpeakerNameByKey(chosen, 0) == roleNames[r]));
+    if (!keep)
+      SetRoleKey(role, now[r]);
+  }
+  RefreshBrotherCount();
+}
+
+void CongregationEditLogic::DropStaleRoles(CongregationRecord &rec) const {
+  const CSpeakerTable &speakers = doc.Speakers();
+  for (std::uint16_t *role :
+       {&rec.eldersCoordinatorKey, &rec.talkCoordinatorKey, &rec.secretaryKey})
+    if (*role != 0 && !speakers.IsValidIndex(speakers.SpeakerIndexOfKey(*role)))
+      *role = 0;
 }
 
 std::uint16_t CongregationEditLogic::RoleKey(int role) const {
@@ -134,16 +181,16 @@ bool CongregationEditLogic::Validate(const CongregationFields &f) const {
       return false;
   if (NameMissing(f.name))
     return false;
-  return newCongregation ||
-         doc.Congregations().FindCongregationByName(f.name, false, position) >= 0;
+  return newCongregation || doc.Congregations().FindCongregationByName(
+                                Kept(f.name, record.name, Stored::Name), false, position) >= 0;
 }
 
 void CongregationEditLogic::Collect(const CongregationFields &f, CongregationRecord &rec) const {
-  RecordText::Write(rec.name, f.name);
+  RecordText::Write(rec.name, Kept(f.name, record.name, Stored::Name));
   RecordText::Write(rec.hallAddress1, f.hallAddress1);
   RecordText::Write(rec.hallAddress2, f.hallAddress2);
-  RecordText::Write(rec.phone1, f.phone1);
-  RecordText::Write(rec.phone2, f.phone2);
+  RecordText::Write(rec.phone1, Kept(f.phone1, record.phone1, Stored::Phone));
+  RecordText::Write(rec.phone2, Kept(f.phone2, record.phone2, Stored::Phone));
   RecordText::Write(rec.meetingTimeOdd, f.meetingTimeOdd);
   RecordText::Write(rec.meetingTimeEven, f.meetingTimeEven);
   rec.meetingDayOdd = StoredDay(f.dayOdd);
@@ -155,6 +202,8 @@ CongregationEditLogic::SaveResult CongregationEditLogic::Save(const Congregation
     return SaveResult::Refused;
   CongregationRecord rec = record;
   Collect(fields, rec);
+  if (!newCongregation)
+    DropStaleRoles(rec);
   if (newCongregation)
     return SaveNew(rec);
   if (!doc.Congregations().UpdateCongregation(position, rec))

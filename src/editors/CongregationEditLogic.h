@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 class CQrDoc;
@@ -29,12 +30,19 @@ struct CongregationFields {
 // congregation and the deletion. The editor changes the document itself.
 class CongregationEditLogic {
 public:
+  // What the fields take while typing.
   struct Widths {
     static constexpr int Name = sizeof CongregationRecord::name - 1;
     static constexpr int Address = sizeof CongregationRecord::hallAddress1 - 1;
     static constexpr int Phone = sizeof CongregationRecord::phone1 - 1;
     static constexpr int Time = sizeof CongregationRecord::meetingTimeOdd - 1;
     static constexpr int MapFile = sizeof CongregationRecord::mapFile - 1;
+  };
+  // What a save keeps of the name and the telephones: the fields take a
+  // character more, and it is dropped when the record is saved.
+  struct Stored {
+    static constexpr int Name = 48;
+    static constexpr int Phone = 14;
   };
   enum class SaveResult { Refused, NotStored, Stored };
   enum Role { EldersCoordinator = 1, TalkCoordinator = 2, Secretary = 3 };
@@ -60,6 +68,12 @@ public:
   int BrotherCount() const { return brotherCount; }
   // Counts the congregation's brothers again (after the brothers list).
   void RefreshBrotherCount();
+  // Around an editor of brothers (the brothers list): a brother may be
+  // deleted there and his key given to the next new one, so afterwards the
+  // role keys are taken from the store again; a role chosen here and not
+  // saved yet stays while its brother is still the same one.
+  void BrothersEditing();
+  void BrothersEdited();
   bool DetailsShown() const { return !newCongregation; }
   bool RolesShown() const { return !newCongregation && BrotherCount() != 0; }
   bool NavigationShown() const { return !newCongregation && fixedKey == 0; }
@@ -88,6 +102,10 @@ private:
   bool Validate(const CongregationFields &fields) const;
   void Collect(const CongregationFields &fields, CongregationRecord &rec) const;
   SaveResult SaveNew(CongregationRecord &rec);
+  // Role keys that name no brother are cleared.
+  void DropStaleRoles(CongregationRecord &rec) const;
+  // By role number (0 unused), as the congregation's index entry holds them.
+  std::array<std::uint16_t, 4> StoredRoleKeys() const;
   // The list and the editor follow the stored congregation.
   void Settle(std::uint16_t key);
 
@@ -98,4 +116,8 @@ private:
   int position = -1;
   CongregationRecord record{};
   int brotherCount = 0;
+  // Role by role, while an editor of brothers runs: the stored key and the
+  // name of the brother the working copy names.
+  std::array<std::uint16_t, 4> storedRoles{};
+  std::array<QString, 4> roleNames;
 };

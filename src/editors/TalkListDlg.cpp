@@ -4,6 +4,7 @@
 #include "controls/HoverListBox.h"
 #include "controls/RowListModel.h"
 #include "controls/RowListView.h"
+#include "controls/SteadyLayout.h"
 #include "controls/TabStopDelegate.h"
 #include "editors/TalkDlg.h"
 #include "editors/TalkImportDlg.h"
@@ -57,11 +58,19 @@ void CTalkListDlg::Build() {
   hoverLabel->setObjectName(QStringLiteral("hoverLabel"));
   hoverLabel->setFrameShape(QFrame::Panel);
   hoverLabel->setFrameShadow(QFrame::Sunken);
+  SteadyLayout::OneLine(hoverLabel);
 
   addedLabel = new QLabel(this);
   addedLabel->setObjectName(QStringLiteral("addedLabel"));
   removedLabel = new QLabel(this);
   removedLabel->setObjectName(QStringLiteral("removedLabel"));
+  // The counts come with the first click in the grid; their row is kept
+  // so that the grid above does not shrink and re-flow its columns.
+  if (logic.Use() == TalkListUse::BrotherTalks || logic.Use() == TalkListUse::BrotherChooser)
+    for (QLabel *count : {addedLabel, removedLabel}) {
+      SteadyLayout::OneLine(count);
+      SteadyLayout::KeepRoom(count);
+    }
   toggleButton = new QPushButton(this);
   toggleButton->setObjectName(QStringLiteral("toggleButton"));
   importButton =

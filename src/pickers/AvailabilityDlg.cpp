@@ -11,13 +11,14 @@
 #include <QListView>
 #include <QPushButton>
 
-CAvailabilityDlg::CAvailabilityDlg(const CQrDoc &doc, std::uint16_t speakerKey, bool suspended,
-                                   bool viewOnly, QWidget *parent)
+CAvailabilityDlg::CAvailabilityDlg(const CQrDoc &doc, std::uint16_t speakerKey,
+                                   std::optional<bool> suspended, bool viewOnly, QWidget *parent)
     : QDialog(parent), logic(doc, speakerKey, viewOnly) {
   setObjectName(QStringLiteral("availabilityDlg"));
   setWindowTitle(logic.Title());
   Build();
-  suspendBox->setChecked(suspended);
+  suspendBox->setChecked(suspended.value_or(false));
+  suspendBox->setVisible(suspended.has_value() && !viewOnly);
   MarkRows();
   UpdateCount();
   weekList->setFocus();

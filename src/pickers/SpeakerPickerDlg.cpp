@@ -2,6 +2,7 @@
 
 #include "console/ContactCardDlg.h"
 #include "controls/RowListModel.h"
+#include "controls/SteadyLayout.h"
 #include "pickers/AvailabilityDlg.h"
 #include "pickers/PickerWidgets.h"
 #include "pickers/SpeakerHistoryDlg.h"
@@ -69,12 +70,17 @@ QLayout *CSpeakerPickerDlg::BuildBoxes() {
 void CSpeakerPickerDlg::Build() {
   auto *layout = new QVBoxLayout(this);
   layout->addLayout(BuildBoxes());
+  // The note and the talk button follow the chosen brother; they keep
+  // their room above the list, so a double-click's second click lands on
+  // the row of the first.
   noteLabel = new QLabel(this);
   noteLabel->setObjectName(QStringLiteral("noteLabel"));
-  noteLabel->setWordWrap(true);
+  SteadyLayout::OneLine(noteLabel);
   layout->addWidget(noteLabel);
   talkButton = MakeHiddenButton(this, QStringLiteral("talkButton"));
-  layout->addWidget(talkButton, 0, Qt::AlignLeft);
+  if (logic.TalkButtonOffered())
+    SteadyLayout::KeepRoom(talkButton);
+  layout->addWidget(talkButton);
 
   speakers = new CRowListModel(this);
   speakerList = MakeList(this, QStringLiteral("speakerList"), QStringLiteral("Konuşmacılar"),
@@ -164,9 +170,9 @@ void CSpeakerPickerDlg::OpenHistory() {
 void CSpeakerPickerDlg::OpenAvailability() {
   if (logic.Chosen() < 0)
     return;
-  CAvailabilityDlg availability(doc, doc.Speakers().Entry(logic.Chosen()).key, false, false, this);
-  // Suspending is the brother editor's business; here the box would do nothing.
-  availability.suspendBox->setVisible(false);
+  // Suspending is the brother editor's business: no flag, no box.
+  CAvailabilityDlg availability(doc, doc.Speakers().Entry(logic.Chosen()).key, std::nullopt, false,
+                                this);
   if (runner.run(availability) == QDialog::Accepted)
     availability.Changes().ApplyTo(doc);
   speakerList->viewport()->update();

@@ -150,7 +150,7 @@ QString SpeakerPickerLogic::AvailabilityButtonText() const {
 }
 
 QString SpeakerPickerLogic::TalkButtonText() const {
-  if (chosen < 0 || input.talkFilter != 0)
+  if (chosen < 0 || !TalkButtonOffered())
     return QString();
   return QStringLiteral("%1 - %2 ( %3 )")
       .arg(LoadText(1016), doc.Speakers().SpeakerName(chosen, 0))

@@ -57,6 +57,8 @@ public:
   QString AvailabilityButtonText() const; // empty: hidden
   // Empty while a talk filter is set.
   QString TalkButtonText() const;
+  // Whether a chosen brother can bring the talk button at all.
+  bool TalkButtonOffered() const { return input.talkFilter == 0; }
   QString NoteText() const;
   // The talk picker's caption for the chosen brother.
   QString TalkPickerCaption() const;

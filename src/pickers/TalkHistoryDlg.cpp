@@ -2,6 +2,7 @@
 
 #include "controls/RowListModel.h"
 #include "controls/RowListView.h"
+#include "controls/SteadyLayout.h"
 #include "controls/TabStopDelegate.h"
 #include "pickers/PickerWidgets.h"
 #include "pickers/SpeakerHistoryDlg.h"
@@ -36,6 +37,7 @@ CTalkHistoryDlg::CTalkHistoryDlg(const CQrDoc &doc, const TalkHistoryInput &inpu
 void CTalkHistoryDlg::Build() {
   talkLine = new QLabel(this);
   talkLine->setObjectName(QStringLiteral("talkLine"));
+  SteadyLayout::OneLine(talkLine); // above the list, filled by its selection
   rows = new CRowListModel(this);
   rowList = CreateRowListView(this, QStringLiteral("rowList"), rows);
   rowList->setItemDelegate(new CTabStopDelegate(RowTabStops, rowList));
@@ -59,6 +61,7 @@ void CTalkHistoryDlg::Build() {
 
   historyButton = new QPushButton(this);
   historyButton->setObjectName(QStringLiteral("historyButton"));
+  SteadyLayout::KeepRoom(historyButton);
   calendarButton = new QPushButton(QStringLiteral("Ta&kvime Aktar…"), this);
   calendarButton->setObjectName(QStringLiteral("calendarButton"));
   calendarButton->setVisible(false);

@@ -2,6 +2,7 @@
 
 #include "controls/HoverListBox.h"
 #include "controls/RowListModel.h"
+#include "controls/SteadyLayout.h"
 #include "pickers/PickerWidgets.h"
 #include "pickers/TalkHistoryDlg.h"
 
@@ -19,6 +20,9 @@ QLabel *MakeLabel(QWidget *parent, const QString &name) {
   auto *label = new QLabel(parent);
   label->setObjectName(name);
   label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  // The labels around the grid follow the talk under the pointer or
+  // chosen; the grid must not move or re-flow with them.
+  SteadyLayout::OneLine(label);
   return label;
 }
 

@@ -1,10 +1,16 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "app/CommandIds.h"
+#include "app/EditorCommands.h"
+#include "app/MainFrame.h"
+#include "controls/TypeAheadListBox.h"
+#include "editors/BrotherListDlg.h"
 #include "pickers/AvailabilityDlg.h"
 #include "pickers/AvailabilityLogic.h"
 
 #include <QAbstractItemModelTester>
+#include <QCheckBox>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -77,6 +83,45 @@ private slots:
     dlg.weekList->selectionModel()->select(dlg.weekList->model()->index(2, 0),
                                            QItemSelectionModel::Select);
     QVERIFY(dlg.Changes().IsEmpty());
+  }
+
+  // "Askıya Al" is offered only where the suspended flag is taken back
+  // (the brother editor); opened from the menu or to view, it is not there.
+  void suspendBoxWhereItCounts_data() {
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("menu") << "menu" << false;
+    QTest::newRow("brother editor") << "editor" << true;
+    QTest::newRow("view only") << "view" << false;
+  }
+  void suspendBoxWhereItCounts() {
+    QFETCH(QString, opener);
+    QFETCH(bool, shown);
+    TestDocument t;
+    CQrDoc &doc = t.Open();
+    const std::uint16_t key = AddBrother(doc, QStringLiteral("Ali"), QStringLiteral("Kaya"), 0);
+    int offered = -1;
+    if (opener == QStringLiteral("menu")) {
+      CMainFrame frame(doc);
+      int runs = 0;
+      DialogRunner runner;
+      runner.run = [&](QDialog &dialog) {
+        if (auto *availability = qobject_cast<CAvailabilityDlg *>(&dialog)) {
+          offered = !availability->suspendBox->isHidden();
+          return int(QDialog::Rejected);
+        }
+        auto &chooser = dynamic_cast<CBrotherListDlg &>(dialog);
+        chooser.brotherList->setCurrentIndex(chooser.brotherList->model()->index(0, 0));
+        chooser.okButton->click();
+        return ++runs == 1 ? chooser.result() : int(QDialog::Rejected);
+      };
+      InstallEditorCommands(frame, doc, runner);
+      QVERIFY(frame.RunCommand(Cmd::Availability));
+    } else {
+      CAvailabilityDlg dlg(doc, key, true, opener == QStringLiteral("view"));
+      offered = !dlg.suspendBox->isHidden();
+    }
+    QCOMPARE(offered, int(shown));
   }
 
   void dialogCountsAndReturns() {

@@ -266,6 +266,45 @@ private slots:
     QCOMPARE(editor.noteEdit->text(), QStringLiteral("ab"));
   }
 
+  // Each field takes what the dialog offers; the save keeps what the
+  // record holds and drops the rest.
+  void typedAndStoredLengths_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("typed");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("first name") << "firstNameEdit" << 18 << 18;
+    QTest::newRow("surname") << "lastNameEdit" << 18 << 18;
+    QTest::newRow("telephone") << "phone1Edit" << 15 << 14;
+    QTest::newRow("telephone 2") << "phone2Edit" << 15 << 14;
+    QTest::newRow("telephone 3") << "phone3Edit" << 15 << 14;
+    QTest::newRow("e-mail") << "emailEdit" << 47 << 45;
+  }
+  void typedAndStoredLengths() {
+    QFETCH(QString, field);
+    QFETCH(int, typed);
+    QFETCH(int, stored);
+    TestDocument t;
+    CQrDoc &doc = t.Open();
+    const std::uint16_t key = AddBrother(doc, QStringLiteral("Ali"), QStringLiteral("Kaya"), 0);
+    ListOf list(doc, key);
+    CBrotherDlg editor(doc, list.logic, false, 0, DialogRunner::Modal());
+    auto *edit = editor.findChild<QLineEdit *>(field);
+    QVERIFY(edit);
+    edit->setText(QString(60, u'X'));
+    QCOMPARE(edit->text().size(), typed);
+    editor.Ok();
+    const SpeakerRecord rec = RecordOf(doc, key);
+    SpeakerExtraRecord extra{};
+    if (rec.extraRecord)
+      QVERIFY(doc.ReadExtraRecord(rec.extraRecord, key, extra));
+    const QString texts[] = {RecordText::Read(rec.firstName), RecordText::Read(rec.lastName),
+                             RecordText::Read(rec.phone1),    RecordText::Read(extra.phone2),
+                             RecordText::Read(extra.phone3),  RecordText::Read(extra.email)};
+    const QString expected(stored, u'X');
+    QVERIFY(std::find(std::begin(texts), std::end(texts), expected) != std::end(texts));
+    QVERIFY(std::find(std::begin(texts), std::end(texts), expected + u'X') == std::end(texts));
+  }
+
   void typingRules_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("autoCap");

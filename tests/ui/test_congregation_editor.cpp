@@ -83,6 +83,38 @@ private slots:
     QCOMPARE(editor.dayEvenButton->text(), QStringLiteral("Pazartesi"));
   }
 
+  // Each field takes what the dialog offers; the save keeps what the
+  // record holds and drops the rest.
+  void typedAndStoredLengths_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("typed");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("name") << "nameEdit" << 49 << 48;
+    QTest::newRow("telephone") << "phone1Edit" << 15 << 14;
+    QTest::newRow("telephone 2") << "phone2Edit" << 15 << 14;
+  }
+  void typedAndStoredLengths() {
+    QFETCH(QString, field);
+    QFETCH(int, typed);
+    QFETCH(int, stored);
+    TestDocument t;
+    CQrDoc &doc = t.Open();
+    const Three c(doc);
+    CongregationListLogic list(doc, false, 1);
+    CCongregationDlg editor(doc, list, {}, DialogRunner::Modal());
+    auto *edit = editor.findChild<QLineEdit *>(field);
+    QVERIFY(edit);
+    edit->setText(QString(60, u'X'));
+    QCOMPARE(edit->text().size(), typed);
+    editor.okButton->click();
+    const CongregationRecord rec = RecordOf(doc, c.bor);
+    const QString texts[] = {RecordText::Read(rec.name), RecordText::Read(rec.phone1),
+                             RecordText::Read(rec.phone2)};
+    const QString expected(stored, u'X');
+    QVERIFY(std::find(std::begin(texts), std::end(texts), expected) != std::end(texts));
+    QVERIFY(std::find(std::begin(texts), std::end(texts), expected + u'X') == std::end(texts));
+  }
+
   // "<" on the first shows the last, ">" on the last the first; a
   // congregation without brothers has no coordinator buttons.
   void navigationAndButtons() {
@@ -150,6 +182,55 @@ private slots:
     QCOMPARE(editor.secretaryButton->text(), QStringLiteral("Yazman"));
     editor.okButton->click();
     QCOMPARE(RecordOf(doc, c.bor).secretaryKey, std::uint16_t(0));
+  }
+
+  // The brothers list deletes the talk coordinator and the next new
+  // brother takes his key: the save that follows names nobody in his role,
+  // while a secretary chosen before the list stays chosen.
+  void deletedCoordinatorStaysDeleted_data() {
+    QTest::addColumn<QString>("close");
+    QTest::newRow("Tamam") << "ok";
+    QTest::newRow(">") << "next";
+    QTest::newRow("our congregation") << "fixed";
+  }
+  void deletedCoordinatorStaysDeleted() {
+    QFETCH(QString, close);
+    TestDocument t;
+    CQrDoc &doc = t.Open();
+    const Three c(doc);
+    const int pos = doc.Congregations().FindCongregationByKey(c.bor) - 1;
+    CongregationRecord rec;
+    const std::uint32_t n = doc.Congregations().ReadCongregation(pos, rec);
+    rec.talkCoordinatorKey = c.ali;
+    QVERIFY(doc.Congregations().WriteCongregationAt(n, rec));
+    QVERIFY(doc.Congregations().SetCongregationIndexEntry(pos, n, rec));
+    std::uint16_t newcomer = 0;
+    DialogRunner runner;
+    runner.run = [&](QDialog &dialog) {
+      auto &list = dynamic_cast<CBrotherListDlg &>(dialog);
+      if (list.windowTitle().startsWith(QStringLiteral("Seç"))) {
+        list.brotherList->setCurrentIndex(
+            list.brotherList->model()->index(list.Logic().RowOfKey(c.veli), 0));
+        return int(QDialog::Accepted);
+      }
+      doc.DeleteSpeaker(doc.Speakers().SpeakerIndexOfKey(c.ali));
+      newcomer = AddBrother(doc, QStringLiteral("Yeni"), QStringLiteral("Kardeş"), c.bor);
+      return int(QDialog::Rejected);
+    };
+    CongregationListLogic list(doc, false, 1);
+    CongregationEditorInput input;
+    if (close == QStringLiteral("fixed"))
+      input.fixedKey = c.bor;
+    CCongregationDlg editor(doc, list, input, runner);
+    editor.secretaryButton->click();
+    editor.brothersButton->click();
+    QCOMPARE(newcomer, c.ali); // the deleted brother's key again
+    QCOMPARE(editor.talkCoordinatorButton->text(), QStringLiteral("Umumi Konuşma Koordinatörü"));
+    (close == QStringLiteral("next") ? editor.nextButton : editor.okButton)->click();
+    const CongregationRecord after = RecordOf(doc, c.bor);
+    QCOMPARE(after.talkCoordinatorKey, std::uint16_t(0));
+    QCOMPARE(after.secretaryKey, c.veli);
+    QCOMPARE(doc.Congregations().EntryAt(pos)->talkCoordinatorKey, std::uint16_t(0));
   }
 
   // The circuit button chooses the circuit in the circuits chooser, which

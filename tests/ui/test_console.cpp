@@ -313,6 +313,38 @@ private slots:
     QCOMPARE(doc.GetWeek(p.s + 2).speakerKey, 0);
   }
 
+  // OK writes the files only when a page that edits was shown: the summary
+  // alone, even after moving the weeks, leaves them untouched.
+  void okWritesOnlyAfterEditingPages_data() {
+    QTest::addColumn<QList<int>>("shown");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("summary") << QList<int>{0} << false;
+    QTest::newRow("summary moved") << QList<int>{0, -1} << false;
+    QTest::newRow("summary and local talks") << QList<int>{0, 1} << true;
+    QTest::newRow("events") << QList<int>{4} << true;
+  }
+  void okWritesOnlyAfterEditingPages() {
+    QFETCH(QList<int>, shown);
+    QFETCH(bool, written);
+    Programme p;
+    CQrDoc &doc = *p.doc;
+    QVERIFY(doc.SaveWeeks() && doc.SaveEvents());
+    const auto files = DirectoryContents(p.t.dir.path());
+    // A change in memory that a write would put into history.dat.
+    SetLocalTalk(doc, p.s + 2, p.ali, 3, p.ova);
+    CTabSchedule sheet(doc);
+    AddConsolePages(sheet, doc, DialogRunner{});
+    for (int page : shown) {
+      if (page < 0)
+        sheet.Page(0)->findChild<QPushButton *>(QStringLiteral("forwardButton"))->click();
+      else
+        sheet.SetActivePage(page);
+    }
+    sheet.okButton->click();
+    QCOMPARE(sheet.result(), int(QDialog::Accepted));
+    QCOMPARE(DirectoryContents(p.t.dir.path()) != files, written);
+  }
+
   // "Düzenle" writes the console's changes before an editor opens (Cancel
   // afterwards cannot take them back) and rebuilds the built pages from
   // what the editor stored.

@@ -236,6 +236,35 @@ private slots:
     QCOMPARE(p.doc->GetWeek(p.s + 1).outTalkNumbers[2], 0);
   }
 
+  // After the summary moves the weeks, the kept row stands for its new
+  // week: its slot is limited by that week's brothers, its marks show and
+  // the buttons act on it.
+  void outgoingFollowsTheSummary() {
+    Plan p;
+    for (int i = 0; i < 3; ++i)
+      SetOutgoing(*p.doc, p.s, i, i == 0 ? p.ali : i == 1 ? p.can : p.ege, 3 + i, p.dere);
+    SetOutgoing(*p.doc, p.s + 10, 0, p.ege, 5, p.dere);
+    QVERIFY(p.doc->AddUnavailable(p.ege, WeekNumber(p.s + 11)));
+    CTabSchedule sheet(*p.doc);
+    AddConsolePages(sheet, *p.doc, DialogRunner{});
+    sheet.SetActivePage(3);
+    auto *outgoing = qobject_cast<CSched *>(sheet.Page(3));
+    outgoing->SelectRow(0);
+    outgoing->brotherList->setCurrentIndex(outgoing->brotherList->model()->index(2, 0));
+    QCOMPARE(outgoing->Logic().SelectedSlot(), 2);
+    sheet.SetActivePage(0);
+    qobject_cast<CTDlg *>(sheet.Page(0))->forwardButton->click();
+    QCOMPARE(outgoing->Logic().WeekOfRow(0), WeekNumber(p.s + 11));
+    QCOMPARE(outgoing->Logic().SelectedSlot(), 0);
+    QCOMPARE(outgoing->weekList->model()->index(0, 0).data().toString().section('\t', 2, 2),
+             QStringLiteral("* Ege Cem"));
+    QCOMPARE(outgoing->brotherList->currentIndex().row(), 0);
+    QVERIFY(outgoing->availabilityButton->isVisibleTo(outgoing));
+    outgoing->removeButton->click();
+    QCOMPARE(p.Out(10)[0], 0);
+    QCOMPARE(p.Out(0), (std::vector<int>{p.ali, p.can, p.ege, 0, 0, 0}));
+  }
+
   // The talk set edited in the talks dialog goes to the brother's record
   // and his index entry; a brother gone meanwhile gets nothing.
   void talkSetStored() {

@@ -160,6 +160,58 @@ private slots:
     QVERIFY(!page.DeleteSelected());
   }
 
+  // "Düzenle" and "Sil" act on the highlighted row, whether the mouse or
+  // the arrow keys chose it; after a change no row is highlighted and they
+  // do nothing.
+  void actsOnTheHighlightedRow_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<QString>("edited");
+    const QStringList all{"A", "B", "C"};
+    QTest::newRow("click, then arrows")
+        << QStringList{"click0", "down", "down", "delete"} << QStringList{"A", "B"} << QString();
+    QTest::newRow("nothing after a deletion")
+        << QStringList{"click1", "delete", "delete", "edit"} << QStringList{"A", "C"} << QString();
+    QTest::newRow("edit after arrows")
+        << QStringList{"click0", "down", "edit"} << all << QStringLiteral("B");
+    QTest::newRow("nothing highlighted") << QStringList{"delete", "edit"} << all << QString();
+  }
+  void actsOnTheHighlightedRow() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, left);
+    QFETCH(QString, edited);
+    Week w;
+    for (int i = 0; i < 3; ++i)
+      QVERIFY(w.doc->PutEvent(w.Event(WeekFlag::OtherEvent, w.index + 1 + i,
+                                      QByteArray(1, char('A' + i)).constData())));
+    QString opened;
+    DialogRunner runner;
+    runner.run = [&](QDialog &dialog) {
+      opened = RecordText::Read(dynamic_cast<CEventEditorDlg &>(dialog).Event().name);
+      return int(QDialog::Rejected);
+    };
+    CCovisit page(*w.doc, runner);
+    page.resize(500, 400);
+    page.show();
+    page.BuildOnce();
+    for (const QString &step : steps) {
+      if (step.startsWith(QStringLiteral("click"))) {
+        const QModelIndex index = page.eventList->model()->index(step.back().digitValue(), 0);
+        QTest::mouseClick(page.eventList->viewport(), Qt::LeftButton, {},
+                          page.eventList->visualRect(index).center());
+      } else if (step == QStringLiteral("down")) {
+        QTest::keyClick(page.eventList, Qt::Key_Down);
+      } else {
+        (step == QStringLiteral("edit") ? page.editButton : page.deleteButton)->click();
+      }
+    }
+    QStringList names;
+    for (const SpecialEventRecord &event : w.doc->Events().Events())
+      names << RecordText::Read(event.name);
+    QCOMPARE(names, left);
+    QCOMPARE(opened, edited);
+  }
+
   // Cancel after edits on both pages leaves both files as they were and
   // memory equal to them.
   void cancelAfterTwoPages() {

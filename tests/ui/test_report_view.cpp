@@ -2,11 +2,14 @@
 #include "TestDocument.h"
 
 #include "app/CommandIds.h"
+#include "app/EditorCommands.h"
 #include "app/MainFrame.h"
 #include "app/QrView.h"
 #include "app/ReportCommands.h"
+#include "editors/BrotherListDlg.h"
 #include "pickers/WeekRangeDlg.h"
 #include "reports/ProgrammeReport.h"
+#include "reports/SpeakerTalksReport.h"
 
 #include <QDir>
 #include <QListView>
@@ -90,6 +93,44 @@ private slots:
     QTest::keyClick(s.view, Qt::Key_Escape);
     QVERIFY(!s.frame->ReportShown());
     QVERIFY(!s.frame->Action(Cmd::Print)->isEnabled());
+  }
+
+  // Brothers deleted while the speakers' talks are shown: the report is
+  // laid out again, so it lists only the brothers that are left.
+  void shownReportFollowsTheData() {
+    TestDocument t;
+    CQrDoc &doc = t.Open();
+    doc.ReadFonts(false);
+    const std::uint16_t ova = AddCongregation(doc, QStringLiteral("Ova"));
+    for (int i = 0; i < 60; ++i)
+      AddBrother(doc, QStringLiteral("Ad%1").arg(i, 2, 10, QChar('0')), QStringLiteral("Soyad"),
+                 ova, {1 + i % 9, 20 + i % 7});
+    DialogRunner runner;
+    runner.run = [&doc](QDialog &dialog) {
+      if (qobject_cast<CBrotherListDlg *>(&dialog)) {
+        while (doc.Speakers().Count() > 3)
+          doc.DeleteSpeaker(doc.Speakers().Count() - 1);
+        return int(QDialog::Rejected);
+      }
+      return int(QDialog::Accepted); // every congregation
+    };
+    CMainFrame frame(doc);
+    CQrView *view = InstallReportCommands(frame, doc, runner);
+    InstallEditorCommands(frame, doc, runner);
+    frame.resize(800, 700);
+    frame.show();
+    QVERIFY(frame.RunCommand(Cmd::SpeakerTalks));
+    const int before = view->PageCount();
+    QVERIFY(before > 1);
+    QVERIFY(frame.RunCommand(Cmd::Brothers));
+    QVERIFY(frame.ReportShown());
+    QCOMPARE(view->PageCount(), 1);
+    const auto *report = dynamic_cast<const CSpeakerTalksReport *>(view->Report());
+    QVERIFY(report);
+    QCOMPARE(report->Entries().size(), std::size_t(3));
+    for (int entry : report->Entries())
+      QVERIFY(doc.Speakers().IsValidIndex(entry));
+    QVERIFY(!view->viewport()->grab().isNull());
   }
 
   void contextMenuOnlyForTheProgramme() {
