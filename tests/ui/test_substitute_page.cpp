@@ -153,6 +153,9 @@ private slots:
       page->substituteButton->click();
       QVERIFY(p.doc->SubstitutionOfWeek(p.s + 2));
       QVERIFY(sheet.applyButton->isEnabled());
+      // İptal after a change asks first; Evet drops the changes.
+      if (button == u"cancelButton")
+        p.t.prompter.Expect(QStringLiteral("kaydedilmesin"), true);
       sheet.findChild<QPushButton *>(button)->click();
       if (button == u"applyButton")
         sheet.cancelButton->click();
