@@ -48,8 +48,9 @@ void Restore(benchmark::State &state, int size) {
     state.PauseTiming();
     QTemporaryDir data;
     state.ResumeTiming();
-    const ExchangeResult result = RestoreRunner(FileActions::Plain())
-                                      .Run({writer.Folder(), data.path(), SettingsOf(data.path())});
+    const ExchangeResult result =
+        RestoreRunner(FileActions::Plain())
+            .Run({writer.Folder(), data.path(), SettingsOf(data.path()), SampleSets::Today});
     if (!result.Done())
       state.SkipWithError("restore failed");
   }

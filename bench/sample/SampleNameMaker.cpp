@@ -89,8 +89,8 @@ QString CSampleNameMaker::Email(const QString &first, const QString &last) {
   const QString local =
       Ascii(first.section(u' ', 0, 0) + u'.' + last) + QString::number(++emailNumber);
   if (emailNumber % 4 == 0)
-    for (const QString domain : {QStringLiteral("@konusma-koordinatorlugu.example.org"),
-                                 QStringLiteral("@cemaat-iletisim.example.org")})
+    for (const QString &domain : {QStringLiteral("@konusma-koordinatorlugu.example.org"),
+                                  QStringLiteral("@cemaat-iletisim.example.org")})
       if (local.size() + domain.size() <= 47)
         return local + domain;
   return local + QStringLiteral("@example.org");

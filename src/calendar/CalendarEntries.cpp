@@ -119,7 +119,7 @@ CalendarEntry CCalendarEntries::Outgoing(const WeekRecord &week, int weekIndex, 
 }
 
 CalendarEntry CCalendarEntries::HallDuty(const WeekRecord &week, int weekIndex, int role,
-                                         std::uint16_t key) {
+                                         std::uint16_t /*key*/) {
   CalendarEntry entry = AtOurHall(weekIndex);
   const bool chairman = role == Duty::Chairman;
   entry.uid = Uid(weekIndex, chairman ? QStringLiteral("chairman") : QStringLiteral("reader"));
@@ -130,7 +130,8 @@ CalendarEntry CCalendarEntries::HallDuty(const WeekRecord &week, int weekIndex, 
 }
 
 // Hospitality is given at home: the event has no place.
-CalendarEntry CCalendarEntries::Hosting(const WeekRecord &week, int weekIndex, std::uint16_t key) {
+CalendarEntry CCalendarEntries::Hosting(const WeekRecord &week, int weekIndex,
+                                        std::uint16_t /*key*/) {
   CalendarEntry entry = AtOurHall(weekIndex);
   entry.location.clear();
   entry.uid = Uid(weekIndex, QStringLiteral("host"));

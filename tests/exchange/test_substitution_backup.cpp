@@ -51,8 +51,8 @@ private slots:
     QVERIFY(doc.SaveWeeks());
     QVERIFY(ReadFile(file) != saved);
     RestoreRunner restore(FileActions::Plain());
-    const ExchangeResult restored =
-        restore.Run({writer.Folder(), t.dir.path(), t.Path(QStringLiteral("quoril.INI"))});
+    const ExchangeResult restored = restore.Run(
+        {writer.Folder(), t.dir.path(), t.Path(QStringLiteral("quoril.INI")), QDate(2024, 6, 12)});
     QVERIFY2(restored.Done(), qPrintable(restored.message));
     QCOMPARE(ReadFile(file), saved);
     doc.ReloadAll();
