@@ -1,4 +1,5 @@
 #include "tool/SubstituteCommand.h"
+#include "tool/WeekWindow.h"
 
 #include "store/QrDoc.h"
 #include "tool/StderrPrompter.h"
@@ -54,10 +55,11 @@ int RunSubstitute(const QStringList &arguments) {
     return Refuse(error);
   StderrPrompter prompter;
   CQrDoc doc(ToolDocumentSetup(dir, today, &prompter));
-  // Week indices are week numbers less one.
-  const int weekIndex = WeekCalendar::WeekOfDate(WeekCalendar::DateText(
-                            request.week.year(), request.week.month(), request.week.day())) -
-                        1;
+  const int weekIndex = WeekWindow::IndexOfDate(request.week);
+  if (const QString outside = WeekWindow::Check(doc, QStringLiteral("--week"),
+                                                request.week.toString(Qt::ISODate), weekIndex);
+      !outside.isEmpty())
+    return Refuse(outside);
   if (request.brother == 0) {
     if (!doc.UndoSubstitution(weekIndex))
       return Refuse(QStringLiteral("the week of %1 has no substitute speaker")
