@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -60,9 +61,9 @@ void CTabPage::Layout() {
   weekList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   weekList->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   // The speaker and congregation columns take the width the dialog has; the
-  // others fit their texts.
+  // others fit their texts (FitColumns, at every fill).
   QHeaderView *header = weekList->horizontalHeader();
-  header->setSectionResizeMode(QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(QHeaderView::Fixed);
   header->setSectionResizeMode(LocalTalksLogic::Speaker, QHeaderView::Stretch);
   header->setSectionResizeMode(LocalTalksLogic::Congregation, QHeaderView::Stretch);
   header->setStretchLastSection(false);
@@ -188,6 +189,7 @@ void CTabPage::Fill() {
   // from the keyboard.
   const int column = std::max(weekList->currentIndex().column(), 0);
   model->Reload();
+  FitColumns();
   {
     const QSignalBlocker blocker(weekList->selectionModel());
     weekList->selectRow(logic.SelectedRow());
@@ -195,6 +197,45 @@ void CTabPage::Fill() {
                                                 QItemSelectionModel::NoUpdate);
   }
   ShowControls();
+}
+
+// Measures the shown texts of the narrow columns instead of letting the
+// header ask every cell of every column for its size hint at each refill;
+// widths are remembered per text and the headings' per font, so a refill
+// measures only texts it has not seen.
+void CTabPage::FitColumns() {
+  QHeaderView *header = weekList->horizontalHeader();
+  if (measuredFont != weekList->font() || headingWidths.empty()) {
+    measuredFont = weekList->font();
+    textWidths.clear();
+    headingWidths.clear();
+    for (int column = 0; column < LocalTalksLogic::ColumnCount; ++column)
+      headingWidths.push_back(header->sectionSizeHint(column));
+  }
+  for (int column = 0; column < LocalTalksLogic::ColumnCount; ++column) {
+    if (column == LocalTalksLogic::Speaker || column == LocalTalksLogic::Congregation)
+      continue;
+    int width = headingWidths[std::size_t(column)];
+    // The ticks are a single letter, narrower than their headings.
+    if (column < LocalTalksLogic::Requested)
+      for (int row = 0; row < LocalTalksLogic::Rows; ++row)
+        width = std::max(width, TextWidth(logic.Cell(row, column)));
+    if (header->sectionSize(column) != width)
+      header->resizeSection(column, width);
+  }
+}
+
+int CTabPage::TextWidth(const QString &text) {
+  auto found = textWidths.constFind(text);
+  if (found != textWidths.constEnd())
+    return *found;
+  const QFontMetrics metrics(measuredFont);
+  const int margin =
+      2 * (weekList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, weekList) + 1) +
+      metrics.averageCharWidth();
+  const int width = metrics.horizontalAdvance(text) + margin;
+  textWidths.insert(text, width);
+  return width;
 }
 
 void CTabPage::ShowControls() {

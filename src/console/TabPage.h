@@ -4,6 +4,11 @@
 #include "console/SchedulePage.h"
 #include "controls/DialogRunner.h"
 
+#include <QFont>
+#include <QHash>
+
+#include <vector>
+
 class CLocalTalksModel;
 class QLabel;
 class QPushButton;
@@ -48,6 +53,8 @@ private:
   void Connect();
   QPushButton *Button(const QString &name, const QString &text);
   void Fill();
+  void FitColumns();
+  int TextWidth(const QString &text);
   void ShowControls();
   void RowSelected(int row);
   void CellClicked(const QModelIndex &index);
@@ -69,4 +76,9 @@ private:
   DialogRunner runner;
   LocalTalksLogic logic;
   CLocalTalksModel *model = nullptr;
+  // FitColumns' measurements: the dates and talk numbers of the window are
+  // a few hundred texts at most.
+  QFont measuredFont;
+  QHash<QString, int> textWidths;
+  std::vector<int> headingWidths;
 };

@@ -86,6 +86,17 @@ private slots:
     QVERIFY(table->horizontalHeader()->length() >= width - 1);
     QVERIFY(table->columnWidth(LocalTalksLogic::Speaker) > width / 6);
     QVERIFY(table->columnWidth(LocalTalksLogic::Congregation) > width / 8);
+    // The narrow columns show their headings and every date and talk
+    // number whole.
+    const QFontMetrics metrics(table->font());
+    for (int column : {LocalTalksLogic::Date, LocalTalksLogic::Number, LocalTalksLogic::Requested,
+                       LocalTalksLogic::Confirmed, LocalTalksLogic::Reminder}) {
+      QVERIFY(table->columnWidth(column) >= table->horizontalHeader()->sectionSizeHint(column));
+      for (int row = 0; row < table->model()->rowCount(); ++row) {
+        const QString text = table->model()->index(row, column).data().toString();
+        QVERIFY2(table->columnWidth(column) > metrics.horizontalAdvance(text), qPrintable(text));
+      }
+    }
   }
 
   // At its smallest the summary's rows still hold a line of text with room
