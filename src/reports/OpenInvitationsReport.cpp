@@ -23,24 +23,38 @@ int COpenInvitationsReport::CountPages() {
 
 void COpenInvitationsReport::DrawPage(CPageBuilder &page, int index) const {
   const int dx = metrics.dpiX, lmc = metrics.leftMarginCapped, lh = metrics.lineHeight;
-  const int columns[] = {dx / 10 + lmc, dx * 3 / 2 + lmc, dx * 4 + lmc, dx * 6 + lmc};
   const QFont &heading = Fonts().Font(FontSlot::Text);
   const QColor headingColour = Fonts().Colour(FontSlot::Text);
+  const QFont &font = Fonts().Font(FontSlot::Speaker);
+  // The talk numbers end at the right margin; a name longer than its
+  // column is cut with "…" rather than run into the next one.
+  const QString talkHeading = LoadText(1041);
+  const int gap = dx / 10;
+  const int talkRight = metrics.textRight;
+  const int talkLeft = talkRight - std::max(CPageBuilder::Width(heading, talkHeading),
+                                            CPageBuilder::Width(font, QStringLiteral("0000")));
+  const int columns[] = {dx / 10 + lmc, dx * 3 / 2 + lmc, dx * 4 + lmc};
+  const int widths[] = {columns[1] - gap - columns[0], columns[2] - gap - columns[1],
+                        talkLeft - gap - columns[2]};
   int y = metrics.topMargin + lh;
   const QString headings[] = {QStringLiteral("Hafta"), QStringLiteral("Davet Edilen Konuşmacı"),
-                              QStringLiteral("Cemaat"), LoadText(1041)};
-  for (int c = 0; c < 4; ++c)
+                              QStringLiteral("Cemaat")};
+  for (int c = 0; c < 3; ++c)
     page.Text(columns[c], y, headings[c], heading, headingColour);
+  page.Text(talkRight, y, talkHeading, heading, headingColour, CPageBuilder::Align::Right);
   const int first = index * rowsPerPage;
   const int last = std::min(int(invitations.size()), first + rowsPerPage);
   for (int row = first; row < last; ++row) {
     const SubstitutionRecord &invitation = invitations[std::size_t(row)];
     y += lh;
-    Text(page, columns[0], y, WeekDate(int(invitation.week) - 1));
-    Text(page, columns[1], y, doc.Speakers().SpeakerNameByKey(invitation.invitedSpeakerKey, 0));
-    Text(page, columns[2], y,
-         doc.Congregations().CongregationNameByKey(invitation.invitedCongregationKey, false));
+    const QString cells[] = {
+        WeekDate(int(invitation.week) - 1),
+        doc.Speakers().SpeakerNameByKey(invitation.invitedSpeakerKey, 0),
+        doc.Congregations().CongregationNameByKey(invitation.invitedCongregationKey, false)};
+    for (int c = 0; c < 3; ++c)
+      Text(page, columns[c], y, CPageBuilder::Fitted(cells[c], font, widths[c]));
     if (invitation.talkNumber != 0)
-      Text(page, columns[3], y, doc.TalkNumberText(invitation.talkNumber));
+      Text(page, talkRight, y, doc.TalkNumberText(invitation.talkNumber),
+           CPageBuilder::Align::Right);
   }
 }

@@ -7,6 +7,7 @@
 #include "reports/ExchangeListReport.h"
 #include "reports/IncomingLetterReport.h"
 #include "reports/LocalTalkFormReport.h"
+#include "reports/OpenInvitationsReport.h"
 #include "reports/OutgoingNoticeReport.h"
 #include "reports/ProgrammeReport.h"
 #include "reports/SpeakerTalksReport.h"
@@ -38,7 +39,7 @@ QString Wide(const QString &start, int n) {
 struct Fixture {
   TestDocument t;
   CQrDoc *doc = nullptr;
-  std::uint16_t ours = 0, far = 0, friday = 0;
+  std::uint16_t ours = 0, far = 0, friday = 0, substitute = 0;
   int first = 0;
 
   static QString Time(int i) {
@@ -109,6 +110,7 @@ struct Fixture {
     for (int i = 0; i < 6; ++i)
       out.push_back(AddPerson(10 + i, ours, {12 + i}));
     const std::uint16_t chairman = AddPerson(20, ours), reader = AddPerson(21, ours);
+    substitute = AddPerson(22, ours);
     HostRecord host{};
     RecordText::Write(host.name, Wide(QStringLiteral("Ev"), 29));
     const std::uint16_t hostKey = d.Hosts().AddHost(host);
@@ -136,6 +138,12 @@ struct Fixture {
       return std::make_unique<CExchangeListReport>(*doc, far);
     if (name == u"local talk form")
       return std::make_unique<CLocalTalkFormReport>(*doc, first, 8);
+    if (name == u"open invitations") {
+      // One of ours spoke instead of each week's visitor.
+      for (int w = first; w < first + 8; ++w)
+        doc->Substitute(w, doc->Speakers().SpeakerIndexOfKey(substitute), 0, 1);
+      return std::make_unique<COpenInvitationsReport>(*doc);
+    }
     if (name == u"yearly list")
       return std::make_unique<CYearlyTalksReport>(*doc);
     if (name == u"speaker talks")
@@ -198,6 +206,7 @@ private slots:
         << QStringList{"Konuşma 121", "Konuşma 12", "Konuşma 14", "Konuşma 16"};
     QTest::newRow("local talk form")
         << "local talk form" << 20 << false << QStringList{"121", "0555 030 00 001"};
+    QTest::newRow("open invitations") << "open invitations" << 20 << false << QStringList{"121"};
     QTest::newRow("yearly list") << "yearly list" << 20 << false << QStringList{"121"};
     QTest::newRow("speaker talks")
         << "speaker talks" << 20 << false << (times + QStringList{"121", "0555 002 00 001"});
