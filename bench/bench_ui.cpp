@@ -3,8 +3,6 @@
 // user waits for when the dialog opens and when he narrows it.
 #include "SampleSets.h"
 
-#include "console/ContactCardDlg.h"
-#include "console/MapDlg.h"
 #include "controls/HoverListBox.h"
 #include "controls/TypeAheadListBox.h"
 #include "editors/BrotherDlg.h"
@@ -14,9 +12,11 @@
 #include "editors/CongregationListDlg.h"
 #include "editors/DutyListDlg.h"
 #include "editors/HistoryEditDlg.h"
+#include "editors/MapDlg.h"
 #include "editors/TalkListDlg.h"
 #include "pickers/AvailabilityDlg.h"
 #include "pickers/CongregationVisitsDlg.h"
+#include "pickers/ContactCardDlg.h"
 #include "pickers/SpeakerHistoryDlg.h"
 #include "pickers/SpeakerPickerDlg.h"
 #include "pickers/TalkHistoryDlg.h"

@@ -1,21 +1,12 @@
 #include "app/MainFrame.h"
 
-#include "app/AboutDlg.h"
-#include "app/BackupCommands.h"
 #include "app/CommandIds.h"
-#include "app/ConsoleCommands.h"
 #include "app/ConsoleStartPage.h"
-#include "app/EditorCommands.h"
-#include "app/ExchangeCommands.h"
 #include "app/FirstStartPage.h"
 #include "app/HelpPages.h"
 #include "app/HelpWindow.h"
 #include "app/MainMenu.h"
 #include "app/MainPanel.h"
-#include "app/OptionsCommand.h"
-#include "app/PlanningCommands.h"
-#include "app/ReportCommands.h"
-#include "app/TableEditorCommands.h"
 #include "app/ToolIcons.h"
 #include "app/WindowTitle.h"
 #include "store/Prompter.h"
@@ -35,7 +26,6 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QWhatsThis>
 
 namespace {
 
@@ -52,7 +42,6 @@ CMainFrame::CMainFrame(CQrDoc &doc, QWidget *parent) : QMainWindow(parent, frame
   BuildActions();
   BuildBars();
   BuildCentre();
-  InstallHandlers();
   UpdateCommandStates();
   FitToPanel();
   // F1 reaches every window of the program, modal dialogs included.
@@ -128,26 +117,6 @@ void CMainFrame::BuildCentre() {
   centre->addWidget(panelPage);
   centre->addWidget(reportArea);
   setCentralWidget(centre);
-}
-
-void CMainFrame::InstallHandlers() {
-  SetHandler(Cmd::Exit, [this] { close(); });
-  SetHandler(Cmd::BackToPanel, [this] { SetReportShown(false); });
-  SetHandler(Cmd::NewDocument, [this] { doc.ReloadAll(); });
-  SetHandler(Cmd::HelpContents, [this] { Help()->ShowContents(); });
-  SetHandler(Cmd::HelpIndex, [this] { Help()->ShowIndex(); });
-  SetHandler(Cmd::Help, [this] { ShowHelpFor(this); });
-  SetHandler(Cmd::WhatsThis, [] { QWhatsThis::enterWhatsThisMode(); });
-  SetHandler(Cmd::About, [this] { CAboutDlg(doc.startDirectory, this).exec(); });
-  InstallPlanningCommands(*this, doc, DialogRunner::Modal());
-  InstallPickerCommands(*this, doc, DialogRunner::Modal());
-  InstallTableEditorCommands(*this, doc, DialogRunner::Modal());
-  InstallConsoleCommands(*this, doc, DialogRunner::Modal());
-  InstallEditorCommands(*this, doc, DialogRunner::Modal());
-  InstallOptionsCommand(*this, doc, DialogRunner::Modal());
-  InstallBackupCommands(*this, doc, DialogRunner::Modal());
-  InstallReportCommands(*this, doc, DialogRunner::Modal());
-  InstallExchangeCommands(*this, doc, DialogRunner::Modal());
 }
 
 void CMainFrame::SetHandler(int command, std::function<void()> handler) {

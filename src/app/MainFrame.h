@@ -18,14 +18,17 @@ class QStackedWidget;
 
 // The program's main window: menu bar, toolbar and status bar around the
 // main panel or, while a report is shown, the report view. Every command
-// runs through the one command table.
+// runs through the one command table; the handlers come from
+// InstallCommandHandlers (app/CommandHandlers.h).
 class CMainFrame : public QMainWindow {
   Q_OBJECT
 public:
   explicit CMainFrame(CQrDoc &doc, QWidget *parent = nullptr);
 
+  CQrDoc &Document() const { return doc; }
   const CommandTable &Commands() const { return commands; }
-  // Connects a command to its feature; the states are refreshed.
+  // Connects a command to its feature (InstallCommandHandlers connects
+  // them all); the states are refreshed.
   void SetHandler(int command, std::function<void()> handler);
   // Runs a command when its rule allows it; false otherwise.
   bool RunCommand(int command);
@@ -94,7 +97,6 @@ private:
   void BuildActions();
   void BuildBars();
   void BuildCentre();
-  void InstallHandlers();
   void FitToPanel();
   void SetMaximizable(bool on);
   void EndFirstStart();

@@ -1,6 +1,5 @@
 #include "console/Sched.h"
 
-#include "console/ContactCardDlg.h"
 #include "controls/AccessKey.h"
 #include "controls/RowListModel.h"
 #include "controls/RowListView.h"
@@ -9,6 +8,7 @@
 #include "editors/CongregationListDlg.h"
 #include "editors/TalkListDlg.h"
 #include "pickers/AvailabilityDlg.h"
+#include "pickers/ContactCardDlg.h"
 #include "pickers/PickerWidgets.h"
 #include "pickers/SpeakerHistoryDlg.h"
 #include "store/QrDoc.h"

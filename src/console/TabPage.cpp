@@ -1,10 +1,10 @@
 #include "console/TabPage.h"
 
-#include "console/ContactCardDlg.h"
 #include "console/LocalTalksModel.h"
 #include "controls/AccessKey.h"
 #include "pickers/AvailabilityDlg.h"
 #include "pickers/CongregationVisitsDlg.h"
+#include "pickers/ContactCardDlg.h"
 #include "pickers/SpeakerHistoryDlg.h"
 #include "pickers/SpeakerPickerDlg.h"
 #include "pickers/TalkHistoryDlg.h"

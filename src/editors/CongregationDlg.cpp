@@ -1,11 +1,11 @@
 #include "editors/CongregationDlg.h"
 
-#include "console/MapDlg.h"
 #include "controls/DialogButton.h"
 #include "controls/RecordFieldEdit.h"
 #include "editors/BrotherListDlg.h"
 #include "editors/CircuitListDlg.h"
 #include "editors/CongregationListLogic.h"
+#include "editors/MapDlg.h"
 #include "store/Prompter.h"
 #include "store/QrDoc.h"
 #include "store/StringTable.h"

@@ -1,6 +1,7 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/EditorCommands.h"
 #include "app/MainFrame.h"
@@ -103,6 +104,7 @@ private slots:
     int offered = -1;
     if (opener == QStringLiteral("menu")) {
       CMainFrame frame(doc);
+      InstallCommandHandlers(frame, DialogRunner::Modal());
       int runs = 0;
       DialogRunner runner;
       runner.run = [&](QDialog &dialog) {

@@ -3,6 +3,7 @@
 #include "app/BackupCommands.h"
 #include "app/BackupDlg.h"
 #include "app/BackupLogic.h"
+#include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "exchange/BackupFolders.h"
@@ -105,6 +106,7 @@ private slots:
     TestDocument target;
     CQrDoc &doc = target.Open();
     CMainFrame frame(doc);
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     DialogRunner runner = source.Chooser(source.usb.path());
     runner.run = [&](QDialog &dialog) {
       auto &dlg = static_cast<CBackupDlg &>(dialog);

@@ -1,6 +1,7 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/ConsoleCommands.h"
 #include "app/MainFrame.h"
@@ -396,6 +397,7 @@ private slots:
     Programme p;
     CQrDoc &doc = *p.doc;
     CMainFrame frame(doc);
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     QString startTab;
     DialogRunner runner;
     runner.run = [&](QDialog &dialog) {

@@ -1,6 +1,7 @@
 #include "PlanningData.h"
 #include "SpeakerFiles.h"
 #include "TestDocument.h"
+#include "app/CommandHandlers.h"
 #include "app/ConsoleCommands.h"
 #include "app/DialogSizes.h"
 #include "app/MainFrame.h"
@@ -162,6 +163,7 @@ private slots:
     TestDocument t;
     CQrDoc &doc = t.Open();
     CMainFrame frame(doc);
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     CQrView *view = InstallReportCommands(frame, doc, DialogRunner{});
     view->ShowReport(ReportType::Programme,
                      std::make_unique<CProgrammeReport>(doc, doc.todayWeek, 4));

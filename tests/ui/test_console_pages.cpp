@@ -1,5 +1,6 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
+#include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/ConsoleCommands.h"
 #include "app/MainFrame.h"
@@ -383,6 +384,7 @@ private slots:
     p.doc->settings.scheduleHosts = hosts;
     p.doc->settings.assignReaders = readers;
     CMainFrame frame(*p.doc);
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     QString shown;
     DialogRunner runner;
     runner.run = [&](QDialog &dialog) {

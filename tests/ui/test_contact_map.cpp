@@ -1,11 +1,11 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 #include "TestFiles.h"
-#include "console/ContactCardDlg.h"
-#include "console/ContactCardLogic.h"
-#include "console/MapDlg.h"
-#include "console/MapLogic.h"
-#include "console/MapPictureButton.h"
+#include "editors/MapDlg.h"
+#include "editors/MapLogic.h"
+#include "editors/MapPictureButton.h"
+#include "pickers/ContactCardDlg.h"
+#include "pickers/ContactCardLogic.h"
 #include "reports/Picture.h"
 
 #include <QApplication>

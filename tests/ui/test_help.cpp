@@ -1,4 +1,5 @@
 #include "TestDocument.h"
+#include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/ConsoleCommands.h"
 #include "app/FirstStartPage.h"
@@ -148,6 +149,7 @@ private slots:
     TestDocument t;
     CQrDoc &doc = t.Open();
     CMainFrame frame(doc);
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     CTabSchedule sheet(doc, NoDialogs(), &frame);
     AddConsolePages(sheet, doc, NoDialogs());
     const int index = ConsolePages::Index(ConsolePages::Page(page), doc.settings);
@@ -177,6 +179,7 @@ private slots:
   void f1InTheMainWindow() {
     TestDocument t;
     CMainFrame frame(t.Open());
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     QVERIFY(frame.ShowFirstStart(NoDialogs(), [](const QString &) { return false; }));
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
@@ -201,6 +204,7 @@ private slots:
   void f1InAModalDialog() {
     TestDocument t;
     CMainFrame frame(t.Open());
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
     COptionsDlg options(*t.doc, NoDialogs(), &frame);

@@ -1,5 +1,6 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
+#include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/PlanningCommands.h"
@@ -229,6 +230,7 @@ private slots:
   void historyCommands() {
     Programme p;
     CMainFrame frame(*p.doc);
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     QStringList opened;
     DialogRunner runner;
     runner.run = [&](QDialog &dlg) {

@@ -1,5 +1,6 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
+#include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/EditorCommands.h"
 #include "app/MainFrame.h"
@@ -218,6 +219,7 @@ private slots:
     TestDocument t;
     CQrDoc &doc = t.Open();
     auto frame = std::make_unique<CMainFrame>(doc);
+    InstallCommandHandlers(*frame, DialogRunner::Modal());
     World world(doc);
     std::uint16_t chosen = 0;
     int histories = 0;

@@ -1,5 +1,6 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
+#include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/PlanningCommands.h"
@@ -180,6 +181,7 @@ private slots:
     CQrDoc &doc = t.Open();
     FillWishList(doc);
     CMainFrame frame(doc);
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     bool ok = false;
     DialogRunner runner;
     runner.run = [&](QDialog &dialog) {

@@ -4,6 +4,7 @@
 
 #include "SampleData.h"
 #include "app/BackupDlg.h"
+#include "app/CommandHandlers.h"
 #include "app/ConsoleCommands.h"
 #include "app/FirstStartPage.h"
 #include "app/HelpWindow.h"
@@ -93,6 +94,7 @@ void WelcomePictures(Output &out, QDate today, Prompter &prompter) {
   QTemporaryDir empty;
   auto doc = OpenDocument(empty.path(), today, prompter);
   CMainFrame frame(*doc);
+  InstallCommandHandlers(frame, DialogRunner::Modal());
   frame.ShowFirstStart(NoDialogs(), [](const QString &) { return false; });
   frame.FirstStart()->nameEdit->setText(QStringLiteral("Merkez"));
   frame.FirstStart()->timeOddEdit->setText(QStringLiteral("10:00"));
@@ -181,6 +183,7 @@ int main(int argc, char *argv[]) {
   WelcomePictures(out, today, prompter);
   auto doc = OpenDocument(sample.path(), today, prompter);
   CMainFrame frame(*doc);
+  InstallCommandHandlers(frame, DialogRunner::Modal());
   out.Save(frame, QStringLiteral("panel"));
   ConsolePictures(out, *doc, frame, shots);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/ContactCardLogic.h"
+#include "pickers/ContactCardLogic.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "console/MapLogic.h"
 #include "controls/DialogRunner.h"
+#include "editors/MapLogic.h"
 
 #include <QDialog>
 

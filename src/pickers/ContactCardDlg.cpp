@@ -1,4 +1,4 @@
-#include "console/ContactCardDlg.h"
+#include "pickers/ContactCardDlg.h"
 
 #include <QClipboard>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "console/MapLogic.h"
+#include "editors/MapLogic.h"
 
 #include "store/Prompter.h"
 #include "store/RecordText.h"

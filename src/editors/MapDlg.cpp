@@ -1,6 +1,6 @@
-#include "console/MapDlg.h"
+#include "editors/MapDlg.h"
 
-#include "console/MapPictureButton.h"
+#include "editors/MapPictureButton.h"
 #include "store/QrDoc.h"
 #include "store/StringTable.h"
 

@@ -1,4 +1,4 @@
-#include "console/ContactCardLogic.h"
+#include "pickers/ContactCardLogic.h"
 
 #include "store/QrDoc.h"
 #include "store/StringTable.h"
