@@ -272,7 +272,7 @@ void Type(QWidget *widget, const QString &letters) {
 void BrotherList(benchmark::State &state, int size) {
   CQrDoc &doc = *SampleSets::Get(size).doc;
   BrotherListInput outgoing;
-  outgoing.role = BrotherListLogic::OutgoingSpeaker;
+  outgoing.role = CBrotherListLogic::OutgoingSpeaker;
   outgoing.congregationFilter = std::uint16_t(doc.ourCongregationKey);
   outgoing.week = doc.todayWeek + 2;
   for (auto _ : state) {
@@ -303,7 +303,7 @@ void BrotherTypeAhead(benchmark::State &state, int size) {
 // which sorts the index again.
 void BrotherEditor(benchmark::State &state, int size) {
   CQrDoc &doc = *SampleSets::Get(size).doc;
-  BrotherListLogic list(doc, {});
+  CBrotherListLogic list(doc, {});
   list.Fill();
   const std::uint16_t key = doc.Speakers().SpeakerKeyAt(doc.Speakers().Count() / 2);
   bool flip = false;
@@ -336,8 +336,8 @@ void CongregationList(benchmark::State &state, int size) {
 // Opening the editor on a congregation with brothers and saving it.
 void CongregationEditor(benchmark::State &state, int size) {
   CQrDoc &doc = *SampleSets::Get(size).doc;
-  CongregationListLogic list(doc, false,
-                             doc.Congregations().FindCongregationByKey(doc.ourCongregationKey) - 1);
+  CCongregationListLogic list(
+      doc, false, doc.Congregations().FindCongregationByKey(doc.ourCongregationKey) - 1);
   for (auto _ : state) {
     CCongregationDlg editor(doc, list, {}, DialogRunner::Modal());
     benchmark::DoNotOptimize(editor.grab());

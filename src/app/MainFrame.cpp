@@ -1,7 +1,5 @@
 #include "app/MainFrame.h"
 
-#include "app/CommandIds.h"
-#include "app/ConsoleStartPage.h"
 #include "app/FirstStartPage.h"
 #include "app/HelpPages.h"
 #include "app/HelpWindow.h"
@@ -55,7 +53,7 @@ void CMainFrame::BuildActions() {
     action->setShortcut(command.shortcut);
     action->setWhatsThis(command.whatsThis);
     action->setStatusTip(command.whatsThis);
-    action->setToolTip(CommandTable::PlainText(command.text));
+    action->setToolTip(CCommandTable::PlainText(command.text));
     action->setIcon(ToolIcon(command.id));
     action->setIconVisibleInMenu(false);
     connect(action, &QAction::triggered, this, [this, id = command.id] { RunCommand(id); });
@@ -98,12 +96,12 @@ void CMainFrame::BuildBars() {
 
 void CMainFrame::BuildCentre() {
   panel = new CMainPanel(commands, this);
-  connect(panel, &CMainPanel::buttonCommand, this, [this](int command, EnableRule rule) {
+  connect(panel, &CMainPanel::ButtonCommand, this, [this](int command, EnableRule rule) {
     commands.Run(command, rule, State());
     UpdateCommandStates();
   });
-  connect(panel, &CMainPanel::menuCommand, this, &CMainFrame::RunCommand);
-  connect(panel, &CMainPanel::statesDue, this, &CMainFrame::UpdateCommandStates);
+  connect(panel, &CMainPanel::MenuCommand, this, &CMainFrame::RunCommand);
+  connect(panel, &CMainPanel::StatesDue, this, &CMainFrame::UpdateCommandStates);
 
   // The panel keeps its natural size in the middle of a larger window.
   auto *panelPage = new QWidget(this);
@@ -183,14 +181,6 @@ void CMainFrame::EndFirstStart() {
   UpdateCommandStates();
 }
 
-void CMainFrame::SetConsoleOpener(std::function<void(int startPage)> opener) {
-  for (const int id : {Cmd::Summary, Cmd::LocalTalks, Cmd::Chairmen, Cmd::Hospitality, Cmd::Readers,
-                       Cmd::Outgoing})
-    SetHandler(id, opener ? std::function<void()>(
-                                [this, id, opener] { opener(ConsoleStartPage(id, doc.settings)); })
-                          : std::function<void()>());
-}
-
 void CMainFrame::SetReportShown(bool shown) {
   if (shown == reportShown)
     return;
@@ -254,7 +244,7 @@ void CMainFrame::UpdateCommandStates() {
     // A command held back says what has to come first.
     const Command *command = commands.Find(it.key());
     const QString missing = commands.Missing(it.key(), state);
-    const QString name = CommandTable::PlainText(command->text);
+    const QString name = CCommandTable::PlainText(command->text);
     action->setStatusTip(missing.isEmpty() ? command->whatsThis : missing);
     // No tool tip of its own otherwise: menus then show none, and the
     // toolbar shows the command's name.

@@ -26,7 +26,7 @@ public:
   explicit CMainFrame(CQrDoc &doc, QWidget *parent = nullptr);
 
   CQrDoc &Document() const { return doc; }
-  const CommandTable &Commands() const { return commands; }
+  const CCommandTable &Commands() const { return commands; }
   // Connects a command to its feature (InstallCommandHandlers connects
   // them all); the states are refreshed.
   void SetHandler(int command, std::function<void()> handler);
@@ -47,9 +47,6 @@ public:
   bool ShowFirstStart(DialogRunner runner, std::function<bool(const QString &)> openFolder = {});
   // Null when the welcome is not shown.
   CFirstStartPage *FirstStart() const { return firstStart; }
-
-  // The console commands open the console at the tab their options give.
-  void SetConsoleOpener(std::function<void(int startPage)> opener);
 
   // -- report mode, driven by the report view
   bool ReportShown() const { return reportShown; }
@@ -102,7 +99,7 @@ private:
   void EndFirstStart();
 
   CQrDoc &doc;
-  CommandTable commands;
+  CCommandTable commands;
   QHash<int, QAction *> commandActions;
   CMainPanel *panel = nullptr;
   QStackedWidget *centre = nullptr;

@@ -97,7 +97,7 @@ int main(int argc, char *argv[]) {
   // the window with its launcher and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quoril.Quoril"));
   InstallQtTranslations(app);
-  MessageBoxPrompter prompter;
+  CMessageBoxPrompter prompter;
   if (dataDirectory.isEmpty()) {
     prompter.ShowMessage(error);
     return 2;

@@ -7,11 +7,11 @@
 #include "app/MainFrame.h"
 #include "app/QrView.h"
 #include "app/ReportCommands.h"
+#include "console/ConsoleDlg.h"
 #include "console/LocalTalksLogic.h"
+#include "console/LocalTalksPage.h"
 #include "console/SummaryGrid.h"
-#include "console/TDlg.h"
-#include "console/TabPage.h"
-#include "console/TabSchedule.h"
+#include "console/SummaryPage.h"
 #include "controls/RowListModel.h"
 #include "controls/TypeAheadListBox.h"
 #include "editors/CircuitListDlg.h"
@@ -38,7 +38,7 @@ namespace {
 struct SmallScreen {
   TestDocument t;
   CQrDoc *doc = nullptr;
-  std::unique_ptr<CTabSchedule> sheet;
+  std::unique_ptr<CConsoleDlg> sheet;
 
   SmallScreen() {
     doc = &t.Open();
@@ -48,7 +48,7 @@ struct SmallScreen {
     const std::uint16_t omer =
         AddBrother(*doc, QStringLiteral("Ömer"), QStringLiteral("Öztürk"), ova, {3});
     SetLocalTalk(*doc, doc->consoleWeek, omer, 3, ova);
-    sheet = std::make_unique<CTabSchedule>(*doc);
+    sheet = std::make_unique<CConsoleDlg>(*doc);
     AddConsolePages(*sheet, *doc, DialogRunner{});
     sheet->resize(1024, 700);
     sheet->show();
@@ -81,12 +81,12 @@ private slots:
   void localTalksTableSpansThePage() {
     SmallScreen s;
     s.sheet->SetActivePage(1);
-    auto *page = qobject_cast<CTabPage *>(s.sheet->Page(1));
+    auto *page = qobject_cast<CLocalTalksPage *>(s.sheet->Page(1));
     QTableView *table = page->weekList;
     const int width = table->viewport()->width();
     QVERIFY(table->horizontalHeader()->length() >= width - 1);
-    QVERIFY(table->columnWidth(LocalTalksLogic::Speaker) > width / 6);
-    QVERIFY(table->columnWidth(LocalTalksLogic::Congregation) > width / 8);
+    QVERIFY(table->columnWidth(CLocalTalksLogic::Speaker) > width / 6);
+    QVERIFY(table->columnWidth(CLocalTalksLogic::Congregation) > width / 8);
   }
 
   // At its smallest the summary's rows still hold a line of text with room
@@ -94,9 +94,9 @@ private slots:
   void summaryRowsHoldTheirText() {
     SmallScreen s;
     s.sheet->SetActivePage(0);
-    CSummaryGrid *grid = qobject_cast<CTDlg *>(s.sheet->Page(0))->grid;
+    CSummaryGrid *grid = qobject_cast<CSummaryPage *>(s.sheet->Page(0))->grid;
     const QSize smallest = grid->minimumSize().expandedTo(grid->minimumSizeHint());
-    const SummaryLogic::Geometry g = grid->Logic().Layout(smallest);
+    const CSummaryLogic::Geometry g = grid->Logic().Layout(smallest);
     QVERIFY(g.rowHeight >= grid->fontMetrics().height() + 4);
     QVERIFY(grid->height() >= smallest.height());
   }
@@ -128,7 +128,7 @@ private slots:
       input.brother.talks.Set(3, true);
       input.brother.talks.Set(4, true);
     }
-    QCOMPARE(TalkListLogic(doc, input).Caption(), caption);
+    QCOMPARE(CTalkListLogic(doc, input).Caption(), caption);
   }
 
   // Type-ahead starts a new word after a pause of a second, not before.
@@ -202,6 +202,15 @@ private slots:
     box.hide();
     QCOMPARE(settings.allKeys(), QStringList{QStringLiteral("Dialogs/CCircuitListDlg")});
     qApp->removeEventFilter(&sizes);
+  }
+
+  // The console keeps the size users left it at under the key it has
+  // always had, whatever its class is called now.
+  void consoleSizeKeyKept() {
+    SmallScreen s;
+    QCOMPARE(CDialogSizes::KeyOf(*s.sheet), QStringLiteral("Dialogs/CTabSchedule"));
+    CCircuitListDlg list(*s.doc, {false, false, 0});
+    QCOMPARE(CDialogSizes::KeyOf(list), QStringLiteral("Dialogs/CCircuitListDlg"));
   }
 };
 

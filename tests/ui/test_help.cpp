@@ -7,9 +7,9 @@
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
 #include "app/MainPanel.h"
+#include "console/ConsoleDlg.h"
 #include "console/ConsolePages.h"
 #include "console/SchedulePage.h"
-#include "console/TabSchedule.h"
 #include "editors/OptionsDlg.h"
 
 #include <QDialog>
@@ -69,7 +69,7 @@ QSet<QString> WindowClassesInSources() {
 QString PageFile(const QString &page) { return page.section(u'#', 0, 0); }
 
 // The page's HTML holds the anchor, or the page has no anchor.
-bool AnchorExists(const QString &page, const CommandTable &commands) {
+bool AnchorExists(const QString &page, const CCommandTable &commands) {
   const QString anchor = page.section(u'#', 1);
   const QString html = HelpPageHtml(PageFile(page), commands);
   return !html.isEmpty() &&
@@ -88,17 +88,17 @@ private slots:
     for (const WindowHelp &entry : WindowHelpTable())
       inTable.insert(QString::fromLatin1(entry.className));
     const QSet<QString> windows = WindowClassesInSources();
-    QVERIFY2(windows.contains(QStringLiteral("CTabSchedule")), "the sources were not found");
+    QVERIFY2(windows.contains(QStringLiteral("CConsoleDlg")), "the sources were not found");
     for (const QString &window : windows)
       QVERIFY2(inTable.contains(window), qPrintable(window + QStringLiteral(" has no help page")));
-    CommandTable commands;
+    CCommandTable commands;
     for (const WindowHelp &entry : WindowHelpTable())
       QVERIFY2(AnchorExists(QString::fromLatin1(entry.page), commands), entry.page);
   }
 
   // Pictures and links of every page lead somewhere.
   void picturesAndLinksExist() {
-    CommandTable commands;
+    CCommandTable commands;
     static const QRegularExpression image(QStringLiteral("<img\\s+src=\"([^\"]+)\""));
     static const QRegularExpression link(QStringLiteral("href=\"([^\"#:]*\\.html)(#[^\"]*)?\""));
     int pictures = 0;
@@ -150,7 +150,7 @@ private slots:
     CQrDoc &doc = t.Open();
     CMainFrame frame(doc);
     InstallCommandHandlers(frame, DialogRunner::Modal());
-    CTabSchedule sheet(doc, NoDialogs(), &frame);
+    CConsoleDlg sheet(doc, NoDialogs(), &frame);
     AddConsolePages(sheet, doc, NoDialogs());
     const int index = ConsolePages::Index(ConsolePages::Page(page), doc.settings);
     sheet.SetActivePage(index);
@@ -241,7 +241,7 @@ private slots:
     QFETCH(QString, words);
     QFETCH(QString, first);
     QFETCH(QString, absent);
-    CommandTable commands;
+    CCommandTable commands;
     const std::vector<HelpHit> hits = SearchHelp(words, commands);
     QSet<QString> pages;
     for (const HelpHit &hit : hits)

@@ -4,6 +4,7 @@
 #include "app/AboutDlg.h"
 #include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
+#include "app/ConsoleCommands.h"
 #include "app/HelpPages.h"
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
@@ -182,7 +183,7 @@ private slots:
     counted.Count(frame, command);
     frame.SetStateSource([state] { return state; });
     QAction *action = frame.Action(command);
-    const QString name = CommandTable::PlainText(frame.Commands().Find(command)->text);
+    const QString name = CCommandTable::PlainText(frame.Commands().Find(command)->text);
     if (menuMissing.isEmpty()) {
       QCOMPARE(action->statusTip(), frame.Commands().Find(command)->whatsThis);
       QCOMPARE(action->toolTip(), name);
@@ -294,7 +295,7 @@ private slots:
     CMainFrame frame(t.Open());
     InstallCommandHandlers(frame, DialogRunner::Modal());
     QList<int> opened;
-    frame.SetConsoleOpener([&opened](int startPage) { opened << startPage; });
+    SetConsoleOpener(frame, [&opened](int startPage) { opened << startPage; });
     QPushButton *pushButton = frame.Panel()->Button(button);
     QCOMPARE(pushButton->isEnabled(), page >= 0);
     QTest::mouseClick(pushButton, Qt::LeftButton);

@@ -205,9 +205,9 @@ private slots:
     QVERIFY(FileText(t.Path("quoril.INI")).contains(QStringLiteral("Çizgiler*=255")));
     frame.reset();
     CQrDoc &again = t.Open();
-    QCOMPARE(OptionsLogic::ColourOf(again.settings.titleBandColour), QColor(Qt::red));
-    QCOMPARE(OptionsLogic::ColourOf(12632256), QColor(192, 192, 192));
-    QCOMPARE(OptionsLogic::StoredColour(QColor(0, 0, 255)), 0xFF0000);
+    QCOMPARE(COptionsLogic::ColourOf(again.settings.titleBandColour), QColor(Qt::red));
+    QCOMPARE(COptionsLogic::ColourOf(12632256), QColor(192, 192, 192));
+    QCOMPARE(COptionsLogic::StoredColour(QColor(0, 0, 255)), 0xFF0000);
   }
 };
 

@@ -1,4 +1,4 @@
-#include "console/TabPage.h"
+#include "console/LocalTalksPage.h"
 
 #include "console/LocalTalksModel.h"
 #include "controls/AccessKey.h"
@@ -20,7 +20,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-CTabPage::CTabPage(CQrDoc &doc, DialogRunner runner, QWidget *parent)
+CLocalTalksPage::CLocalTalksPage(CQrDoc &doc, DialogRunner runner, QWidget *parent)
     : CSchedulePage(parent), doc(doc), runner(std::move(runner)), logic(doc) {
   setObjectName(QStringLiteral("localTalksPage"));
   model = new CLocalTalksModel(logic, this);
@@ -28,14 +28,14 @@ CTabPage::CTabPage(CQrDoc &doc, DialogRunner runner, QWidget *parent)
   Connect();
 }
 
-QPushButton *CTabPage::Button(const QString &name, const QString &text) {
+QPushButton *CLocalTalksPage::Button(const QString &name, const QString &text) {
   auto *button = new QPushButton(text, this);
   button->setObjectName(name);
   button->setAutoDefault(false);
   return button;
 }
 
-void CTabPage::Layout() {
+void CLocalTalksPage::Layout() {
   auto label = [this](const QString &name) {
     auto *l = new QLabel(this);
     l->setObjectName(name);
@@ -63,8 +63,8 @@ void CTabPage::Layout() {
   // others fit their texts.
   QHeaderView *header = weekList->horizontalHeader();
   header->setSectionResizeMode(QHeaderView::ResizeToContents);
-  header->setSectionResizeMode(LocalTalksLogic::Speaker, QHeaderView::Stretch);
-  header->setSectionResizeMode(LocalTalksLogic::Congregation, QHeaderView::Stretch);
+  header->setSectionResizeMode(CLocalTalksLogic::Speaker, QHeaderView::Stretch);
+  header->setSectionResizeMode(CLocalTalksLogic::Congregation, QHeaderView::Stretch);
   header->setStretchLastSection(false);
   weekList->setShowGrid(false);
   // Tab leaves the table for the buttons; the arrow keys move inside it.
@@ -109,40 +109,40 @@ void CTabPage::Layout() {
   layout->addLayout(aids);
 }
 
-void CTabPage::Connect() {
-  connect(weekList, &QTableView::clicked, this, &CTabPage::CellClicked);
+void CLocalTalksPage::Connect() {
+  connect(weekList, &QTableView::clicked, this, &CLocalTalksPage::CellClicked);
   // A click already changed a tick; a double-click elsewhere (or Enter)
   // opens the choice of that column.
   connect(weekList, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
-    if (index.isValid() && index.column() < LocalTalksLogic::Requested)
+    if (index.isValid() && index.column() < CLocalTalksLogic::Requested)
       CellActivated(index);
   });
   connect(weekList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex &current) { RowSelected(current.row()); });
-  connect(talkButton, &QPushButton::clicked, this, &CTabPage::ChooseTalk);
-  connect(speakerButton, &QPushButton::clicked, this, &CTabPage::ChooseSpeaker);
-  connect(thirdButton, &QPushButton::clicked, this, &CTabPage::ThirdClicked);
-  connect(clearButton, &QPushButton::clicked, this, &CTabPage::ClearClicked);
-  connect(contactsButton, &QPushButton::clicked, this, &CTabPage::ShowContacts);
-  connect(substituteButton, &QPushButton::clicked, this, &CTabPage::ChooseSubstitute);
-  connect(undoSubstituteButton, &QPushButton::clicked, this, &CTabPage::UndoSubstitute);
-  connect(availabilityButton, &QPushButton::clicked, this, &CTabPage::ShowAvailability);
-  connect(speakerHistoryButton, &QPushButton::clicked, this, &CTabPage::ShowSpeakerHistory);
-  connect(talkHistoryButton, &QPushButton::clicked, this, &CTabPage::ShowTalkHistory);
+  connect(talkButton, &QPushButton::clicked, this, &CLocalTalksPage::ChooseTalk);
+  connect(speakerButton, &QPushButton::clicked, this, &CLocalTalksPage::ChooseSpeaker);
+  connect(thirdButton, &QPushButton::clicked, this, &CLocalTalksPage::ThirdClicked);
+  connect(clearButton, &QPushButton::clicked, this, &CLocalTalksPage::ClearClicked);
+  connect(contactsButton, &QPushButton::clicked, this, &CLocalTalksPage::ShowContacts);
+  connect(substituteButton, &QPushButton::clicked, this, &CLocalTalksPage::ChooseSubstitute);
+  connect(undoSubstituteButton, &QPushButton::clicked, this, &CLocalTalksPage::UndoSubstitute);
+  connect(availabilityButton, &QPushButton::clicked, this, &CLocalTalksPage::ShowAvailability);
+  connect(speakerHistoryButton, &QPushButton::clicked, this, &CLocalTalksPage::ShowSpeakerHistory);
+  connect(talkHistoryButton, &QPushButton::clicked, this, &CLocalTalksPage::ShowTalkHistory);
 }
 
-void CTabPage::Build() {
+void CLocalTalksPage::Build() {
   logic.Rebuild();
   logic.SelectRow(logic.InitialRow());
   Fill();
   emit SiblingsStale();
 }
 
-bool CTabPage::eventFilter(QObject *watched, QEvent *event) {
+bool CLocalTalksPage::eventFilter(QObject *watched, QEvent *event) {
   if (watched == weekList && event->type() == QEvent::KeyPress) {
     const auto *key = static_cast<QKeyEvent *>(event);
     const QModelIndex current = weekList->currentIndex();
-    const bool tick = current.column() >= LocalTalksLogic::Requested;
+    const bool tick = current.column() >= CLocalTalksLogic::Requested;
     // Space or Enter changes the tick under the cursor; Enter elsewhere
     // goes on to the console, which treats it as a double-click.
     const Qt::KeyboardModifiers held =
@@ -157,14 +157,14 @@ bool CTabPage::eventFilter(QObject *watched, QEvent *event) {
   return CSchedulePage::eventFilter(watched, event);
 }
 
-void CTabPage::CellActivated(const QModelIndex &index) {
+void CLocalTalksPage::CellActivated(const QModelIndex &index) {
   if (talkButton->isHidden())
     return; // an event week, or swap mode
   switch (index.column()) {
-  case LocalTalksLogic::Number:
+  case CLocalTalksLogic::Number:
     ChooseTalk();
     break;
-  case LocalTalksLogic::Congregation:
+  case CLocalTalksLogic::Congregation:
     // A filled week's third button swaps; the congregation is then chosen
     // with the speaker.
     if (logic.ControlsOfCurrent().thirdSwaps)
@@ -178,12 +178,12 @@ void CTabPage::CellActivated(const QModelIndex &index) {
   }
 }
 
-void CTabPage::Refresh() {
+void CLocalTalksPage::Refresh() {
   logic.Rebuild();
   Fill();
 }
 
-void CTabPage::Fill() {
+void CLocalTalksPage::Fill() {
   // The cursor keeps its column, so ticks can be changed one after another
   // from the keyboard.
   const int column = std::max(weekList->currentIndex().column(), 0);
@@ -197,8 +197,8 @@ void CTabPage::Fill() {
   ShowControls();
 }
 
-void CTabPage::ShowControls() {
-  const LocalTalksLogic::Controls c = logic.ControlsOfCurrent();
+void CLocalTalksPage::ShowControls() {
+  const CLocalTalksLogic::Controls c = logic.ControlsOfCurrent();
   dateLabel->setText(c.date);
   talkTitle->setText(c.talkTitle);
   swapPrompt->setVisible(c.swapPromptShown);
@@ -227,7 +227,7 @@ void CTabPage::ShowControls() {
   conflictLabel->setText(c.conflictText);
 }
 
-void CTabPage::RowSelected(int row) {
+void CLocalTalksPage::RowSelected(int row) {
   if (row < 0)
     return;
   if (logic.SelectRow(row))
@@ -236,16 +236,16 @@ void CTabPage::RowSelected(int row) {
     ShowControls();
 }
 
-void CTabPage::SelectRow(int row) {
+void CLocalTalksPage::SelectRow(int row) {
   ClickRow(weekList, row, [this](int r) { RowSelected(r); });
 }
 
-void CTabPage::CellClicked(const QModelIndex &index) {
+void CLocalTalksPage::CellClicked(const QModelIndex &index) {
   if (index.isValid() && logic.ClickCheck(index.row(), index.column()))
     Edited();
 }
 
-void CTabPage::Edited() {
+void CLocalTalksPage::Edited() {
   logic.Rebuild();
   Fill();
   weekList->setFocus();
@@ -255,18 +255,18 @@ void CTabPage::Edited() {
   emit SiblingsStale();
 }
 
-void CTabPage::Commit() {
+void CLocalTalksPage::Commit() {
   // Every edit was stored as it was made.
 }
 
-void CTabPage::ChooseTalk() {
+void CLocalTalksPage::ChooseTalk() {
   CTalkPickerDlg dlg(doc, logic.TalkInput(), runner, this);
   if (runner.run(dlg) == QDialog::Accepted && dlg.ChosenTalk() &&
       logic.ApplyTalk(*dlg.ChosenTalk()))
     Edited();
 }
 
-void CTabPage::ChooseSpeaker() {
+void CLocalTalksPage::ChooseSpeaker() {
   CSpeakerPickerDlg dlg(doc, logic.SpeakerInput(), runner, this);
   if (runner.run(dlg) != QDialog::Accepted)
     return;
@@ -277,7 +277,7 @@ void CTabPage::ChooseSpeaker() {
     Edited();
 }
 
-void CTabPage::ThirdClicked() {
+void CLocalTalksPage::ThirdClicked() {
   if (logic.ToggleSwap()) {
     ShowControls();
     return;
@@ -295,7 +295,7 @@ void CTabPage::ThirdClicked() {
     Edited();
 }
 
-void CTabPage::ClearClicked() {
+void CLocalTalksPage::ClearClicked() {
   const QString question = logic.SwapMode() ? QString() : logic.ClearQuestion();
   if (!question.isEmpty() && !doc.Prompts().AskYesNo(question))
     return;
@@ -305,7 +305,7 @@ void CTabPage::ClearClicked() {
     ShowControls();
 }
 
-void CTabPage::ChooseSubstitute() {
+void CLocalTalksPage::ChooseSubstitute() {
   if (const QString refusal = logic.SubstituteRefusal(-1); !refusal.isEmpty()) {
     doc.Prompts().ShowMessage(refusal);
     return;
@@ -321,28 +321,28 @@ void CTabPage::ChooseSubstitute() {
     Edited();
 }
 
-void CTabPage::UndoSubstitute() {
+void CLocalTalksPage::UndoSubstitute() {
   if (logic.UndoSubstitute())
     Edited();
 }
 
-void CTabPage::ShowContacts() {
+void CLocalTalksPage::ShowContacts() {
   const WeekRecord week = logic.Current();
   CContactCardDlg dlg(doc, week.speakerKey, week.speakerCongregationKey, this);
   runner.run(dlg);
 }
 
-void CTabPage::ShowAvailability() {
+void CLocalTalksPage::ShowAvailability() {
   CAvailabilityDlg dlg(doc, logic.Current().speakerKey, false, true, this);
   runner.run(dlg);
 }
 
-void CTabPage::ShowSpeakerHistory() {
+void CLocalTalksPage::ShowSpeakerHistory() {
   CSpeakerHistoryDlg dlg(doc, doc.Speakers().SpeakerIndexOfKey(logic.Current().speakerKey), this);
   runner.run(dlg);
 }
 
-void CTabPage::ShowTalkHistory() {
+void CLocalTalksPage::ShowTalkHistory() {
   TalkHistoryInput input;
   input.talkFilter = logic.Current().talkNumber;
   CTalkHistoryDlg dlg(doc, input, runner, this);
