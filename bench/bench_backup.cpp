@@ -60,7 +60,7 @@ void Restore(benchmark::State &state, int size) {
 void OpenDialog(benchmark::State &state, int size) {
   CQrDoc &doc = *SampleSets::Get(size).doc;
   for (auto _ : state) {
-    CBackupDlg dlg(doc, BackupLogic::Mode::Backup, DialogRunner{});
+    CBackupDlg dlg(doc, CBackupLogic::Mode::Backup, DialogRunner{});
     benchmark::DoNotOptimize(dlg.grab());
   }
 }

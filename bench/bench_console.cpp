@@ -4,15 +4,15 @@
 #include "SampleSets.h"
 
 #include "app/ConsoleCommands.h"
-#include "console/Covisit.h"
+#include "console/ConsoleDlg.h"
 #include "console/DutyLogic.h"
 #include "console/DutyPage.h"
+#include "console/EventsPage.h"
 #include "console/LocalTalksLogic.h"
-#include "console/Sched.h"
+#include "console/LocalTalksPage.h"
+#include "console/OutgoingPage.h"
 #include "console/SummaryGrid.h"
-#include "console/TDlg.h"
-#include "console/TabPage.h"
-#include "console/TabSchedule.h"
+#include "console/SummaryPage.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,7 +41,7 @@ struct MarkedWeeks {
   explicit MarkedWeeks(CQrDoc &doc)
       : doc(doc), saved(doc.Weeks().Slots()), savedSubstitutions(doc.Substitutions()) {
     const int count = doc.Speakers().Count();
-    for (int row = 0; row < LocalTalksLogic::Rows && count; ++row) {
+    for (int row = 0; row < CLocalTalksLogic::Rows && count; ++row) {
       const int index = doc.consoleWeek - 1 + row;
       WeekRecord w = doc.GetWeek(index);
       const SpeakerIndexEntry &entry = doc.Speakers().Entry((row * 7919) % count);
@@ -74,7 +74,7 @@ struct MarkedWeeks {
 void LocalTalksPage(benchmark::State &state, int size) {
   CQrDoc &doc = *SampleSets::Get(size).doc;
   const MarkedWeeks marked(doc);
-  CTabPage page(doc, DialogRunner{});
+  CLocalTalksPage page(doc, DialogRunner{});
   page.BuildOnce();
   for (auto _ : state) {
     page.Refresh();
@@ -85,7 +85,7 @@ void LocalTalksPage(benchmark::State &state, int size) {
 void EventsPage(benchmark::State &state, int size) {
   CQrDoc &doc = *SampleSets::Get(size).doc;
   const MarkedWeeks marked(doc);
-  CCovisit page(doc, DialogRunner{});
+  CEventsPage page(doc, DialogRunner{});
   page.BuildOnce();
   for (auto _ : state) {
     // A rebuild after an edit: the list refilled and every row's text made.
@@ -97,7 +97,7 @@ void EventsPage(benchmark::State &state, int size) {
 void OutgoingPage(benchmark::State &state, int size) {
   CQrDoc &doc = *SampleSets::Get(size).doc;
   const MarkedWeeks marked(doc);
-  CSched page(doc, DialogRunner{});
+  COutgoingPage page(doc, DialogRunner{});
   page.BuildOnce();
   for (auto _ : state) {
     page.Refresh();
@@ -141,11 +141,11 @@ void AutoFill(benchmark::State &state, int size) {
   CQrDoc &doc = *SampleSets::Get(size).doc;
   const MarkedWeeks marked(doc);
   const AllChair roles(doc);
-  DutyLogic chair(doc, WeekDuty::Chairman);
+  CDutyLogic chair(doc, WeekDuty::Chairman);
   int filled = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    for (int row = 0; row < DutyLogic::Rows; ++row) {
+    for (int row = 0; row < CDutyLogic::Rows; ++row) {
       const int index = doc.consoleWeek - 1 + row;
       WeekRecord week = doc.GetWeek(index);
       week.chairmanKey = 0;
@@ -154,10 +154,10 @@ void AutoFill(benchmark::State &state, int size) {
     }
     chair.Rebuild();
     state.ResumeTiming();
-    chair.SelectRow(DutyLogic::Rows - 1);
+    chair.SelectRow(CDutyLogic::Rows - 1);
     chair.AutoOrClear();
     filled = 0;
-    for (int row = 0; row < DutyLogic::Rows; ++row)
+    for (int row = 0; row < CDutyLogic::Rows; ++row)
       filled += doc.GetWeek(doc.consoleWeek - 1 + row).chairmanKey != 0;
   }
   state.counters["weeks"] = filled;
@@ -168,7 +168,7 @@ void AutoFill(benchmark::State &state, int size) {
 void SummaryPage(benchmark::State &state, int size) {
   CQrDoc &doc = *SampleSets::Get(size).doc;
   const MarkedWeeks marked(doc);
-  CTDlg page(doc);
+  CSummaryPage page(doc);
   page.resize(1000, 600);
   page.BuildOnce();
   QImage image(page.grid->size(), QImage::Format_ARGB32_Premultiplied);
@@ -183,7 +183,7 @@ void OpenConsole(benchmark::State &state, int size) {
   CQrDoc &doc = *SampleSets::Get(size).doc;
   const MarkedWeeks marked(doc);
   for (auto _ : state) {
-    CTabSchedule sheet(doc);
+    CConsoleDlg sheet(doc);
     AddConsolePages(sheet, doc, DialogRunner{});
     sheet.SetActivePage(1);
     benchmark::DoNotOptimize(sheet.grab());

@@ -3,8 +3,6 @@
 // user waits for when the dialog opens and when he narrows it.
 #include "SampleSets.h"
 
-#include "console/ContactCardDlg.h"
-#include "console/MapDlg.h"
 #include "controls/HoverListBox.h"
 #include "controls/TypeAheadListBox.h"
 #include "editors/BrotherDlg.h"
@@ -14,9 +12,11 @@
 #include "editors/CongregationListDlg.h"
 #include "editors/DutyListDlg.h"
 #include "editors/HistoryEditDlg.h"
+#include "editors/MapDlg.h"
 #include "editors/TalkListDlg.h"
 #include "pickers/AvailabilityDlg.h"
 #include "pickers/CongregationVisitsDlg.h"
+#include "pickers/ContactCardDlg.h"
 #include "pickers/SpeakerHistoryDlg.h"
 #include "pickers/SpeakerPickerDlg.h"
 #include "pickers/TalkHistoryDlg.h"
@@ -272,7 +272,7 @@ void Type(QWidget *widget, const QString &letters) {
 void BrotherList(benchmark::State &state, int size) {
   CQrDoc &doc = *SampleSets::Get(size).doc;
   BrotherListInput outgoing;
-  outgoing.role = BrotherListLogic::OutgoingSpeaker;
+  outgoing.role = CBrotherListLogic::OutgoingSpeaker;
   outgoing.congregationFilter = std::uint16_t(doc.ourCongregationKey);
   outgoing.week = doc.todayWeek + 2;
   for (auto _ : state) {
@@ -303,7 +303,7 @@ void BrotherTypeAhead(benchmark::State &state, int size) {
 // which sorts the index again.
 void BrotherEditor(benchmark::State &state, int size) {
   CQrDoc &doc = *SampleSets::Get(size).doc;
-  BrotherListLogic list(doc, {});
+  CBrotherListLogic list(doc, {});
   list.Fill();
   const std::uint16_t key = doc.Speakers().SpeakerKeyAt(doc.Speakers().Count() / 2);
   bool flip = false;
@@ -336,8 +336,8 @@ void CongregationList(benchmark::State &state, int size) {
 // Opening the editor on a congregation with brothers and saving it.
 void CongregationEditor(benchmark::State &state, int size) {
   CQrDoc &doc = *SampleSets::Get(size).doc;
-  CongregationListLogic list(doc, false,
-                             doc.Congregations().FindCongregationByKey(doc.ourCongregationKey) - 1);
+  CCongregationListLogic list(
+      doc, false, doc.Congregations().FindCongregationByKey(doc.ourCongregationKey) - 1);
   for (auto _ : state) {
     CCongregationDlg editor(doc, list, {}, DialogRunner::Modal());
     benchmark::DoNotOptimize(editor.grab());

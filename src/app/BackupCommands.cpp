@@ -8,11 +8,11 @@
 
 void InstallBackupCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runner) {
   frame.SetHandler(Cmd::Backup, [&frame, &doc, runner] {
-    CBackupDlg dlg(doc, BackupLogic::Mode::Backup, runner, &frame);
+    CBackupDlg dlg(doc, CBackupLogic::Mode::Backup, runner, &frame);
     runner.run(dlg);
   });
   frame.SetHandler(Cmd::Restore, [&frame, &doc, runner] {
-    CBackupDlg dlg(doc, BackupLogic::Mode::Restore, runner, &frame);
+    CBackupDlg dlg(doc, CBackupLogic::Mode::Restore, runner, &frame);
     if (runner.run(dlg) != QDialog::Accepted)
       return;
     RestoreRunner::ReloadDocument(doc);

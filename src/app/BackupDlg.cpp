@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CBackupDlg::CBackupDlg(CQrDoc &doc, BackupLogic::Mode mode, DialogRunner runner, QWidget *parent,
+CBackupDlg::CBackupDlg(CQrDoc &doc, CBackupLogic::Mode mode, DialogRunner runner, QWidget *parent,
                        FileActions *actions)
     : QDialog(parent), doc(doc), runner(std::move(runner)),
       logic(mode, doc.startDirectory, doc.settingsPath, actions ? *actions : FileActions::Plain()) {

@@ -26,13 +26,13 @@ class QPushButton;
 class CBackupDlg : public QDialog {
   Q_OBJECT
 public:
-  CBackupDlg(CQrDoc &doc, BackupLogic::Mode mode, DialogRunner runner, QWidget *parent = nullptr,
+  CBackupDlg(CQrDoc &doc, CBackupLogic::Mode mode, DialogRunner runner, QWidget *parent = nullptr,
              FileActions *actions = nullptr);
 
   // The time a backup folder is named after.
   std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
 
-  const BackupLogic &Logic() const { return logic; }
+  const CBackupLogic &Logic() const { return logic; }
 
   QGroupBox *spaceGroup = nullptr;
   QLabel *requiredLabel = nullptr;
@@ -58,6 +58,6 @@ private:
 
   CQrDoc &doc;
   DialogRunner runner;
-  BackupLogic logic;
+  CBackupLogic logic;
   CRowListModel *backups = nullptr;
 };

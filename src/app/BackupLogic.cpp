@@ -10,8 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-BackupLogic::BackupLogic(Mode mode, const QString &dataDirectory, const QString &settingsPath,
-                         FileActions &actions)
+CBackupLogic::CBackupLogic(Mode mode, const QString &dataDirectory, const QString &settingsPath,
+                           FileActions &actions)
     : mode(mode), dataDirectory(dataDirectory), settingsPath(settingsPath), actions(actions) {
   folder = BackupSettings::ReadFolder(settingsPath, QDir::cleanPath(dataDirectory));
   if (IsRestore())
@@ -20,35 +20,35 @@ BackupLogic::BackupLogic(Mode mode, const QString &dataDirectory, const QString 
     RefreshSize();
 }
 
-QString BackupLogic::Caption() const {
+QString CBackupLogic::Caption() const {
   return IsRestore() ? LoadText(1249) : QStringLiteral("Yedekleme");
 }
 
-QString BackupLogic::WhereTitle() const { return LoadText(IsRestore() ? 1239 : 1238); }
+QString CBackupLogic::WhereTitle() const { return LoadText(IsRestore() ? 1239 : 1238); }
 
-QString BackupLogic::FolderText() const { return QDir::toNativeSeparators(folder); }
+QString CBackupLogic::FolderText() const { return QDir::toNativeSeparators(folder); }
 
-void BackupLogic::SetIncludeMaps(bool on) {
+void CBackupLogic::SetIncludeMaps(bool on) {
   includeMaps = on;
   RefreshSize();
 }
 
-void BackupLogic::RefreshSize() {
+void CBackupLogic::RefreshSize() {
   requiredBytes = BackupPlan::Of(actions, dataDirectory, settingsPath, includeMaps).totalBytes;
 }
 
-QString BackupLogic::RequiredSpaceText() const {
+QString CBackupLogic::RequiredSpaceText() const {
   return QStringLiteral("%1: %2 bytes").arg(LoadText(1200)).arg(requiredBytes);
 }
 
-void BackupLogic::ListBackups() {
+void CBackupLogic::ListBackups() {
   backups =
       BackupFolders::IsBackupFolder(folder) ? QStringList() : BackupFolders::BackupsIn(folder);
 }
 
-bool BackupLogic::ListShown() const { return IsRestore() && !backups.isEmpty(); }
+bool CBackupLogic::ListShown() const { return IsRestore() && !backups.isEmpty(); }
 
-QString BackupLogic::ChooseFolder(const QString &chosen) {
+QString CBackupLogic::ChooseFolder(const QString &chosen) {
   if (chosen.isEmpty())
     return {};
   QString message;
@@ -62,24 +62,24 @@ QString BackupLogic::ChooseFolder(const QString &chosen) {
   return message;
 }
 
-void BackupLogic::ChooseBackup(int row) {
+void CBackupLogic::ChooseBackup(int row) {
   if (row < 0 || row >= backups.size())
     return;
   const QString parent = BackupFolders::IsBackupFolder(folder) ? QFileInfo(folder).path() : folder;
   folder = QDir(parent).filePath(backups[row]);
 }
 
-QString BackupLogic::Prompt() const {
+QString CBackupLogic::Prompt() const {
   if (!IsRestore())
     return FormatText2(FolderText(), 1245);
   return BackupFolders::IsBackupFolder(folder) ? FormatText2(FolderText(), 1247) : QString();
 }
 
-bool BackupLogic::OkShown() const {
+bool CBackupLogic::OkShown() const {
   return !IsRestore() || done || BackupFolders::IsBackupFolder(folder);
 }
 
-QString BackupLogic::RestoreQuestion() const {
+QString CBackupLogic::RestoreQuestion() const {
   const RestoreRunner::Outlook outlook =
       RestoreRunner(actions).Look({folder, dataDirectory, settingsPath, {}});
   if (!outlook.refusal.isEmpty())
@@ -110,8 +110,8 @@ QString BackupLogic::RestoreQuestion() const {
   return lines.join(u'\n') + QStringLiteral("\n\nGeri yükleme yapılsın mı?");
 }
 
-ExchangeResult BackupLogic::Run(const std::function<void(const QString &)> &announce,
-                                const QDateTime &now) {
+ExchangeResult CBackupLogic::Run(const std::function<void(const QString &)> &announce,
+                                 const QDateTime &now) {
   if (IsRestore()) {
     RestoreRunner runner(actions);
     runner.announce = announce;
@@ -130,7 +130,7 @@ ExchangeResult BackupLogic::Run(const std::function<void(const QString &)> &anno
   return result;
 }
 
-QString BackupLogic::ResultText(const ExchangeResult &result) const {
+QString CBackupLogic::ResultText(const ExchangeResult &result) const {
   QStringList lines{result.message};
   if (result.Done() && !IsRestore())
     lines << QDir::toNativeSeparators(writtenFolder);

@@ -12,12 +12,12 @@ class FileActions;
 
 // The backup dialog without widgets: the folder, the backups found in it,
 // the space a backup needs, the prompt, and the backup or restore itself.
-class BackupLogic {
+class CBackupLogic {
 public:
   enum class Mode { Backup, Restore };
 
-  BackupLogic(Mode mode, const QString &dataDirectory, const QString &settingsPath,
-              FileActions &actions);
+  CBackupLogic(Mode mode, const QString &dataDirectory, const QString &settingsPath,
+               FileActions &actions);
 
   Mode GetMode() const { return mode; }
   bool IsRestore() const { return mode == Mode::Restore; }

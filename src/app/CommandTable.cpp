@@ -124,7 +124,7 @@ const CommandText commandTexts[] = {
 
 } // namespace
 
-CommandTable::CommandTable() {
+CCommandTable::CCommandTable() {
   for (const CommandText &c : commandTexts)
     commands.push_back({c.id,
                         QString::fromUtf8(c.text),
@@ -134,13 +134,13 @@ CommandTable::CommandTable() {
                         {}});
 }
 
-const Command *CommandTable::Find(int id) const {
+const Command *CCommandTable::Find(int id) const {
   const auto it =
       std::find_if(commands.begin(), commands.end(), [id](const Command &c) { return c.id == id; });
   return it == commands.end() ? nullptr : &*it;
 }
 
-bool CommandTable::SetHandler(int id, std::function<void()> handler) {
+bool CCommandTable::SetHandler(int id, std::function<void()> handler) {
   const auto it =
       std::find_if(commands.begin(), commands.end(), [id](const Command &c) { return c.id == id; });
   if (it == commands.end())
@@ -149,32 +149,32 @@ bool CommandTable::SetHandler(int id, std::function<void()> handler) {
   return true;
 }
 
-bool CommandTable::IsEnabled(int id, const CommandState &state) const {
+bool CCommandTable::IsEnabled(int id, const CommandState &state) const {
   const Command *command = Find(id);
   return command && IsEnabled(id, command->rule, state);
 }
 
-bool CommandTable::IsEnabled(int id, EnableRule rule, const CommandState &state) const {
+bool CCommandTable::IsEnabled(int id, EnableRule rule, const CommandState &state) const {
   const Command *command = Find(id);
   return command && command->handler && IsAllowed(rule, state);
 }
 
-QString CommandTable::Missing(int id, const CommandState &state) const {
+QString CCommandTable::Missing(int id, const CommandState &state) const {
   const Command *command = Find(id);
   return command ? Missing(id, command->rule, state) : QString();
 }
 
-QString CommandTable::Missing(int id, EnableRule rule, const CommandState &state) const {
+QString CCommandTable::Missing(int id, EnableRule rule, const CommandState &state) const {
   const Command *command = Find(id);
   return command && command->handler ? MissingText(rule, state) : QString();
 }
 
-bool CommandTable::Run(int id, const CommandState &state) const {
+bool CCommandTable::Run(int id, const CommandState &state) const {
   const Command *command = Find(id);
   return command && Run(id, command->rule, state);
 }
 
-bool CommandTable::Run(int id, EnableRule rule, const CommandState &state) const {
+bool CCommandTable::Run(int id, EnableRule rule, const CommandState &state) const {
   if (!IsEnabled(id, rule, state))
     return false;
   // A copy: the handler may replace itself.
@@ -183,7 +183,7 @@ bool CommandTable::Run(int id, EnableRule rule, const CommandState &state) const
   return true;
 }
 
-QString CommandTable::PlainText(const QString &menuText) {
+QString CCommandTable::PlainText(const QString &menuText) {
   QString text = menuText;
   text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
   text.remove(u'&');

@@ -22,9 +22,9 @@ struct Command {
 
 // Every command of the program, in one place; the menus, the toolbar, the
 // accelerators and the main panel are built from it.
-class CommandTable {
+class CCommandTable {
 public:
-  CommandTable();
+  CCommandTable();
 
   const std::vector<Command> &All() const { return commands; }
   // Null for an unknown id.

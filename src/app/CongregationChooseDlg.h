@@ -10,7 +10,7 @@ class QListView;
 class QPushButton;
 
 // "Cemaat Seç": chooses a congregation, narrowed by circuit. In: the mode
-// (CongregationChooseLogic::Mode). Out, after OK: the chosen key (0 for
+// (CCongregationChooseLogic::Mode). Out, after OK: the chosen key (0 for
 // "Tüm Cemaatler") and circuit. Changes nothing.
 class CCongregationChooseDlg : public QDialog {
   Q_OBJECT
@@ -29,6 +29,6 @@ public:
 private:
   void Refill();
 
-  CongregationChooseLogic logic;
+  CCongregationChooseLogic logic;
   CRowListModel *rows = nullptr;
 };

@@ -3,14 +3,14 @@
 #include "store/QrDoc.h"
 #include "store/StringTable.h"
 
-CongregationChooseLogic::CongregationChooseLogic(const CQrDoc &doc, int mode)
+CCongregationChooseLogic::CCongregationChooseLogic(const CQrDoc &doc, int mode)
     : doc(doc), mode(mode) {
   if (mode == Exchanged)
     exchanged = ExchangedKeys(doc);
   Fill();
 }
 
-std::unordered_set<std::uint16_t> CongregationChooseLogic::ExchangedKeys(const CQrDoc &doc) {
+std::unordered_set<std::uint16_t> CCongregationChooseLogic::ExchangedKeys(const CQrDoc &doc) {
   std::unordered_set<std::uint16_t> keys;
   for (int i = doc.todayWeek - 1; i <= doc.todayWeek + 154; ++i) {
     const WeekRecord week = doc.GetWeek(i);
@@ -23,26 +23,26 @@ std::unordered_set<std::uint16_t> CongregationChooseLogic::ExchangedKeys(const C
   return keys;
 }
 
-bool CongregationChooseLogic::CircuitChoiceShown() const {
+bool CCongregationChooseLogic::CircuitChoiceShown() const {
   return mode != Exchanged && doc.Circuits().Count() >= 2;
 }
 
-int CongregationChooseLogic::CircuitRows() const { return doc.Circuits().Count() + 1; }
+int CCongregationChooseLogic::CircuitRows() const { return doc.Circuits().Count() + 1; }
 
-QString CongregationChooseLogic::CircuitText(int row) const {
+QString CCongregationChooseLogic::CircuitText(int row) const {
   return row == 0 ? LoadText(1071) : doc.Circuits().CircuitName(row - 1);
 }
 
-void CongregationChooseLogic::SetCircuitRow(int row) {
+void CCongregationChooseLogic::SetCircuitRow(int row) {
   circuitRow = row >= 0 && row < CircuitRows() ? row : 0;
   Fill();
 }
 
-int CongregationChooseLogic::CircuitKey() const {
+int CCongregationChooseLogic::CircuitKey() const {
   return circuitRow > 0 ? doc.Circuits().Records()[std::size_t(circuitRow - 1)].key : 0;
 }
 
-void CongregationChooseLogic::Fill() {
+void CCongregationChooseLogic::Fill() {
   rows.clear();
   if (mode == All)
     rows.push_back(-1);
@@ -57,20 +57,20 @@ void CongregationChooseLogic::Fill() {
   }
 }
 
-QString CongregationChooseLogic::RowText(int row) const {
+QString CCongregationChooseLogic::RowText(int row) const {
   if (row < 0 || row >= Rows())
     return {};
   const int pos = rows[std::size_t(row)];
   return pos < 0 ? LoadText(1072) : doc.Congregations().CongregationDisplayName(pos, false);
 }
 
-int CongregationChooseLogic::KeyAt(int row) const {
+int CCongregationChooseLogic::KeyAt(int row) const {
   if (row < 0 || row >= Rows() || rows[std::size_t(row)] < 0)
     return 0;
   return doc.Congregations().EntryAt(rows[std::size_t(row)])->key;
 }
 
-int CongregationChooseLogic::PreselectedRow() const {
+int CCongregationChooseLogic::PreselectedRow() const {
   if (mode != Package)
     return 0;
   const int ours = doc.Congregations().FindCongregationByKey(doc.ourCongregationKey) - 1;

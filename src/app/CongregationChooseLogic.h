@@ -11,7 +11,7 @@ class CQrDoc;
 // The congregation chooser without widgets: the congregations of a chosen
 // circuit (or all), optionally only those we exchange speakers with, and
 // the key OK gives.
-class CongregationChooseLogic {
+class CCongregationChooseLogic {
 public:
   enum Mode {
     All = 0,       // a first row "Tüm Cemaatler" (key 0), then every congregation
@@ -19,7 +19,7 @@ public:
     Package = 2,   // every congregation, our own preselected
   };
 
-  CongregationChooseLogic(const CQrDoc &doc, int mode);
+  CCongregationChooseLogic(const CQrDoc &doc, int mode);
 
   bool CircuitChoiceShown() const;
   // Row 0 "Tüm Çevreler", then every circuit.

@@ -1,23 +1,25 @@
 #include "app/ConsoleCommands.h"
 
+#include "app/CommandIds.h"
+#include "app/ConsoleStartPage.h"
 #include "app/MainFrame.h"
+#include "console/ConsoleDlg.h"
 #include "console/ConsolePages.h"
-#include "console/Covisit.h"
 #include "console/DutyPage.h"
-#include "console/Sched.h"
-#include "console/TDlg.h"
-#include "console/TabPage.h"
-#include "console/TabSchedule.h"
+#include "console/EventsPage.h"
+#include "console/LocalTalksPage.h"
+#include "console/OutgoingPage.h"
+#include "console/SummaryPage.h"
 #include "store/QrDoc.h"
 
-void AddConsolePages(CTabSchedule &sheet, CQrDoc &doc, DialogRunner runner) {
+void AddConsolePages(CConsoleDlg &sheet, CQrDoc &doc, DialogRunner runner) {
   using namespace ConsolePages;
   const Settings &settings = doc.settings;
   // Short tab captions (the commands' menu texts where they are short), so
   // that all seven tabs fit a 1024-pixel screen; the full names are the
   // tabs' tool tips.
-  sheet.AddPage(Index(Summary, settings), new CTDlg(doc), QStringLiteral("Özet"));
-  sheet.AddPage(Index(LocalTalks, settings), new CTabPage(doc, runner),
+  sheet.AddPage(Index(Summary, settings), new CSummaryPage(doc), QStringLiteral("Özet"));
+  sheet.AddPage(Index(LocalTalks, settings), new CLocalTalksPage(doc, runner),
                 QStringLiteral("Yerel Konuşmalar"));
   sheet.AddPage(Index(Chairmen, settings), new CDutyPage(doc, WeekDuty::Chairman, runner),
                 QStringLiteral("Başkanlar"), QStringLiteral("Başkanlık Edenler"));
@@ -27,22 +29,31 @@ void AddConsolePages(CTabSchedule &sheet, CQrDoc &doc, DialogRunner runner) {
   if (settings.assignReaders)
     sheet.AddPage(Index(Readers, settings), new CDutyPage(doc, WeekDuty::Reader, runner),
                   QStringLiteral("Okuyucular"), QStringLiteral("Gözcü Kulesi Okuyucuları"));
-  sheet.AddPage(Index(Outgoing, settings), new CSched(doc, runner),
+  sheet.AddPage(Index(Outgoing, settings), new COutgoingPage(doc, runner),
                 QStringLiteral("Giden Konuşmacılar"), QStringLiteral("Dışarı Giden Konuşmacılar"));
-  sheet.AddPage(Index(Events, settings), new CCovisit(doc, runner),
+  sheet.AddPage(Index(Events, settings), new CEventsPage(doc, runner),
                 QStringLiteral("Toplantılar ve Ziyaretler"),
                 QStringLiteral("Büyük Toplantılar, ÇG Ziyaretleri, vs."));
 }
 
+void SetConsoleOpener(CMainFrame &frame, std::function<void(int startPage)> opener) {
+  const Settings &settings = frame.Document().settings;
+  for (const int id : {Cmd::Summary, Cmd::LocalTalks, Cmd::Chairmen, Cmd::Hospitality, Cmd::Readers,
+                       Cmd::Outgoing})
+    frame.SetHandler(id, opener ? std::function<void()>([&settings, id, opener] {
+                       opener(ConsoleStartPage(id, settings));
+                     })
+                                : std::function<void()>());
+}
+
 void InstallConsoleCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runner) {
-  frame.SetConsoleOpener([&frame, &doc, runner](int startPage) {
+  SetConsoleOpener(frame, [&frame, &doc, runner](int startPage) {
     // Every console opens on the current week.
     doc.consoleWeek = doc.todayWeek;
-    CTabSchedule sheet(doc, runner, &frame);
+    CConsoleDlg sheet(doc, runner, &frame);
     AddConsolePages(sheet, doc, runner);
     sheet.SetActivePage(startPage);
-    QObject::connect(&frame, &CMainFrame::SettingsChanged, &sheet,
-                     &CTabSchedule::RefreshBuiltPages);
+    QObject::connect(&frame, &CMainFrame::SettingsChanged, &sheet, &CConsoleDlg::RefreshBuiltPages);
     runner.run(sheet);
   });
 }

@@ -20,7 +20,7 @@ class CCsvImportDlg : public QDialog {
 public:
   CCsvImportDlg(const CsvPlan &plan, const QString &path, QWidget *parent = nullptr);
 
-  const CsvImportLogic &Logic() const { return logic; }
+  const CCsvImportLogic &Logic() const { return logic; }
 
   QLabel *summaryLabel = nullptr;
   QListView *rowList = nullptr;
@@ -34,5 +34,5 @@ public:
 private:
   QLabel *AddLabel(const QString &name, const QString &text);
 
-  CsvImportLogic logic;
+  CCsvImportLogic logic;
 };

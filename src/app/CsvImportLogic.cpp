@@ -1,12 +1,12 @@
 #include "app/CsvImportLogic.h"
 
-QString CsvImportLogic::Caption() const {
+QString CCsvImportLogic::Caption() const {
   return (plan.kind == CsvKind::Congregations ? QStringLiteral("Cemaatleri Tablodan Al - ")
                                               : QStringLiteral("Biraderleri Tablodan Al - ")) +
          path;
 }
 
-QString CsvImportLogic::SummaryText() const {
+QString CCsvImportLogic::SummaryText() const {
   using Action = CsvPlanRow::Action;
   return QStringLiteral("%1 satır eklenecek, %2 satır değişecek, %3 satır olduğu gibi kalacak.")
       .arg(plan.Count(Action::Add))
@@ -14,7 +14,7 @@ QString CsvImportLogic::SummaryText() const {
       .arg(plan.Count(Action::Same));
 }
 
-QString CsvImportLogic::RowText(int row) const {
+QString CCsvImportLogic::RowText(int row) const {
   if (row < 0 || row >= Rows())
     return {};
   const CsvPlanRow &r = plan.rows[std::size_t(row)];
@@ -29,7 +29,7 @@ QString CsvImportLogic::RowText(int row) const {
   return QStringLiteral("Aynı: %1").arg(r.name);
 }
 
-QString CsvImportLogic::AdditionsText() const {
+QString CCsvImportLogic::AdditionsText() const {
   QStringList lines;
   if (!plan.newCircuits.isEmpty())
     lines << QStringLiteral("Eklenecek çevreler: %1")
@@ -40,15 +40,15 @@ QString CsvImportLogic::AdditionsText() const {
   return lines.join(u'\n');
 }
 
-QString CsvImportLogic::BadRowText(int row) const {
+QString CCsvImportLogic::BadRowText(int row) const {
   return row >= 0 && row < BadRows() ? plan.bad[std::size_t(row)].Message() : QString();
 }
 
-QString CsvImportLogic::BadTitle() const {
+QString CCsvImportLogic::BadTitle() const {
   return QStringLiteral("Alınmayacak satırlar: %1").arg(BadRows());
 }
 
-QString CsvImportLogic::BlockText() const {
+QString CCsvImportLogic::BlockText() const {
   if (!plan.refusal.isEmpty())
     return plan.refusal;
   return CanImport() ? QString()

@@ -7,9 +7,9 @@
 // The spreadsheet import dialog without widgets: the texts that say what
 // OK would do with the plan, row by row. OK imports every row the plan
 // takes; bad rows are listed with their line numbers and left out.
-class CsvImportLogic {
+class CCsvImportLogic {
 public:
-  CsvImportLogic(const CsvPlan &plan, const QString &path) : plan(plan), path(path) {}
+  CCsvImportLogic(const CsvPlan &plan, const QString &path) : plan(plan), path(path) {}
 
   QString Caption() const;
   QString SummaryText() const;

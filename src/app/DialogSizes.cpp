@@ -3,12 +3,17 @@
 #include <QDialog>
 #include <QEvent>
 #include <QLayout>
+#include <QMetaClassInfo>
 #include <QScreen>
 #include <QSettings>
 
 QString CDialogSizes::KeyOf(const QDialog &dialog) {
-  // The program's own dialogs are named CSomethingDlg and the like.
-  const QString name = QString::fromLatin1(dialog.metaObject()->className());
+  // The program's own dialogs are named CSomethingDlg and the like; a
+  // renamed one keeps its size under its former name (class info sizeKey).
+  const QMetaObject *meta = dialog.metaObject();
+  const int renamed = meta->indexOfClassInfo("sizeKey");
+  const QString name =
+      QString::fromLatin1(renamed >= 0 ? meta->classInfo(renamed).value() : meta->className());
   const bool ours = name.size() > 1 && name[0] == u'C' && name[1].isUpper();
   const bool fixed =
       dialog.minimumSize() == dialog.maximumSize() ||

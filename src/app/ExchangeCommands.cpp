@@ -16,7 +16,7 @@
 
 void InstallExchangeCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runner) {
   frame.SetHandler(Cmd::CreatePackage, [&frame, &doc, runner] {
-    CCongregationChooseDlg chooser(doc, CongregationChooseLogic::Package, &frame);
+    CCongregationChooseDlg chooser(doc, CCongregationChooseLogic::Package, &frame);
     if (runner.run(chooser) == QDialog::Accepted && chooser.ChosenKey() != 0)
       CPackageExport::ExportPackage(doc, chooser.ChosenKey());
   });

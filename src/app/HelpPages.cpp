@@ -26,11 +26,11 @@ QString Page(const QString &title, const QString &body) {
       .arg(title.toHtmlEscaped(), body);
 }
 
-QString CommandsPage(const CommandTable &commands) {
+QString CommandsPage(const CCommandTable &commands) {
   QString body = QStringLiteral("<p>Menülerin, araç çubuğunun ve kısayol tuşlarının komutları. "
                                 "Soluk gösterilen bir komut o anda kullanılamaz.</p><dl>");
   for (const Command &c : commands.All()) {
-    QString name = CommandTable::PlainText(c.text).toHtmlEscaped();
+    QString name = CCommandTable::PlainText(c.text).toHtmlEscaped();
     if (!c.shortcut.isEmpty())
       name += QStringLiteral(" (%1)").arg(c.shortcut.toString(QKeySequence::NativeText));
     body += QStringLiteral("<dt><a name=\"c%1\"></a><b>%2</b></dt><dd>%3</dd>")
@@ -40,7 +40,7 @@ QString CommandsPage(const CommandTable &commands) {
   return Page(QStringLiteral("Komutlar"), body + QStringLiteral("</dl>"));
 }
 
-QString ButtonText(const PanelButton &button, const CommandTable &commands) {
+QString ButtonText(const PanelButton &button, const CCommandTable &commands) {
   if (button.menu.empty()) {
     const Command *command = commands.Find(button.command);
     return command ? command->whatsThis.toHtmlEscaped() : QString();
@@ -53,7 +53,7 @@ QString ButtonText(const PanelButton &button, const CommandTable &commands) {
   return QStringLiteral("Bir menü açar: %1.").arg(items.join(QStringLiteral(", ")));
 }
 
-QString PanelPage(const CommandTable &commands) {
+QString PanelPage(const CCommandTable &commands) {
   QString body =
       QStringLiteral("<p>Ana pencere, program açıldığında ve bir rapor kapatıldığında gösterilir. "
                      "Düğmeleri üç grupta toplanmıştır; soluk bir düğme o anda kullanılamaz.</p>");
@@ -68,10 +68,10 @@ QString PanelPage(const CommandTable &commands) {
   return Page(QStringLiteral("Ana Pencere"), body);
 }
 
-QString KeywordsPage(const CommandTable &commands) {
+QString KeywordsPage(const CCommandTable &commands) {
   std::vector<std::pair<QString, QString>> entries; // text, link
   for (const Command &c : commands.All())
-    entries.emplace_back(CommandTable::PlainText(c.text),
+    entries.emplace_back(CCommandTable::PlainText(c.text),
                          QStringLiteral("commands.html#c%1").arg(c.id));
   for (const PanelGroup &group : PanelGroups())
     for (const PanelButton &button : group.buttons)
@@ -87,7 +87,7 @@ QString KeywordsPage(const CommandTable &commands) {
 
 } // namespace
 
-QString GeneratedHelpPage(const QString &name, const CommandTable &commands) {
+QString GeneratedHelpPage(const QString &name, const CCommandTable &commands) {
   if (name == u"commands.html")
     return CommandsPage(commands);
   if (name == u"panel.html")
@@ -97,7 +97,7 @@ QString GeneratedHelpPage(const QString &name, const CommandTable &commands) {
   return {};
 }
 
-QString HelpPageOfContext(int context, const CommandTable &commands) {
+QString HelpPageOfContext(int context, const CCommandTable &commands) {
   if (context == PanelHelpContext)
     return QStringLiteral("panel.html");
   for (const PanelGroup &group : PanelGroups())
@@ -119,12 +119,12 @@ const std::vector<WindowHelp> &WindowHelpTable() {
       {"CHelpWindow", "index.html"},
       {"CAboutDlg", "index.html"},
       // the console and its pages
-      {"CTabSchedule", "console.html"},
-      {"CTDlg", "console.html#summary"},
-      {"CTabPage", "incoming.html"},
+      {"CConsoleDlg", "console.html"},
+      {"CSummaryPage", "console.html#summary"},
+      {"CLocalTalksPage", "incoming.html"},
       {"CDutyPage", "duties.html"},
-      {"CSched", "outgoing.html"},
-      {"CCovisit", "events.html"},
+      {"COutgoingPage", "outgoing.html"},
+      {"CEventsPage", "events.html"},
       {"CEventEditorDlg", "events.html#editor"},
       // planning aids
       {"CTalkPickerDlg", "incoming.html#talk"},
@@ -196,7 +196,7 @@ QStringList HelpPageFiles() {
   return files;
 }
 
-QString HelpPageHtml(const QString &file, const CommandTable &commands) {
+QString HelpPageHtml(const QString &file, const CCommandTable &commands) {
   const QString generated = GeneratedHelpPage(file, commands);
   if (!generated.isEmpty())
     return generated;
@@ -215,7 +215,7 @@ QString HelpPageTitle(const QString &html) {
   return match.hasMatch() ? match.captured(1).trimmed() : QString();
 }
 
-std::vector<HelpHit> SearchHelp(const QString &words, const CommandTable &commands) {
+std::vector<HelpHit> SearchHelp(const QString &words, const CCommandTable &commands) {
   const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
   const QStringList wanted = turkish.toLower(words).split(u' ', Qt::SkipEmptyParts);
   std::vector<HelpHit> hits;

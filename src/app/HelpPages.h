@@ -5,7 +5,7 @@
 
 #include <vector>
 
-class CommandTable;
+class CCommandTable;
 class QWidget;
 
 // The help pages that are made from the command table and the panel, so
@@ -13,11 +13,11 @@ class QWidget;
 // (every command with its anchor "c<id>"), "panel.html" (every button with
 // its anchor "b<id>") and "keywords.html" (the alphabetical index). An
 // empty text for any other name.
-QString GeneratedHelpPage(const QString &name, const CommandTable &commands);
+QString GeneratedHelpPage(const QString &name, const CCommandTable &commands);
 
 // The page and anchor that explain a command or a panel button; the panel
 // page for the panel itself, the contents for anything else.
-QString HelpPageOfContext(int context, const CommandTable &commands);
+QString HelpPageOfContext(int context, const CCommandTable &commands);
 
 // Help context of the main panel as a whole.
 constexpr int PanelHelpContext = 143;
@@ -41,7 +41,7 @@ QString HelpPageOfWindow(const QWidget *window);
 // ones.
 QStringList HelpPageFiles();
 // A page's HTML, from the resources or generated; empty when there is none.
-QString HelpPageHtml(const QString &file, const CommandTable &commands);
+QString HelpPageHtml(const QString &file, const CCommandTable &commands);
 // The page's title (its <title>).
 QString HelpPageTitle(const QString &html);
 
@@ -52,4 +52,4 @@ struct HelpHit {
   int count = 0;
 };
 // The pages holding every word (Turkish case folded), most hits first.
-std::vector<HelpHit> SearchHelp(const QString &words, const CommandTable &commands);
+std::vector<HelpHit> SearchHelp(const QString &words, const CCommandTable &commands);

@@ -22,7 +22,7 @@ const QString helpBase = QStringLiteral("qrc:/help/");
 
 } // namespace
 
-CHelpBrowser::CHelpBrowser(const CommandTable &commands, QWidget *parent)
+CHelpBrowser::CHelpBrowser(const CCommandTable &commands, QWidget *parent)
     : QTextBrowser(parent), commands(commands) {
   setObjectName(QStringLiteral("helpBrowser"));
   setOpenExternalLinks(false);
@@ -37,7 +37,7 @@ QVariant CHelpBrowser::loadResource(int type, const QUrl &name) {
   return QTextBrowser::loadResource(type, name);
 }
 
-CHelpWindow::CHelpWindow(const CommandTable &commands, QWidget *parent)
+CHelpWindow::CHelpWindow(const CCommandTable &commands, QWidget *parent)
     : QWidget(parent, Qt::Window), commands(commands) {
   setObjectName(QStringLiteral("helpWindow"));
   setWindowTitle(QStringLiteral("Quoril Yardım"));

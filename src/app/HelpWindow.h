@@ -5,7 +5,7 @@
 
 #include <functional>
 
-class CommandTable;
+class CCommandTable;
 class QLineEdit;
 class QListWidget;
 class QObject;
@@ -16,11 +16,11 @@ class QObject;
 class CHelpBrowser : public QTextBrowser {
   Q_OBJECT
 public:
-  CHelpBrowser(const CommandTable &commands, QWidget *parent = nullptr);
+  CHelpBrowser(const CCommandTable &commands, QWidget *parent = nullptr);
   QVariant loadResource(int type, const QUrl &name) override;
 
 private:
-  const CommandTable &commands;
+  const CCommandTable &commands;
 };
 
 // The help window, opened at the contents, the index, a context or the
@@ -31,7 +31,7 @@ private:
 class CHelpWindow : public QWidget {
   Q_OBJECT
 public:
-  CHelpWindow(const CommandTable &commands, QWidget *parent = nullptr);
+  CHelpWindow(const CCommandTable &commands, QWidget *parent = nullptr);
 
   void ShowContents();
   void ShowIndex();
@@ -52,7 +52,7 @@ private:
   void PlaceBeside(const QWidget *anchor);
   void StayUsableBeside(QWidget *owner);
   void OpenHit(int row);
-  const CommandTable &commands;
+  const CCommandTable &commands;
   QString searched;
 };
 

@@ -1,21 +1,10 @@
 #include "app/MainFrame.h"
 
-#include "app/AboutDlg.h"
-#include "app/BackupCommands.h"
-#include "app/CommandIds.h"
-#include "app/ConsoleCommands.h"
-#include "app/ConsoleStartPage.h"
-#include "app/EditorCommands.h"
-#include "app/ExchangeCommands.h"
 #include "app/FirstStartPage.h"
 #include "app/HelpPages.h"
 #include "app/HelpWindow.h"
 #include "app/MainMenu.h"
 #include "app/MainPanel.h"
-#include "app/OptionsCommand.h"
-#include "app/PlanningCommands.h"
-#include "app/ReportCommands.h"
-#include "app/TableEditorCommands.h"
 #include "app/ToolIcons.h"
 #include "app/WindowTitle.h"
 #include "store/Prompter.h"
@@ -35,7 +24,6 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QWhatsThis>
 
 namespace {
 
@@ -52,7 +40,6 @@ CMainFrame::CMainFrame(CQrDoc &doc, QWidget *parent) : QMainWindow(parent, frame
   BuildActions();
   BuildBars();
   BuildCentre();
-  InstallHandlers();
   UpdateCommandStates();
   FitToPanel();
   // F1 reaches every window of the program, modal dialogs included.
@@ -66,7 +53,7 @@ void CMainFrame::BuildActions() {
     action->setShortcut(command.shortcut);
     action->setWhatsThis(command.whatsThis);
     action->setStatusTip(command.whatsThis);
-    action->setToolTip(CommandTable::PlainText(command.text));
+    action->setToolTip(CCommandTable::PlainText(command.text));
     action->setIcon(ToolIcon(command.id));
     action->setIconVisibleInMenu(false);
     connect(action, &QAction::triggered, this, [this, id = command.id] { RunCommand(id); });
@@ -109,12 +96,12 @@ void CMainFrame::BuildBars() {
 
 void CMainFrame::BuildCentre() {
   panel = new CMainPanel(commands, this);
-  connect(panel, &CMainPanel::buttonCommand, this, [this](int command, EnableRule rule) {
+  connect(panel, &CMainPanel::ButtonCommand, this, [this](int command, EnableRule rule) {
     commands.Run(command, rule, State());
     UpdateCommandStates();
   });
-  connect(panel, &CMainPanel::menuCommand, this, &CMainFrame::RunCommand);
-  connect(panel, &CMainPanel::statesDue, this, &CMainFrame::UpdateCommandStates);
+  connect(panel, &CMainPanel::MenuCommand, this, &CMainFrame::RunCommand);
+  connect(panel, &CMainPanel::StatesDue, this, &CMainFrame::UpdateCommandStates);
 
   // The panel keeps its natural size in the middle of a larger window.
   auto *panelPage = new QWidget(this);
@@ -128,26 +115,6 @@ void CMainFrame::BuildCentre() {
   centre->addWidget(panelPage);
   centre->addWidget(reportArea);
   setCentralWidget(centre);
-}
-
-void CMainFrame::InstallHandlers() {
-  SetHandler(Cmd::Exit, [this] { close(); });
-  SetHandler(Cmd::BackToPanel, [this] { SetReportShown(false); });
-  SetHandler(Cmd::NewDocument, [this] { doc.ReloadAll(); });
-  SetHandler(Cmd::HelpContents, [this] { Help()->ShowContents(); });
-  SetHandler(Cmd::HelpIndex, [this] { Help()->ShowIndex(); });
-  SetHandler(Cmd::Help, [this] { ShowHelpFor(this); });
-  SetHandler(Cmd::WhatsThis, [] { QWhatsThis::enterWhatsThisMode(); });
-  SetHandler(Cmd::About, [this] { CAboutDlg(doc.startDirectory, this).exec(); });
-  InstallPlanningCommands(*this, doc, DialogRunner::Modal());
-  InstallPickerCommands(*this, doc, DialogRunner::Modal());
-  InstallTableEditorCommands(*this, doc, DialogRunner::Modal());
-  InstallConsoleCommands(*this, doc, DialogRunner::Modal());
-  InstallEditorCommands(*this, doc, DialogRunner::Modal());
-  InstallOptionsCommand(*this, doc, DialogRunner::Modal());
-  InstallBackupCommands(*this, doc, DialogRunner::Modal());
-  InstallReportCommands(*this, doc, DialogRunner::Modal());
-  InstallExchangeCommands(*this, doc, DialogRunner::Modal());
 }
 
 void CMainFrame::SetHandler(int command, std::function<void()> handler) {
@@ -214,14 +181,6 @@ void CMainFrame::EndFirstStart() {
   UpdateCommandStates();
 }
 
-void CMainFrame::SetConsoleOpener(std::function<void(int startPage)> opener) {
-  for (const int id : {Cmd::Summary, Cmd::LocalTalks, Cmd::Chairmen, Cmd::Hospitality, Cmd::Readers,
-                       Cmd::Outgoing})
-    SetHandler(id, opener ? std::function<void()>(
-                                [this, id, opener] { opener(ConsoleStartPage(id, doc.settings)); })
-                          : std::function<void()>());
-}
-
 void CMainFrame::SetReportShown(bool shown) {
   if (shown == reportShown)
     return;
@@ -285,7 +244,7 @@ void CMainFrame::UpdateCommandStates() {
     // A command held back says what has to come first.
     const Command *command = commands.Find(it.key());
     const QString missing = commands.Missing(it.key(), state);
-    const QString name = CommandTable::PlainText(command->text);
+    const QString name = CCommandTable::PlainText(command->text);
     action->setStatusTip(missing.isEmpty() ? command->whatsThis : missing);
     // No tool tip of its own otherwise: menus then show none, and the
     // toolbar shows the command's name.

@@ -18,14 +18,17 @@ class QStackedWidget;
 
 // The program's main window: menu bar, toolbar and status bar around the
 // main panel or, while a report is shown, the report view. Every command
-// runs through the one command table.
+// runs through the one command table; the handlers come from
+// InstallCommandHandlers (app/CommandHandlers.h).
 class CMainFrame : public QMainWindow {
   Q_OBJECT
 public:
   explicit CMainFrame(CQrDoc &doc, QWidget *parent = nullptr);
 
-  const CommandTable &Commands() const { return commands; }
-  // Connects a command to its feature; the states are refreshed.
+  CQrDoc &Document() const { return doc; }
+  const CCommandTable &Commands() const { return commands; }
+  // Connects a command to its feature (InstallCommandHandlers connects
+  // them all); the states are refreshed.
   void SetHandler(int command, std::function<void()> handler);
   // Runs a command when its rule allows it; false otherwise.
   bool RunCommand(int command);
@@ -44,9 +47,6 @@ public:
   bool ShowFirstStart(DialogRunner runner, std::function<bool(const QString &)> openFolder = {});
   // Null when the welcome is not shown.
   CFirstStartPage *FirstStart() const { return firstStart; }
-
-  // The console commands open the console at the tab their options give.
-  void SetConsoleOpener(std::function<void(int startPage)> opener);
 
   // -- report mode, driven by the report view
   bool ReportShown() const { return reportShown; }
@@ -94,13 +94,12 @@ private:
   void BuildActions();
   void BuildBars();
   void BuildCentre();
-  void InstallHandlers();
   void FitToPanel();
   void SetMaximizable(bool on);
   void EndFirstStart();
 
   CQrDoc &doc;
-  CommandTable commands;
+  CCommandTable commands;
   QHash<int, QAction *> commandActions;
   CMainPanel *panel = nullptr;
   QStackedWidget *centre = nullptr;

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CMainPanel::CMainPanel(const CommandTable &commands, QWidget *parent) : QWidget(parent) {
+CMainPanel::CMainPanel(const CCommandTable &commands, QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("mainPanel"));
   auto *layout = new QHBoxLayout(this);
   QList<QWidget *> boxes;
@@ -26,7 +26,7 @@ CMainPanel::CMainPanel(const CommandTable &commands, QWidget *parent) : QWidget(
     box->setMinimumWidth(width);
 }
 
-QWidget *CMainPanel::BuildGroup(const PanelGroup &group, const CommandTable &commands) {
+QWidget *CMainPanel::BuildGroup(const PanelGroup &group, const CCommandTable &commands) {
   auto *box = new QGroupBox(group.title, this);
   auto *column = new QVBoxLayout(box);
   for (const PanelButton &entry : group.buttons)
@@ -34,7 +34,7 @@ QWidget *CMainPanel::BuildGroup(const PanelGroup &group, const CommandTable &com
   return box;
 }
 
-QPushButton *CMainPanel::BuildButton(const PanelButton &entry, const CommandTable &commands) {
+QPushButton *CMainPanel::BuildButton(const PanelButton &entry, const CCommandTable &commands) {
   auto *button = new QPushButton(entry.text, this);
   button->setObjectName(QStringLiteral("button%1").arg(entry.id));
   // Tall enough to be an easy target, in step with the font.
@@ -51,7 +51,7 @@ QPushButton *CMainPanel::BuildButton(const PanelButton &entry, const CommandTabl
   if (const Command *command = commands.Find(entry.command))
     button->setWhatsThis(command->whatsThis);
   connect(button, &QPushButton::clicked, this, [this, command = entry.command, rule = entry.rule] {
-    emit buttonCommand(command, rule);
+    emit ButtonCommand(command, rule);
   });
   return button;
 }
@@ -64,15 +64,15 @@ QMenu *CMainPanel::BuildPopup(const PanelButton &entry, QPushButton *button) {
     QAction *action = menu->addAction(LoadText(item.textId));
     action->setData(item.command);
     connect(action, &QAction::triggered, this,
-            [this, command = item.command] { emit menuCommand(command); });
+            [this, command = item.command] { emit MenuCommand(command); });
   }
-  connect(menu, &QMenu::aboutToShow, this, &CMainPanel::statesDue);
+  connect(menu, &QMenu::aboutToShow, this, &CMainPanel::StatesDue);
   button->setMenu(menu);
   popups.insert(entry.id, menu);
   return menu;
 }
 
-void CMainPanel::UpdateStates(const CommandTable &commands, const CommandState &state) {
+void CMainPanel::UpdateStates(const CCommandTable &commands, const CommandState &state) {
   for (const PanelGroup &group : PanelGroups())
     for (const PanelButton &entry : group.buttons) {
       if (!entry.menu.empty())
@@ -96,5 +96,5 @@ void CMainPanel::UpdateStates(const CommandTable &commands, const CommandState &
 
 void CMainPanel::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
-  emit statesDue();
+  emit StatesDue();
 }

@@ -5,7 +5,7 @@
 #include <QHash>
 #include <QWidget>
 
-class CommandTable;
+class CCommandTable;
 class QMenu;
 class QPushButton;
 
@@ -15,7 +15,7 @@ class QPushButton;
 class CMainPanel : public QWidget {
   Q_OBJECT
 public:
-  explicit CMainPanel(const CommandTable &commands, QWidget *parent = nullptr);
+  explicit CMainPanel(const CCommandTable &commands, QWidget *parent = nullptr);
 
   // Null for an unknown id.
   QPushButton *Button(int id) const { return buttons.value(id); }
@@ -23,22 +23,22 @@ public:
 
   // Enables every button by its own rule and every pop-up item by its
   // command's rule; a command without a handler stays disabled.
-  void UpdateStates(const CommandTable &commands, const CommandState &state);
+  void UpdateStates(const CCommandTable &commands, const CommandState &state);
 
 signals:
   // A button ran its command under the button's rule.
-  void buttonCommand(int command, EnableRule rule);
+  void ButtonCommand(int command, EnableRule rule);
   // A pop-up item chose a command.
-  void menuCommand(int command);
+  void MenuCommand(int command);
   // A pop-up menu is about to open, or the panel is shown: states are due.
-  void statesDue();
+  void StatesDue();
 
 protected:
   void showEvent(QShowEvent *event) override;
 
 private:
-  QWidget *BuildGroup(const struct PanelGroup &group, const CommandTable &commands);
-  QPushButton *BuildButton(const struct PanelButton &entry, const CommandTable &commands);
+  QWidget *BuildGroup(const struct PanelGroup &group, const CCommandTable &commands);
+  QPushButton *BuildButton(const struct PanelButton &entry, const CCommandTable &commands);
   QMenu *BuildPopup(const struct PanelButton &entry, QPushButton *button);
 
   QHash<int, QPushButton *> buttons;

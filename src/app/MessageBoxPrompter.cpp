@@ -4,16 +4,16 @@
 
 #include <QMessageBox>
 
-void MessageBoxPrompter::ShowMessage(const QString &text) {
+void CMessageBoxPrompter::ShowMessage(const QString &text) {
   QMessageBox::information(parent, ApplicationTitle(), text, QMessageBox::Ok);
 }
 
-bool MessageBoxPrompter::AskYesNo(const QString &text) {
+bool CMessageBoxPrompter::AskYesNo(const QString &text) {
   return QMessageBox::question(parent, ApplicationTitle(), text,
                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-bool MessageBoxPrompter::AskOkCancel(const QString &text) {
+bool CMessageBoxPrompter::AskOkCancel(const QString &text) {
   return QMessageBox::question(parent, ApplicationTitle(), text,
                                QMessageBox::Ok | QMessageBox::Cancel,
                                QMessageBox::Ok) == QMessageBox::Ok;

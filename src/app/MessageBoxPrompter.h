@@ -6,9 +6,9 @@ class QWidget;
 
 // The program's message boxes: OK for messages, Yes/No for questions, OK
 // and Cancel for the questions that name them.
-class MessageBoxPrompter : public Prompter, public OkCancelPrompter {
+class CMessageBoxPrompter : public Prompter, public OkCancelPrompter {
 public:
-  explicit MessageBoxPrompter(QWidget *parent = nullptr) : parent(parent) {}
+  explicit CMessageBoxPrompter(QWidget *parent = nullptr) : parent(parent) {}
   void SetParent(QWidget *widget) { parent = widget; }
 
   void ShowMessage(const QString &text) override;

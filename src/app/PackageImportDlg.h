@@ -15,7 +15,7 @@ class QPushButton;
 // "Al": shows what importing a received package would do and lets the
 // user choose the name, the circuit and the brothers. In: the package
 // read and its path. Out, after OK: the plan and the selection
-// (PackageImportLogic::Plan, Selection), which the caller applies.
+// (CPackageImportLogic::Plan, Selection), which the caller applies.
 // Changes nothing in the document.
 class CPackageImportDlg : public QDialog {
   Q_OBJECT
@@ -23,7 +23,7 @@ public:
   CPackageImportDlg(CQrDoc &doc, const Package &package, const QString &path, DialogRunner runner,
                     QWidget *parent = nullptr);
 
-  const PackageImportLogic &Logic() const { return logic; }
+  const CPackageImportLogic &Logic() const { return logic; }
 
   QLineEdit *nameEdit = nullptr;
   QPushButton *circuitButton = nullptr;
@@ -51,7 +51,7 @@ private:
 
   CQrDoc &doc;
   DialogRunner runner;
-  PackageImportLogic logic;
+  CPackageImportLogic logic;
   CRowListModel *rows = nullptr;
   bool filling = false;
 };

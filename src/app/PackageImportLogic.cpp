@@ -4,27 +4,27 @@
 #include "store/QrDoc.h"
 #include "store/StringTable.h"
 
-PackageImportLogic::PackageImportLogic(const CQrDoc &doc, const Package &package,
-                                       const QString &path)
+CPackageImportLogic::CPackageImportLogic(const CQrDoc &doc, const Package &package,
+                                         const QString &path)
     : doc(doc), package(package), caption(LoadText(1141) + path) {
   Replan(QString(), -1);
 }
 
 // A new name may name another congregation: the matches, the brothers
 // taken out and the preselection follow it.
-void PackageImportLogic::Replan(const QString &name, int circuitKey) {
+void CPackageImportLogic::Replan(const QString &name, int circuitKey) {
   plan = CPackagePlanner::Plan(doc, package, name, circuitKey);
   selection = plan.Preselection();
 }
 
-void PackageImportLogic::EditName(const QString &text) {
+void CPackageImportLogic::EditName(const QString &text) {
   editedName = text;
   nameEdited = true;
 }
 
-QString PackageImportLogic::OkText() const { return LoadText(nameEdited ? 1142 : 1084); }
+QString CPackageImportLogic::OkText() const { return LoadText(nameEdited ? 1142 : 1084); }
 
-bool PackageImportLogic::PressOk() {
+bool CPackageImportLogic::PressOk() {
   if (!nameEdited)
     return CanImport();
   nameEdited = false;
@@ -32,26 +32,26 @@ bool PackageImportLogic::PressOk() {
   return false;
 }
 
-void PackageImportLogic::SetCircuit(int key) {
+void CPackageImportLogic::SetCircuit(int key) {
   circuitChosen = true;
   plan.circuitKey = std::uint16_t(key);
   plan.circuitMissing = false;
 }
 
-QString PackageImportLogic::CircuitButtonText() const {
+QString CPackageImportLogic::CircuitButtonText() const {
   const QString name = doc.Circuits().CircuitNameByKey(plan.circuitKey);
   return name.isEmpty() ? LoadText(1153) : name;
 }
 
-QString PackageImportLogic::CircuitMissingText() const {
+QString CPackageImportLogic::CircuitMissingText() const {
   return plan.circuitMissing ? FormatText2(plan.circuitName, 1154) : QString();
 }
 
-QString PackageImportLogic::CongregationText() const {
+QString CPackageImportLogic::CongregationText() const {
   return LoadText(plan.IsNewCongregation() ? 1148 : 1147);
 }
 
-QString PackageImportLogic::RowText(int row) const {
+QString CPackageImportLogic::RowText(int row) const {
   if (row < 0 || row >= Rows())
     return {};
   const PackageRow &r = plan.rows[std::size_t(row)];
@@ -70,20 +70,20 @@ QString PackageImportLogic::RowText(int row) const {
   return name;
 }
 
-bool PackageImportLogic::Selectable(int row) const {
+bool CPackageImportLogic::Selectable(int row) const {
   return row >= 0 && row < Rows() && plan.rows[std::size_t(row)].Selectable();
 }
 
-bool PackageImportLogic::Selected(int row) const {
+bool CPackageImportLogic::Selected(int row) const {
   return row >= 0 && row < Rows() && selection[std::size_t(row)];
 }
 
-void PackageImportLogic::SetSelected(int row, bool on) {
+void CPackageImportLogic::SetSelected(int row, bool on) {
   if (Selectable(row))
     selection[std::size_t(row)] = on;
 }
 
-QString PackageImportLogic::SelectedText() const {
+QString CPackageImportLogic::SelectedText() const {
   int selected = 0;
   for (bool on : selection)
     selected += on;
@@ -91,18 +91,18 @@ QString PackageImportLogic::SelectedText() const {
                      1144);
 }
 
-QString PackageImportLogic::ExistingText() const {
+QString CPackageImportLogic::ExistingText() const {
   const int existing = plan.Count(selection, PackageRow::Kind::Matched) +
                        plan.Count(selection, PackageRow::Kind::Namesake);
   return existing ? FormatText2(QString::number(existing), 1145) : QString();
 }
 
-QString PackageImportLogic::NewText() const {
+QString CPackageImportLogic::NewText() const {
   const int added = plan.Count(selection, PackageRow::Kind::New);
   return added ? FormatText2(QString::number(added), 1149) : QString();
 }
 
-QString PackageImportLogic::NamesakeText() const {
+QString CPackageImportLogic::NamesakeText() const {
   QStringList moved, ours;
   for (const PackageRow &row : plan.rows)
     if (row.kind == PackageRow::Kind::Namesake)
@@ -124,11 +124,11 @@ QString PackageImportLogic::NamesakeText() const {
   return texts.join(u'\n');
 }
 
-QString PackageImportLogic::ClickText() const { return LoadText(1146); }
+QString CPackageImportLogic::ClickText() const { return LoadText(1146); }
 
 // The count and the congregation as the design words it, then each
 // brother by name; one who still has weeks assigned keeps them.
-QString PackageImportLogic::TakeOutText() const {
+QString CPackageImportLogic::TakeOutText() const {
   QStringList names;
   for (std::size_t t = 0; t < plan.takeOut.size(); ++t) {
     QString name = doc.Speakers().SpeakerNameByKey(plan.takeOut[t], 0).trimmed();
@@ -142,7 +142,7 @@ QString PackageImportLogic::TakeOutText() const {
          u'\n' + names.join(u'\n');
 }
 
-QString PackageImportLogic::FinishedText(const PackageImportResult &result) const {
+QString CPackageImportLogic::FinishedText(const PackageImportResult &result) const {
   QStringList lines;
   lines << QStringLiteral("%1 cemaatinin paketi alındı%2.")
                .arg(plan.name, plan.IsNewCongregation() ? QStringLiteral(" (yeni cemaat eklendi)")
@@ -165,7 +165,7 @@ QString PackageImportLogic::FinishedText(const PackageImportResult &result) cons
   return lines.join(u'\n');
 }
 
-QString PackageImportLogic::RefusalText() const {
+QString CPackageImportLogic::RefusalText() const {
   return plan.refusal.isEmpty() ? CPackagePlanner::CheckSelection(doc, plan, selection)
                                 : plan.refusal;
 }

@@ -13,9 +13,9 @@ struct PackageImportResult;
 // circuit chosen, which brothers are selected, and the texts that say what
 // OK would do. OK gives the plan and the selection; the caller applies
 // them with CPackageImport.
-class PackageImportLogic {
+class CPackageImportLogic {
 public:
-  PackageImportLogic(const CQrDoc &doc, const Package &package, const QString &path);
+  CPackageImportLogic(const CQrDoc &doc, const Package &package, const QString &path);
 
   QString Caption() const { return caption; }
   QString Name() const { return plan.name; }

@@ -27,6 +27,6 @@ void InstallPickerCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runner) 
   frame.SetHandler(Cmd::WishList, [&frame, &doc, runner] {
     CWishListDlg dlg(doc, runner, &frame);
     if (runner.run(dlg) == QDialog::Accepted)
-      WishListLogic::ApplyTo(doc, dlg.Result());
+      CWishListLogic::ApplyTo(doc, dlg.Result());
   });
 }

@@ -38,7 +38,7 @@ constexpr FontCommand fontCommands[] = {
 
 void InstallReports(CMainFrame &frame, CQrDoc &doc, CQrView *view, DialogRunner runner) {
   frame.SetHandler(Cmd::Programme, [&frame, &doc, view, runner] {
-    CWeekRangeDlg dlg(doc, WeekRangeLogic::Programme, &frame);
+    CWeekRangeDlg dlg(doc, CWeekRangeLogic::Programme, &frame);
     ConnectProgrammeExport(dlg, doc);
     if (runner.run(dlg) == QDialog::Accepted)
       view->ShowReport(ReportType::Programme,
@@ -68,7 +68,7 @@ void InstallReports(CMainFrame &frame, CQrDoc &doc, CQrView *view, DialogRunner 
 // elsewhere. A cancelled chooser leaves the view as it was.
 void InstallChosenLists(CMainFrame &frame, CQrDoc &doc, CQrView *view, DialogRunner runner) {
   frame.SetHandler(Cmd::SpeakerTalks, [&frame, &doc, view, runner] {
-    CCongregationChooseDlg dlg(doc, CongregationChooseLogic::All, &frame);
+    CCongregationChooseDlg dlg(doc, CCongregationChooseLogic::All, &frame);
     if (runner.run(dlg) == QDialog::Accepted)
       view->ShowReport(
           ReportType::SpeakerTalks,
@@ -76,7 +76,7 @@ void InstallChosenLists(CMainFrame &frame, CQrDoc &doc, CQrView *view, DialogRun
               doc, CSpeakerTalksReport::Choice{dlg.ChosenKey(), dlg.ChosenCircuitKey(), false}));
   });
   frame.SetHandler(Cmd::ExchangeList, [&frame, &doc, view, runner] {
-    CCongregationChooseDlg dlg(doc, CongregationChooseLogic::Exchanged, &frame);
+    CCongregationChooseDlg dlg(doc, CCongregationChooseLogic::Exchanged, &frame);
     if (runner.run(dlg) == QDialog::Accepted)
       view->ShowReport(ReportType::ExchangeList,
                        std::make_unique<CExchangeListReport>(doc, dlg.ChosenKey()));
@@ -101,13 +101,13 @@ void InstallChosenLists(CMainFrame &frame, CQrDoc &doc, CQrView *view, DialogRun
 // readers from the week of today's date. A cancelled picker changes nothing.
 void InstallWeekLists(CMainFrame &frame, CQrDoc &doc, CQrView *view, DialogRunner runner) {
   frame.SetHandler(Cmd::LocalTalkForm, [&frame, &doc, view, runner] {
-    CWeekRangeDlg dlg(doc, WeekRangeLogic::LocalTalkForm, &frame);
+    CWeekRangeDlg dlg(doc, CWeekRangeLogic::LocalTalkForm, &frame);
     if (runner.run(dlg) == QDialog::Accepted)
       view->ShowReport(ReportType::LocalTalkForm, std::make_unique<CLocalTalkFormReport>(
                                                       doc, dlg.FirstWeek(), dlg.WeekCount()));
   });
   frame.SetHandler(Cmd::IncomingSpeakers, [&frame, &doc, view, runner] {
-    CWeekRangeDlg dlg(doc, WeekRangeLogic::IncomingSpeakers, &frame);
+    CWeekRangeDlg dlg(doc, CWeekRangeLogic::IncomingSpeakers, &frame);
     if (runner.run(dlg) == QDialog::Accepted)
       view->ShowReport(ReportType::IncomingSpeakers, std::make_unique<CIncomingSpeakersReport>(
                                                          doc, dlg.FirstWeek(), dlg.WeekCount()));

@@ -1,3 +1,4 @@
+#include "app/CommandHandlers.h"
 #include "app/DialogSizes.h"
 #include "app/MainFrame.h"
 #include "app/MessageBoxPrompter.h"
@@ -96,7 +97,7 @@ int main(int argc, char *argv[]) {
   // the window with its launcher and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quoril.Quoril"));
   InstallQtTranslations(app);
-  MessageBoxPrompter prompter;
+  CMessageBoxPrompter prompter;
   if (dataDirectory.isEmpty()) {
     prompter.ShowMessage(error);
     return 2;
@@ -120,6 +121,7 @@ int main(int argc, char *argv[]) {
   doc.ReadFonts(false);
 
   CMainFrame frame(doc);
+  InstallCommandHandlers(frame, DialogRunner::Modal());
   prompter.SetParent(&frame);
   // Window placement is the user's, not the data's: it is kept in the
   // user's configuration, apart from quoril.INI.

@@ -15,9 +15,9 @@ using WeekDuties::Has;
 
 } // namespace
 
-DutyLogic::DutyLogic(CQrDoc &doc, WeekDuty duty) : doc(doc), duty(duty) {}
+CDutyLogic::CDutyLogic(CQrDoc &doc, WeekDuty duty) : doc(doc), duty(duty) {}
 
-QString DutyLogic::Heading() const {
+QString CDutyLogic::Heading() const {
   switch (duty) {
   case WeekDuty::Chairman:
     return QStringLiteral("Başkanlık Eden");
@@ -29,15 +29,15 @@ QString DutyLogic::Heading() const {
   return {};
 }
 
-WeekRecord DutyLogic::Week(WeekNumber week) const {
+WeekRecord CDutyLogic::Week(WeekNumber week) const {
   WeekRecord record = doc.GetWeek(week - 1);
   record.week = week;
   return record;
 }
 
-bool DutyLogic::Editable(WeekNumber week) const { return doc.Weeks().InWindow(week - 1); }
+bool CDutyLogic::Editable(WeekNumber week) const { return doc.Weeks().InWindow(week - 1); }
 
-bool DutyLogic::Store(WeekNumber week, std::uint16_t key) {
+bool CDutyLogic::Store(WeekNumber week, std::uint16_t key) {
   if (!Editable(week))
     return false;
   WeekRecord record = Week(week);
@@ -47,9 +47,9 @@ bool DutyLogic::Store(WeekNumber week, std::uint16_t key) {
   return doc.StoreWeek(record, week - 1);
 }
 
-std::uint16_t DutyLogic::Holder() const { return WeekDuties::Holder(Week(CurrentWeek()), duty); }
+std::uint16_t CDutyLogic::Holder() const { return WeekDuties::Holder(Week(CurrentWeek()), duty); }
 
-QString DutyLogic::HolderName(std::uint16_t key) const {
+QString CDutyLogic::HolderName(std::uint16_t key) const {
   if (duty == WeekDuty::Host)
     return doc.Hosts().HostNameByKey(key);
   return doc.Speakers().SpeakerNameByKey(key, 0);
@@ -57,7 +57,7 @@ QString DutyLogic::HolderName(std::uint16_t key) const {
 
 // The event a row names instead of a holder; empty when the duty takes
 // place. The readers' page always names an overseer's visit.
-QString DutyLogic::EventText(const WeekRecord &week) const {
+QString CDutyLogic::EventText(const WeekRecord &week) const {
   if (Has(week, WeekFlag::Assembly))
     return LoadText(1117);
   const bool keep = Has(week, WeekDuties::KeepBit(duty));
@@ -68,26 +68,26 @@ QString DutyLogic::EventText(const WeekRecord &week) const {
   return {};
 }
 
-bool DutyLogic::Unavailable(const WeekRecord &week) const {
+bool CDutyLogic::Unavailable(const WeekRecord &week) const {
   const std::uint16_t key = WeekDuties::Holder(week, duty);
   return HasMarks() && key && !doc.IsAvailable(key, week.week);
 }
 
-int DutyLogic::Conflict(const WeekRecord &week) const {
+int CDutyLogic::Conflict(const WeekRecord &week) const {
   if (!HasMarks())
     return Duty::None;
   return doc.AssignmentOf(WeekDuties::Holder(week, duty), week.week - 1,
                           WeekDuties::AssignmentRole(duty));
 }
 
-int DutyLogic::FirstNeedingRow() const {
+int CDutyLogic::FirstNeedingRow() const {
   for (int row = 0; row < Rows; ++row)
     if (!WeekDuties::Settled(Week(WeekOfRow(row)), duty))
       return row;
   return 0;
 }
 
-bool DutyLogic::Rebuild() {
+bool CDutyLogic::Rebuild() {
   start = std::max(doc.consoleWeek, int(doc.windowFirst) + 1);
   unavailableSeen = conflictSeen = false;
   for (int row = 0; row < Rows; ++row) {
@@ -103,7 +103,7 @@ bool DutyLogic::Rebuild() {
   return changed;
 }
 
-QString DutyLogic::RowText(int row) const {
+QString CDutyLogic::RowText(int row) const {
   if (row < 0 || row >= Rows)
     return {};
   const WeekRecord week = Week(WeekOfRow(row));
@@ -118,7 +118,7 @@ QString DutyLogic::RowText(int row) const {
   return text + HolderName(WeekDuties::Holder(week, duty));
 }
 
-bool DutyLogic::SelectRow(int row) {
+bool CDutyLogic::SelectRow(int row) {
   if (row < 0 || row >= Rows)
     return false;
   selected = row;
@@ -136,12 +136,12 @@ bool DutyLogic::SelectRow(int row) {
   return true;
 }
 
-bool DutyLogic::ChoiceOffered() const {
+bool CDutyLogic::ChoiceOffered() const {
   const WeekRecord week = Week(CurrentWeek());
   return Editable(week.week) && EventText(week).isEmpty();
 }
 
-WeekNumber DutyLogic::RunEnd() const {
+WeekNumber CDutyLogic::RunEnd() const {
   const WeekNumber from = CurrentWeek();
   const auto last = WeekNumber(start + Rows);
   for (WeekNumber week = WeekNumber(from + 1); week <= last; ++week)
@@ -151,7 +151,7 @@ WeekNumber DutyLogic::RunEnd() const {
   return from;
 }
 
-WeekNumber DutyLogic::FillStart() const {
+WeekNumber CDutyLogic::FillStart() const {
   const WeekNumber current = CurrentWeek();
   for (int week = current - 1; week >= start - 1; --week)
     if (WeekDuties::Settled(Week(WeekNumber(week)), duty))
@@ -159,13 +159,13 @@ WeekNumber DutyLogic::FillStart() const {
   return WeekNumber(start);
 }
 
-std::uint16_t DutyLogic::AutoChoice(WeekNumber week) const {
+std::uint16_t CDutyLogic::AutoChoice(WeekNumber week) const {
   const CDutyRotation rotation(doc);
   return duty == WeekDuty::Host ? rotation.AutoChooseHost(week - 1)
                                 : rotation.AutoChooseBrother(week - 1, duty);
 }
 
-bool DutyLogic::AutoOrClear() {
+bool CDutyLogic::AutoOrClear() {
   if (!ChoiceOffered())
     return false;
   const WeekNumber current = CurrentWeek();
@@ -184,7 +184,7 @@ bool DutyLogic::AutoOrClear() {
   return changed;
 }
 
-int DutyLogic::ClearCount() const {
+int CDutyLogic::ClearCount() const {
   if (!ChoiceOffered() || !Holder())
     return 0;
   int count = 0;
@@ -193,7 +193,7 @@ int DutyLogic::ClearCount() const {
   return count;
 }
 
-QString DutyLogic::ClearQuestion() const {
+QString CDutyLogic::ClearQuestion() const {
   QString what;
   switch (duty) {
   case WeekDuty::Chairman:
@@ -214,7 +214,7 @@ QString DutyLogic::ClearQuestion() const {
       .arg(what, range);
 }
 
-bool DutyLogic::ToggleSwap() {
+bool CDutyLogic::ToggleSwap() {
   if (!HasMarks())
     return false;
   if (SwapMode()) {
@@ -227,13 +227,13 @@ bool DutyLogic::ToggleSwap() {
   return true;
 }
 
-bool DutyLogic::ApplyChoice(std::uint16_t key) {
+bool CDutyLogic::ApplyChoice(std::uint16_t key) {
   if (!key || !ChoiceOffered())
     return false;
   return Store(CurrentWeek(), key);
 }
 
-DutyLogic::Controls DutyLogic::ControlsOfCurrent() const {
+CDutyLogic::Controls CDutyLogic::ControlsOfCurrent() const {
   const WeekRecord week = Week(CurrentWeek());
   const std::uint16_t holder = WeekDuties::Holder(week, duty);
   const QString name = HolderName(holder);

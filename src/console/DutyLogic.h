@@ -13,7 +13,7 @@ class CQrDoc;
 // each row, the automatic fill up to a week and the clearing of a run, the
 // choice by hand and the exchange of two weeks' holders. Every change is
 // made in the document's week table, so every page sees it.
-class DutyLogic {
+class CDutyLogic {
 public:
   static constexpr int Rows = 26;
 
@@ -30,7 +30,7 @@ public:
     QString conflictText;
   };
 
-  DutyLogic(CQrDoc &doc, WeekDuty duty);
+  CDutyLogic(CQrDoc &doc, WeekDuty duty);
 
   WeekDuty Duty() const { return duty; }
   // The hospitality page has no marks, no exchange and tells no sibling.

@@ -116,7 +116,7 @@ void CDutyPage::Refresh() {
 }
 
 void CDutyPage::Fill() {
-  model->Reset(DutyLogic::Rows, [this](int row) { return logic.RowText(row); });
+  model->Reset(CDutyLogic::Rows, [this](int row) { return logic.RowText(row); });
   {
     const QSignalBlocker blocker(weekList->selectionModel());
     SelectListRow(weekList, logic.SelectedRow());
@@ -125,7 +125,7 @@ void CDutyPage::Fill() {
 }
 
 void CDutyPage::ShowControls() {
-  const DutyLogic::Controls c = logic.ControlsOfCurrent();
+  const CDutyLogic::Controls c = logic.ControlsOfCurrent();
   // Alt+T, Alt+K and Alt+D (the console itself holds Z, A, P and U).
   const auto keyed = [this](const QString &text, QChar key) {
     return mnemonics ? WithAccessKey(text, key) : QString(text).replace(u'&', QStringLiteral("&&"));

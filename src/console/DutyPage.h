@@ -19,7 +19,7 @@ public:
 
   void Refresh() override;
   void SelectRow(int row) override;
-  const DutyLogic &Logic() const { return logic; }
+  const CDutyLogic &Logic() const { return logic; }
 
   QListView *weekList = nullptr;
   QPushButton *autoButton = nullptr;
@@ -48,7 +48,7 @@ private:
 
   CQrDoc &doc;
   DialogRunner runner;
-  DutyLogic logic;
+  CDutyLogic logic;
   CRowListModel *model = nullptr;
   // The three duty pages have the same buttons; only the page shown keeps
   // their Alt keys, or the keys would reach none of them.

@@ -30,7 +30,7 @@ CEventEditorDlg::CEventEditorDlg(CQrDoc &doc, std::optional<SpecialEventRecord> 
     kind.button->setChecked(logic.Kind() == kind.bit);
     connect(kind.button, &QRadioButton::clicked, this, [this, bit = kind.bit] { KindChosen(bit); });
   }
-  for (int e = 0; e < EventEditorLogic::WeekEntries; ++e)
+  for (int e = 0; e < CEventEditorLogic::WeekEntries; ++e)
     weekBox->addItem(logic.EntryText(e));
   weekBox->setCurrentIndex(logic.SelectedEntry());
   nameEdit->setText(logic.name);
@@ -113,18 +113,18 @@ void CEventEditorDlg::accept() {
   logic.SetKeep(WeekFlag::KeepHost, hostBox->isChecked());
   logic.SetKeep(WeekFlag::KeepReader, readerBox->isChecked());
   switch (logic.Validate()) {
-  case EventEditorLogic::Check::NeedWeek:
+  case CEventEditorLogic::Check::NeedWeek:
     doc.Prompts().ShowMessage(LoadText(1085));
     return;
-  case EventEditorLogic::Check::NeedKind:
+  case CEventEditorLogic::Check::NeedKind:
     doc.Prompts().ShowMessage(LoadText(1087));
     return;
-  case EventEditorLogic::Check::Confirm:
+  case CEventEditorLogic::Check::Confirm:
     // The question's words name "Tamam" and "İPTAL".
     if (!AskOkCancel(doc.Prompts(), logic.ConfirmationText()))
       return;
     break;
-  case EventEditorLogic::Check::Ready:
+  case CEventEditorLogic::Check::Ready:
     break;
   }
   QDialog::accept();

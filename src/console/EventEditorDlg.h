@@ -23,7 +23,7 @@ public:
 
   const SpecialEventRecord &Event() const { return logic.Event(); }
   std::uint16_t Cancellations() const { return logic.Cancellations(); }
-  const EventEditorLogic &Logic() const { return logic; }
+  const CEventEditorLogic &Logic() const { return logic; }
 
   void accept() override;
 
@@ -46,5 +46,5 @@ private:
   void ShowParts();
 
   CQrDoc &doc;
-  EventEditorLogic logic;
+  CEventEditorLogic logic;
 };

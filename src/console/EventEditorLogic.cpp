@@ -12,7 +12,7 @@ constexpr std::uint16_t KeepBits =
 
 } // namespace
 
-EventEditorLogic::EventEditorLogic(const CQrDoc &doc, std::optional<SpecialEventRecord> existing)
+CEventEditorLogic::CEventEditorLogic(const CQrDoc &doc, std::optional<SpecialEventRecord> existing)
     : doc(doc) {
   if (!existing)
     return;
@@ -26,27 +26,27 @@ EventEditorLogic::EventEditorLogic(const CQrDoc &doc, std::optional<SpecialEvent
   entry = e > 0 && e < WeekEntries ? e : 0;
 }
 
-QString EventEditorLogic::EntryText(int e) const {
+QString CEventEditorLogic::EntryText(int e) const {
   if (e == 0)
     return LoadText(1086);
   return doc.WeekDateText(WeekNumber(doc.todayWeek + e), EntryDate);
 }
 
-int EventEditorLogic::Kind() const {
+int CEventEditorLogic::Kind() const {
   for (const int bit : {WeekFlag::Assembly, WeekFlag::OverseerVisit, WeekFlag::OtherEvent})
     if (flags & (1u << bit))
       return bit;
   return 0;
 }
 
-void EventEditorLogic::ChooseKind(int bit) {
+void CEventEditorLogic::ChooseKind(int bit) {
   flags = std::uint16_t(1u << bit);
   if (bit == WeekFlag::OverseerVisit)
     flags |= (1u << WeekFlag::KeepChairman) | (1u << WeekFlag::KeepHost);
   name = LoadText(bit == WeekFlag::Assembly ? 1117 : bit == WeekFlag::OverseerVisit ? 1118 : 1014);
 }
 
-bool EventEditorLogic::KeepShown(int bit) const {
+bool CEventEditorLogic::KeepShown(int bit) const {
   switch (Kind()) {
   case WeekFlag::Assembly:
     return false;
@@ -57,14 +57,14 @@ bool EventEditorLogic::KeepShown(int bit) const {
   }
 }
 
-void EventEditorLogic::SetKeep(int bit, bool on) {
+void CEventEditorLogic::SetKeep(int bit, bool on) {
   if (on)
     flags |= std::uint16_t(1u << bit);
   else
     flags &= std::uint16_t(~(1u << bit));
 }
 
-EventEditorLogic::Check EventEditorLogic::Validate() {
+CEventEditorLogic::Check CEventEditorLogic::Validate() {
   if (entry <= 0 || entry >= WeekEntries)
     return Check::NeedWeek;
   if (!Kind())
@@ -86,7 +86,7 @@ EventEditorLogic::Check EventEditorLogic::Validate() {
   return cancellations ? Check::Confirm : Check::Ready;
 }
 
-QString EventEditorLogic::ConfirmationText() const {
+QString CEventEditorLogic::ConfirmationText() const {
   const WeekRecord week = doc.GetWeek(event.week);
   QString text = LoadText(1088)
                      .arg(RecordText::Read(event.name))

@@ -13,13 +13,13 @@ class CQrDoc;
 // after the current one, behind a "choose a week" entry), the kind and
 // the parts of the programme still held, the checks at OK and the text
 // that lists what the event cancels in its week.
-class EventEditorLogic {
+class CEventEditorLogic {
 public:
   static constexpr int WeekEntries = 105; // entry 0 asks for a week
   enum class Check { NeedWeek, NeedKind, Ready, Confirm };
 
   // No event: a new one.
-  EventEditorLogic(const CQrDoc &doc, std::optional<SpecialEventRecord> event);
+  CEventEditorLogic(const CQrDoc &doc, std::optional<SpecialEventRecord> event);
 
   QString EntryText(int entry) const;
   int SelectedEntry() const { return entry; }

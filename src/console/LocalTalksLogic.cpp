@@ -21,9 +21,9 @@ QString EventText(const WeekRecord &record) {
 
 } // namespace
 
-LocalTalksLogic::LocalTalksLogic(CQrDoc &doc) : doc(doc) {}
+CLocalTalksLogic::CLocalTalksLogic(CQrDoc &doc) : doc(doc) {}
 
-bool LocalTalksLogic::Rebuild() {
+bool CLocalTalksLogic::Rebuild() {
   // Weeks before the window are only shown, so the console never starts
   // before the window's first week.
   start = std::max(doc.consoleWeek, int(doc.windowFirst) + 1);
@@ -44,7 +44,7 @@ bool LocalTalksLogic::Rebuild() {
   return changed;
 }
 
-int LocalTalksLogic::InitialRow() const {
+int CLocalTalksLogic::InitialRow() const {
   const std::uint16_t skipped = (1u << WeekFlag::Assembly) | (1u << WeekFlag::OverseerVisit);
   for (int row = 0; row < Rows; ++row) {
     const WeekRecord record = doc.GetWeek(WeekOfRow(row) - 1);
@@ -54,7 +54,7 @@ int LocalTalksLogic::InitialRow() const {
   return 0;
 }
 
-QString LocalTalksLogic::SpeakerCell(const WeekRecord &record) const {
+QString CLocalTalksLogic::SpeakerCell(const WeekRecord &record) const {
   QString marks;
   const bool unavailable = !doc.IsAvailable(record.speakerKey, record.week);
   if (unavailable)
@@ -68,7 +68,7 @@ QString LocalTalksLogic::SpeakerCell(const WeekRecord &record) const {
   return text;
 }
 
-QString LocalTalksLogic::Cell(int row, int column) const {
+QString CLocalTalksLogic::Cell(int row, int column) const {
   if (row < 0 || row >= Rows)
     return {};
   const WeekNumber week = WeekOfRow(row);
@@ -96,7 +96,7 @@ QString LocalTalksLogic::Cell(int row, int column) const {
   }
 }
 
-QString LocalTalksLogic::RowText(int row) const {
+QString CLocalTalksLogic::RowText(int row) const {
   const QChar tab = u'\t';
   const QString date = Cell(row, Date);
   if (HasEvent(doc.GetWeek(WeekOfRow(row) - 1)))
@@ -109,21 +109,21 @@ QString LocalTalksLogic::RowText(int row) const {
          tab + check(Requested) + tab + check(Confirmed) + tab + check(Reminder);
 }
 
-WeekRecord LocalTalksLogic::Current() const {
+WeekRecord CLocalTalksLogic::Current() const {
   WeekRecord record = doc.GetWeek(CurrentWeek() - 1);
   record.week = CurrentWeek();
   return record;
 }
 
-bool LocalTalksLogic::Editable(WeekNumber week) const { return doc.Weeks().InWindow(week - 1); }
+bool CLocalTalksLogic::Editable(WeekNumber week) const { return doc.Weeks().InWindow(week - 1); }
 
-bool LocalTalksLogic::Store(WeekRecord record) {
+bool CLocalTalksLogic::Store(WeekRecord record) {
   if (!Editable(record.week))
     return false;
   return doc.StoreWeek(record, record.week - 1);
 }
 
-bool LocalTalksLogic::SelectRow(int row) {
+bool CLocalTalksLogic::SelectRow(int row) {
   if (row < 0 || row >= Rows)
     return false;
   selected = row;
@@ -147,11 +147,11 @@ bool LocalTalksLogic::SelectRow(int row) {
   return true;
 }
 
-QString LocalTalksLogic::SpeakerName(const WeekRecord &record) const {
+QString CLocalTalksLogic::SpeakerName(const WeekRecord &record) const {
   return doc.Speakers().SpeakerNameByKey(record.speakerKey, 0);
 }
 
-LocalTalksLogic::Controls LocalTalksLogic::ControlsOfCurrent() const {
+CLocalTalksLogic::Controls CLocalTalksLogic::ControlsOfCurrent() const {
   const WeekRecord r = Current();
   const WeekNumber w = r.week;
   const QString name = SpeakerName(r);
@@ -200,7 +200,7 @@ LocalTalksLogic::Controls LocalTalksLogic::ControlsOfCurrent() const {
   return c;
 }
 
-bool LocalTalksLogic::ClickCheck(int row, int column) {
+bool CLocalTalksLogic::ClickCheck(int row, int column) {
   if (row < 0 || row >= Rows || column < Requested || column > Reminder)
     return false;
   WeekRecord r = doc.GetWeek(WeekOfRow(row) - 1);
@@ -225,7 +225,7 @@ bool LocalTalksLogic::ClickCheck(int row, int column) {
   return Store(r);
 }
 
-bool LocalTalksLogic::ToggleSwap() {
+bool CLocalTalksLogic::ToggleSwap() {
   const WeekRecord r = Current();
   if (!Filled(r) || !Editable(r.week))
     return false;
@@ -233,7 +233,7 @@ bool LocalTalksLogic::ToggleSwap() {
   return true;
 }
 
-bool LocalTalksLogic::ClearOrEndSwap() {
+bool CLocalTalksLogic::ClearOrEndSwap() {
   if (SwapMode()) {
     swapSource = 0;
     return false;
@@ -248,7 +248,7 @@ bool LocalTalksLogic::ClearOrEndSwap() {
   return Store(r);
 }
 
-QString LocalTalksLogic::ClearQuestion() const {
+QString CLocalTalksLogic::ClearQuestion() const {
   const WeekRecord r = Current();
   if (!r.talkNumber && !r.speakerKey && !r.speakerCongregationKey && !r.requestedWeek &&
       !r.confirmedWeek && !r.reminderWeek)
@@ -258,7 +258,7 @@ QString LocalTalksLogic::ClearQuestion() const {
       .arg(doc.WeekDateText(CurrentWeek(), CaptionDate));
 }
 
-QString LocalTalksLogic::CaptionWithTalk(const WeekRecord &record) const {
+QString CLocalTalksLogic::CaptionWithTalk(const WeekRecord &record) const {
   QString caption = doc.WeekDateText(record.week, CaptionDate);
   if (record.talkNumber)
     caption +=
@@ -266,7 +266,7 @@ QString LocalTalksLogic::CaptionWithTalk(const WeekRecord &record) const {
   return caption;
 }
 
-TalkPickerInput LocalTalksLogic::TalkInput() const {
+TalkPickerInput CLocalTalksLogic::TalkInput() const {
   const WeekRecord r = Current();
   TalkPickerInput input;
   input.caption = doc.WeekDateText(r.week, CaptionDate);
@@ -285,7 +285,7 @@ TalkPickerInput LocalTalksLogic::TalkInput() const {
   return input;
 }
 
-SpeakerPickerInput LocalTalksLogic::SpeakerInput() const {
+SpeakerPickerInput CLocalTalksLogic::SpeakerInput() const {
   const WeekRecord r = Current();
   SpeakerPickerInput input;
   input.caption = CaptionWithTalk(r);
@@ -297,7 +297,7 @@ SpeakerPickerInput LocalTalksLogic::SpeakerInput() const {
   return input;
 }
 
-CongregationVisitsInput LocalTalksLogic::VisitsInput() const {
+CongregationVisitsInput CLocalTalksLogic::VisitsInput() const {
   const WeekRecord r = Current();
   CongregationVisitsInput input;
   input.caption = CaptionWithTalk(r);
@@ -306,7 +306,7 @@ CongregationVisitsInput LocalTalksLogic::VisitsInput() const {
   return input;
 }
 
-bool LocalTalksLogic::ApplyTalk(int talk) {
+bool CLocalTalksLogic::ApplyTalk(int talk) {
   if (talk < 0 || (talk && doc.TalkNumberText(talk).isEmpty()))
     return false;
   WeekRecord r = Current();
@@ -314,7 +314,7 @@ bool LocalTalksLogic::ApplyTalk(int talk) {
   return Store(r);
 }
 
-bool LocalTalksLogic::ApplySpeaker(int speakerPos) {
+bool CLocalTalksLogic::ApplySpeaker(int speakerPos) {
   const auto &entries = doc.Speakers().Entries();
   if (speakerPos < 0 || speakerPos >= int(entries.size()))
     return false;
@@ -324,7 +324,7 @@ bool LocalTalksLogic::ApplySpeaker(int speakerPos) {
   return Store(r);
 }
 
-bool LocalTalksLogic::ApplyCongregation(int congregationPos) {
+bool CLocalTalksLogic::ApplyCongregation(int congregationPos) {
   const CongregationIndexEntry *entry = doc.Congregations().EntryAt(congregationPos);
   if (!entry)
     return false;
@@ -333,7 +333,7 @@ bool LocalTalksLogic::ApplyCongregation(int congregationPos) {
   return Store(r);
 }
 
-SpeakerPickerInput LocalTalksLogic::SubstituteInput() const {
+SpeakerPickerInput CLocalTalksLogic::SubstituteInput() const {
   const WeekRecord r = Current();
   SpeakerPickerInput input;
   input.caption = CaptionWithTalk(r) + QStringLiteral(" - Yerine Konuşmacı");
@@ -342,14 +342,14 @@ SpeakerPickerInput LocalTalksLogic::SubstituteInput() const {
   return input;
 }
 
-QString LocalTalksLogic::SubstituteRefusal(int speakerPos) const {
+QString CLocalTalksLogic::SubstituteRefusal(int speakerPos) const {
   return doc.SubstituteRefusal(CurrentWeek() - 1, speakerPos);
 }
 
-bool LocalTalksLogic::ApplySubstitute(int speakerPos, int talk) {
+bool CLocalTalksLogic::ApplySubstitute(int speakerPos, int talk) {
   return !SwapMode() && doc.Substitute(CurrentWeek() - 1, speakerPos, talk, std::uint16_t(start));
 }
 
-bool LocalTalksLogic::UndoSubstitute() {
+bool CLocalTalksLogic::UndoSubstitute() {
   return !SwapMode() && doc.UndoSubstitution(CurrentWeek() - 1);
 }

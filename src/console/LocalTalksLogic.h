@@ -15,7 +15,7 @@ class CQrDoc;
 // current week shows, what a click in a check column or a button does to
 // the week, and what the pickers are given and what they return. Every
 // edit changes the document's week table itself, so every page sees it.
-class LocalTalksLogic {
+class CLocalTalksLogic {
 public:
   static constexpr int Rows = 26;
   enum Column { Date, Number, Speaker, Congregation, Requested, Confirmed, Reminder, ColumnCount };
@@ -46,7 +46,7 @@ public:
     bool undoSubstituteShown = false;
   };
 
-  explicit LocalTalksLogic(CQrDoc &doc);
+  explicit CLocalTalksLogic(CQrDoc &doc);
 
   // Refills the rows from the console week; true when whether any row
   // carries a conflict changed since the previous build.

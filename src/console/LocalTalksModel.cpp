@@ -4,7 +4,7 @@
 
 #include <array>
 
-CLocalTalksModel::CLocalTalksModel(const LocalTalksLogic &logic, QObject *parent)
+CLocalTalksModel::CLocalTalksModel(const CLocalTalksLogic &logic, QObject *parent)
     : QAbstractTableModel(parent), logic(logic) {}
 
 void CLocalTalksModel::Reload() {
@@ -13,11 +13,11 @@ void CLocalTalksModel::Reload() {
 }
 
 int CLocalTalksModel::rowCount(const QModelIndex &parent) const {
-  return parent.isValid() ? 0 : LocalTalksLogic::Rows;
+  return parent.isValid() ? 0 : CLocalTalksLogic::Rows;
 }
 
 int CLocalTalksModel::columnCount(const QModelIndex &parent) const {
-  return parent.isValid() ? 0 : LocalTalksLogic::ColumnCount;
+  return parent.isValid() ? 0 : CLocalTalksLogic::ColumnCount;
 }
 
 QVariant CLocalTalksModel::data(const QModelIndex &index, int role) const {
@@ -29,20 +29,20 @@ QVariant CLocalTalksModel::data(const QModelIndex &index, int role) const {
   case Qt::AccessibleTextRole:
     return logic.RowText(index.row());
   case Qt::TextAlignmentRole:
-    return index.column() >= LocalTalksLogic::Requested ? int(Qt::AlignCenter)
-                                                        : int(Qt::AlignLeft | Qt::AlignVCenter);
+    return index.column() >= CLocalTalksLogic::Requested ? int(Qt::AlignCenter)
+                                                         : int(Qt::AlignLeft | Qt::AlignVCenter);
   default:
     return {};
   }
 }
 
 QVariant CLocalTalksModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  static const std::array<QString, LocalTalksLogic::ColumnCount> headings{
+  static const std::array<QString, CLocalTalksLogic::ColumnCount> headings{
       QStringLiteral("Hafta"),   QStringLiteral("Konuşma"), QStringLiteral("Konuşmacı"),
       QStringLiteral("Cemaat"),  QStringLiteral("İstendi"), QStringLiteral("Onaylandı"),
       QStringLiteral("Hatırlat")};
   if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
-      section < LocalTalksLogic::ColumnCount)
+      section < CLocalTalksLogic::ColumnCount)
     return headings[std::size_t(section)];
   return {};
 }

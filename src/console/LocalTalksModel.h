@@ -2,14 +2,14 @@
 
 #include <QAbstractTableModel>
 
-class LocalTalksLogic;
+class CLocalTalksLogic;
 
 // The local talks page's 26 weeks in columns; texts come from the logic
 // when a view paints them. The check columns are centred.
 class CLocalTalksModel : public QAbstractTableModel {
   Q_OBJECT
 public:
-  explicit CLocalTalksModel(const LocalTalksLogic &logic, QObject *parent = nullptr);
+  explicit CLocalTalksModel(const CLocalTalksLogic &logic, QObject *parent = nullptr);
 
   // The rows changed: every cell is asked again.
   void Reload();
@@ -20,5 +20,5 @@ public:
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-  const LocalTalksLogic &logic;
+  const CLocalTalksLogic &logic;
 };

@@ -30,23 +30,23 @@ void SwapSlots(WeekRecord &a, int sa, WeekRecord &b, int sb) {
 
 } // namespace
 
-OutgoingLogic::OutgoingLogic(CQrDoc &doc) : doc(doc) {}
+COutgoingLogic::COutgoingLogic(CQrDoc &doc) : doc(doc) {}
 
-WeekRecord OutgoingLogic::Week(WeekNumber week) const {
+WeekRecord COutgoingLogic::Week(WeekNumber week) const {
   WeekRecord record = doc.GetWeek(week - 1);
   record.week = week;
   return record;
 }
 
-WeekRecord OutgoingLogic::Current() const { return Week(CurrentWeek()); }
+WeekRecord COutgoingLogic::Current() const { return Week(CurrentWeek()); }
 
-bool OutgoingLogic::Editable(WeekNumber week) const { return doc.Weeks().InWindow(week - 1); }
+bool COutgoingLogic::Editable(WeekNumber week) const { return doc.Weeks().InWindow(week - 1); }
 
-bool OutgoingLogic::Store(const WeekRecord &record) {
+bool COutgoingLogic::Store(const WeekRecord &record) {
   return Editable(record.week) && doc.StoreWeek(record, record.week - 1);
 }
 
-int OutgoingLogic::UsedSlots(const WeekRecord &record) {
+int COutgoingLogic::UsedSlots(const WeekRecord &record) {
   int used = 0;
   for (std::uint16_t key : record.outSpeakerKeys)
     used += key != 0;
@@ -54,7 +54,7 @@ int OutgoingLogic::UsedSlots(const WeekRecord &record) {
 }
 
 // Moves the used slots to the front in their order; true when any moved.
-bool OutgoingLogic::Compact(WeekRecord &record) {
+bool COutgoingLogic::Compact(WeekRecord &record) {
   bool moved = false;
   int kept = 0;
   for (int s = 0; s < Slots; ++s) {
@@ -73,7 +73,7 @@ bool OutgoingLogic::Compact(WeekRecord &record) {
   return moved;
 }
 
-int OutgoingLogic::ConflictOf(const WeekRecord &record, int s) const {
+int COutgoingLogic::ConflictOf(const WeekRecord &record, int s) const {
   const std::uint16_t key = record.outSpeakerKeys[s];
   if (!key)
     return Duty::None;
@@ -84,7 +84,7 @@ int OutgoingLogic::ConflictOf(const WeekRecord &record, int s) const {
   return Has(record, WeekFlag::OtherEvent) ? OtherEventText : Duty::None;
 }
 
-bool OutgoingLogic::Rebuild() {
+bool COutgoingLogic::Rebuild() {
   start = std::max(doc.consoleWeek, int(doc.windowFirst) + 1);
   unavailableSeen = conflictSeen = false;
   for (int row = 0; row < Rows; ++row) {
@@ -101,7 +101,7 @@ bool OutgoingLogic::Rebuild() {
   return changed;
 }
 
-int OutgoingLogic::InitialRow() const {
+int COutgoingLogic::InitialRow() const {
   for (int row = 0; row < Rows; ++row) {
     const WeekRecord record = Week(WeekOfRow(row));
     if (!record.outSpeakerKeys[0] || !record.outTalkNumbers[0])
@@ -110,7 +110,7 @@ int OutgoingLogic::InitialRow() const {
   return 0;
 }
 
-QString OutgoingLogic::SlotCell(const WeekRecord &record, int s) const {
+QString COutgoingLogic::SlotCell(const WeekRecord &record, int s) const {
   const std::uint16_t key = record.outSpeakerKeys[s];
   const int talk = record.outTalkNumbers[s];
   QString text = (talk ? doc.TalkNumberText(talk) : QStringLiteral("   ")) + u'\t';
@@ -125,7 +125,7 @@ QString OutgoingLogic::SlotCell(const WeekRecord &record, int s) const {
          doc.Congregations().CongregationNameByKey(record.outCongregationKeys[s], false);
 }
 
-QString OutgoingLogic::RowText(int row) const {
+QString COutgoingLogic::RowText(int row) const {
   if (row < 0 || row >= Rows)
     return {};
   const WeekRecord record = Week(WeekOfRow(row));
@@ -140,13 +140,13 @@ QString OutgoingLogic::RowText(int row) const {
   return text + SlotCell(record, record.week == CurrentWeek() ? slot : 0);
 }
 
-void OutgoingLogic::CompactCurrent() {
+void COutgoingLogic::CompactCurrent() {
   WeekRecord record = Current();
   if (!SwapMode() && Compact(record))
     Store(record);
 }
 
-void OutgoingLogic::SelectRow(int row) {
+void COutgoingLogic::SelectRow(int row) {
   if (row < 0 || row >= Rows)
     return;
   selected = row;
@@ -154,12 +154,12 @@ void OutgoingLogic::SelectRow(int row) {
   slot = std::clamp(slot, 0, std::max(EntryCount() - 1, 0));
 }
 
-int OutgoingLogic::EntryCount() const {
+int COutgoingLogic::EntryCount() const {
   const int used = UsedSlots(Current());
   return SwapMode() && used < Slots ? used + 1 : used;
 }
 
-QString OutgoingLogic::EntryText(int entry) const {
+QString COutgoingLogic::EntryText(int entry) const {
   const WeekRecord record = Current();
   if (entry < 0 || entry >= EntryCount())
     return {};
@@ -173,23 +173,23 @@ QString OutgoingLogic::EntryText(int entry) const {
   return text;
 }
 
-void OutgoingLogic::SelectSlot(int entry) {
+void COutgoingLogic::SelectSlot(int entry) {
   if (entry >= 0 && entry < EntryCount())
     slot = entry;
 }
 
-std::uint16_t OutgoingLogic::SelectedBrother() const { return Current().outSpeakerKeys[slot]; }
-std::uint16_t OutgoingLogic::SelectedCongregation() const {
+std::uint16_t COutgoingLogic::SelectedBrother() const { return Current().outSpeakerKeys[slot]; }
+std::uint16_t COutgoingLogic::SelectedCongregation() const {
   return Current().outCongregationKeys[slot];
 }
-int OutgoingLogic::SelectedTalk() const { return Current().outTalkNumbers[slot]; }
+int COutgoingLogic::SelectedTalk() const { return Current().outTalkNumbers[slot]; }
 
-QString OutgoingLogic::BrotherAndDate(std::uint16_t key, WeekNumber week) const {
+QString COutgoingLogic::BrotherAndDate(std::uint16_t key, WeekNumber week) const {
   return QStringLiteral("%1 (%2)").arg(doc.Speakers().SpeakerNameByKey(key, 0),
                                        doc.WeekDateText(week, SwapDate));
 }
 
-bool OutgoingLogic::CanExchange() const {
+bool COutgoingLogic::CanExchange() const {
   if (!SwapMode() || CurrentWeek() == swapWeek || !Editable(CurrentWeek()))
     return false;
   const WeekRecord record = Current();
@@ -197,7 +197,7 @@ bool OutgoingLogic::CanExchange() const {
   return record.outSpeakerKeys[slot] || !Has(record, WeekFlag::OverseerVisit);
 }
 
-OutgoingLogic::Controls OutgoingLogic::ControlsOfCurrent() const {
+COutgoingLogic::Controls COutgoingLogic::ControlsOfCurrent() const {
   const WeekRecord r = Current();
   const WeekNumber w = r.week;
   const std::uint16_t key = r.outSpeakerKeys[slot];
@@ -245,7 +245,7 @@ OutgoingLogic::Controls OutgoingLogic::ControlsOfCurrent() const {
   return c;
 }
 
-bool OutgoingLogic::Add(int speakerPos) {
+bool COutgoingLogic::Add(int speakerPos) {
   WeekRecord r = Current();
   const std::uint16_t key = doc.Speakers().SpeakerKeyAt(speakerPos);
   if (!key || SwapMode() || !Editable(r.week) || Has(r, WeekFlag::OverseerVisit))
@@ -263,7 +263,7 @@ bool OutgoingLogic::Add(int speakerPos) {
   return Store(r);
 }
 
-bool OutgoingLogic::Replace(int speakerPos) {
+bool COutgoingLogic::Replace(int speakerPos) {
   WeekRecord r = Current();
   const std::uint16_t key = doc.Speakers().SpeakerKeyAt(speakerPos);
   if (!key || !r.outSpeakerKeys[slot] || r.outSpeakerKeys[slot] == key)
@@ -273,7 +273,7 @@ bool OutgoingLogic::Replace(int speakerPos) {
   return Store(r);
 }
 
-bool OutgoingLogic::Remove() {
+bool COutgoingLogic::Remove() {
   WeekRecord r = Current();
   if (SwapMode() || !r.outSpeakerKeys[slot])
     return false;
@@ -285,7 +285,7 @@ bool OutgoingLogic::Remove() {
   return true;
 }
 
-bool OutgoingLogic::ApplyCongregation(std::uint16_t key) {
+bool COutgoingLogic::ApplyCongregation(std::uint16_t key) {
   WeekRecord r = Current();
   if (!r.outSpeakerKeys[slot] || doc.Congregations().FindCongregationByKey(key) <= 0)
     return false;
@@ -293,7 +293,7 @@ bool OutgoingLogic::ApplyCongregation(std::uint16_t key) {
   return Store(r);
 }
 
-bool OutgoingLogic::ApplyTalk(int talk) {
+bool COutgoingLogic::ApplyTalk(int talk) {
   WeekRecord r = Current();
   if (!r.outSpeakerKeys[slot] || talk <= 0 || doc.TalkNumberText(talk).isEmpty())
     return false;
@@ -301,7 +301,7 @@ bool OutgoingLogic::ApplyTalk(int talk) {
   return Store(r);
 }
 
-bool OutgoingLogic::StoreTalkSet(std::uint16_t brother, const SpeakerRecord &edited) {
+bool COutgoingLogic::StoreTalkSet(std::uint16_t brother, const SpeakerRecord &edited) {
   CSpeakerTable &speakers = doc.Speakers();
   const int i = speakers.SpeakerIndexOfKey(brother);
   SpeakerRecord record;
@@ -313,7 +313,7 @@ bool OutgoingLogic::StoreTalkSet(std::uint16_t brother, const SpeakerRecord &edi
   return speakers.RewriteSpeaker(i, record);
 }
 
-bool OutgoingLogic::ToggleSwap() {
+bool COutgoingLogic::ToggleSwap() {
   if (SwapMode()) {
     swapWeek = 0;
     CompactCurrent();
@@ -328,7 +328,7 @@ bool OutgoingLogic::ToggleSwap() {
   return true;
 }
 
-bool OutgoingLogic::Exchange() {
+bool COutgoingLogic::Exchange() {
   if (!CanExchange() || slot < 0 || slot >= Slots || swapSlot < 0 || swapSlot >= Slots)
     return false;
   WeekRecord source = Week(swapWeek);

@@ -15,7 +15,7 @@ struct SpeakerRecord;
 // brothers a week sends (up to six, always in the front slots), and what
 // adding, replacing, removing, choosing a talk or congregation and
 // exchanging two assignments do to the document's week table.
-class OutgoingLogic {
+class COutgoingLogic {
 public:
   static constexpr int Rows = 26;
   static constexpr int Slots = 6;
@@ -43,7 +43,7 @@ public:
     bool contactsShown = false;
   };
 
-  explicit OutgoingLogic(CQrDoc &doc);
+  explicit COutgoingLogic(CQrDoc &doc);
 
   // Refills the rows from the console week; true when whether any row
   // carries a conflict changed since the previous build.

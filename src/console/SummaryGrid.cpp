@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-CSummaryGrid::CSummaryGrid(const SummaryLogic &logic, QWidget *parent)
+CSummaryGrid::CSummaryGrid(const CSummaryLogic &logic, QWidget *parent)
     : QWidget(parent), logic(logic) {
   setObjectName(QStringLiteral("grid"));
   setAccessibleName(QStringLiteral("Özet"));
@@ -20,7 +20,7 @@ CSummaryGrid::CSummaryGrid(const SummaryLogic &logic, QWidget *parent)
 
 QSize CSummaryGrid::minimumSizeHint() const {
   const int room = RowRoom(fontMetrics());
-  int height = SummaryLogic::Rows * room;
+  int height = CSummaryLogic::Rows * room;
   while (logic.Layout(QSize(1, height)).rowHeight < room)
     ++height;
   return {fontMetrics().averageCharWidth() * 90, height};
@@ -32,7 +32,7 @@ QSize CSummaryGrid::sizeHint() const {
 }
 
 void CSummaryGrid::PaintText(QPainter &painter, const QRect &band,
-                             const SummaryLogic::Text &text) const {
+                             const CSummaryLogic::Text &text) const {
   painter.setPen(SummaryPalette::Name(text.colour, palette()));
   const int margin = 2;
   if (text.alignRight) {
@@ -44,18 +44,18 @@ void CSummaryGrid::PaintText(QPainter &painter, const QRect &band,
   }
 }
 
-void CSummaryGrid::PaintHeading(QPainter &painter, const SummaryLogic::Geometry &g) const {
+void CSummaryGrid::PaintHeading(QPainter &painter, const CSummaryLogic::Geometry &g) const {
   const QRect heading(0, 0, g.size.width(), g.headingBottom);
   const std::vector<QString> years = logic.YearTexts();
   painter.setPen(palette().color(QPalette::WindowText));
   painter.drawText(heading.adjusted(4, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, years.front());
   if (years.size() > 1)
     painter.drawText(heading.adjusted(4, 1, 0, 0), Qt::AlignLeft | Qt::AlignBottom, years.back());
-  for (const SummaryLogic::Text &text : logic.Headings(g))
+  for (const CSummaryLogic::Text &text : logic.Headings(g))
     PaintText(painter, heading, text);
 }
 
-void CSummaryGrid::PaintRow(QPainter &painter, const SummaryLogic::Geometry &g, int row) const {
+void CSummaryGrid::PaintRow(QPainter &painter, const CSummaryLogic::Geometry &g, int row) const {
   const QRect band = g.Row(row);
   const int status = logic.Status(row);
   if (status != WeekStatus::None) {
@@ -67,22 +67,22 @@ void CSummaryGrid::PaintRow(QPainter &painter, const SummaryLogic::Geometry &g, 
                        colour);
   }
   PaintText(painter, band, {logic.DateText(row), 5});
-  for (const SummaryLogic::Text &text : logic.Cells(row, g))
+  for (const CSummaryLogic::Text &text : logic.Cells(row, g))
     PaintText(painter, band, text);
 }
 
 void CSummaryGrid::paintEvent(QPaintEvent *) {
   QPainter painter(this);
-  const SummaryLogic::Geometry g = Geometry();
+  const CSummaryLogic::Geometry g = Geometry();
   PaintHeading(painter, g);
-  for (int row = 0; row < SummaryLogic::Rows; ++row)
+  for (int row = 0; row < CSummaryLogic::Rows; ++row)
     PaintRow(painter, g, row);
   painter.setPen(palette().color(QPalette::Mid));
   const int bottom = g.size.height() - 1;
   painter.drawRect(0, 0, g.size.width() - 1, bottom);
   for (int x : g.columnLines)
     painter.drawLine(x, g.headingBottom, x, bottom);
-  for (int row = 0; row < SummaryLogic::Rows; ++row)
+  for (int row = 0; row < CSummaryLogic::Rows; ++row)
     painter.drawLine(0, g.Row(row).top(), g.size.width() - 1, g.Row(row).top());
   if (hasFocus()) {
     painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));

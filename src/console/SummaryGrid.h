@@ -7,14 +7,14 @@
 
 // The summary's grid: draws the 20 weeks the logic describes, reports a
 // press on a cell that leads to a page, and toggles the view with Enter.
-// A screen reader reads each row through SummaryGridAccessible.
+// A screen reader reads each row through CSummaryGridAccessible.
 class CSummaryGrid : public QWidget {
   Q_OBJECT
 public:
-  CSummaryGrid(const SummaryLogic &logic, QWidget *parent = nullptr);
+  CSummaryGrid(const CSummaryLogic &logic, QWidget *parent = nullptr);
 
-  const SummaryLogic &Logic() const { return logic; }
-  SummaryLogic::Geometry Geometry() const { return logic.Layout(size()); }
+  const CSummaryLogic &Logic() const { return logic; }
+  CSummaryLogic::Geometry Geometry() const { return logic.Layout(size()); }
   QSize sizeHint() const override;
   // Tall enough that every row holds a line of text with room above its
   // accents ("Ö"), which the row lines would otherwise cut.
@@ -31,9 +31,9 @@ protected:
   void keyPressEvent(QKeyEvent *event) override;
 
 private:
-  void PaintHeading(QPainter &painter, const SummaryLogic::Geometry &g) const;
-  void PaintRow(QPainter &painter, const SummaryLogic::Geometry &g, int row) const;
-  void PaintText(QPainter &painter, const QRect &band, const SummaryLogic::Text &text) const;
+  void PaintHeading(QPainter &painter, const CSummaryLogic::Geometry &g) const;
+  void PaintRow(QPainter &painter, const CSummaryLogic::Geometry &g, int row) const;
+  void PaintText(QPainter &painter, const QRect &band, const CSummaryLogic::Text &text) const;
 
-  const SummaryLogic &logic;
+  const CSummaryLogic &logic;
 };

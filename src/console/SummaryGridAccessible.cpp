@@ -7,7 +7,7 @@ namespace {
 // One week row of the grid.
 class RowAccessible : public QAccessibleInterface {
 public:
-  RowAccessible(const SummaryGridAccessible *grid, int row) : grid(grid), row(row) {}
+  RowAccessible(const CSummaryGridAccessible *grid, int row) : grid(grid), row(row) {}
 
   bool isValid() const override { return grid->isValid(); }
   QObject *object() const override { return nullptr; }
@@ -33,29 +33,29 @@ public:
   }
 
 private:
-  const SummaryGridAccessible *grid;
+  const CSummaryGridAccessible *grid;
   int row;
 };
 
 QAccessibleInterface *Factory(const QString &className, QObject *object) {
   if (className == QLatin1String("CSummaryGrid"))
     if (auto *grid = qobject_cast<CSummaryGrid *>(object))
-      return new SummaryGridAccessible(grid);
+      return new CSummaryGridAccessible(grid);
   return nullptr;
 }
 
 } // namespace
 
-SummaryGridAccessible::SummaryGridAccessible(CSummaryGrid *grid)
+CSummaryGridAccessible::CSummaryGridAccessible(CSummaryGrid *grid)
     : QAccessibleWidget(grid, QAccessible::Table, grid->accessibleName()) {}
 
-SummaryGridAccessible::~SummaryGridAccessible() {
+CSummaryGridAccessible::~CSummaryGridAccessible() {
   for (QAccessible::Id id : rowIds)
     if (id != 0 && QAccessible::accessibleInterface(id))
       QAccessible::deleteAccessibleInterface(id);
 }
 
-void SummaryGridAccessible::Install() {
+void CSummaryGridAccessible::Install() {
   static const bool installed = [] {
     QAccessible::installFactory(Factory);
     return true;
@@ -63,41 +63,41 @@ void SummaryGridAccessible::Install() {
   (void)installed;
 }
 
-CSummaryGrid *SummaryGridAccessible::Grid() const { return static_cast<CSummaryGrid *>(widget()); }
+CSummaryGrid *CSummaryGridAccessible::Grid() const { return static_cast<CSummaryGrid *>(widget()); }
 
-int SummaryGridAccessible::childCount() const { return SummaryLogic::Rows; }
+int CSummaryGridAccessible::childCount() const { return CSummaryLogic::Rows; }
 
-QAccessibleInterface *SummaryGridAccessible::child(int index) const {
-  if (index < 0 || index >= SummaryLogic::Rows)
+QAccessibleInterface *CSummaryGridAccessible::child(int index) const {
+  if (index < 0 || index >= CSummaryLogic::Rows)
     return nullptr;
   // Rows are cached by the accessibility layer under their id, so each row
   // object is made once.
   if (rowIds.empty())
-    rowIds.assign(std::size_t(SummaryLogic::Rows), 0);
+    rowIds.assign(std::size_t(CSummaryLogic::Rows), 0);
   QAccessible::Id &id = rowIds[std::size_t(index)];
   if (id == 0 || !QAccessible::accessibleInterface(id))
     id = QAccessible::registerAccessibleInterface(new RowAccessible(this, index));
   return QAccessible::accessibleInterface(id);
 }
 
-int SummaryGridAccessible::indexOfChild(const QAccessibleInterface *child) const {
+int CSummaryGridAccessible::indexOfChild(const QAccessibleInterface *child) const {
   const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface *>(child));
   const auto found = std::find(rowIds.begin(), rowIds.end(), id);
   return found == rowIds.end() ? -1 : int(found - rowIds.begin());
 }
 
-QAccessibleInterface *SummaryGridAccessible::childAt(int x, int y) const {
+QAccessibleInterface *CSummaryGridAccessible::childAt(int x, int y) const {
   const QPoint local = Grid()->mapFromGlobal(QPoint(x, y));
-  const SummaryLogic::Geometry g = Grid()->Geometry();
-  for (int row = 0; row < SummaryLogic::Rows; ++row)
+  const CSummaryLogic::Geometry g = Grid()->Geometry();
+  for (int row = 0; row < CSummaryLogic::Rows; ++row)
     if (g.Row(row).contains(local))
       return child(row);
   return nullptr;
 }
 
-QString SummaryGridAccessible::RowText(int row) const { return Grid()->Logic().Description(row); }
+QString CSummaryGridAccessible::RowText(int row) const { return Grid()->Logic().Description(row); }
 
-QRect SummaryGridAccessible::RowRect(int row) const {
+QRect CSummaryGridAccessible::RowRect(int row) const {
   const QRect local = Grid()->Geometry().Row(row);
   return QRect(Grid()->mapToGlobal(local.topLeft()), local.size());
 }

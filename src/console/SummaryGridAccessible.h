@@ -9,10 +9,10 @@ class CSummaryGrid;
 // What a screen reader gets from the summary grid: a table whose rows are
 // the weeks, each row's text its date, status and names, and its place the
 // rectangle the grid draws it in.
-class SummaryGridAccessible : public QAccessibleWidget {
+class CSummaryGridAccessible : public QAccessibleWidget {
 public:
-  explicit SummaryGridAccessible(CSummaryGrid *grid);
-  ~SummaryGridAccessible() override;
+  explicit CSummaryGridAccessible(CSummaryGrid *grid);
+  ~CSummaryGridAccessible() override;
 
   // Makes the grid speak through this class; safe to call more than once.
   static void Install();

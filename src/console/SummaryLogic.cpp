@@ -16,13 +16,13 @@ using WeekDuties::Has;
 
 } // namespace
 
-SummaryLogic::SummaryLogic(CQrDoc &doc) : doc(doc) {}
+CSummaryLogic::CSummaryLogic(CQrDoc &doc) : doc(doc) {}
 
-WeekNumber SummaryLogic::FirstWeek() const {
+WeekNumber CSummaryLogic::FirstWeek() const {
   return WeekNumber(std::max(doc.consoleWeek, int(doc.windowFirst) + 1));
 }
 
-bool SummaryLogic::Spin(int direction) {
+bool CSummaryLogic::Spin(int direction) {
   const int first = FirstWeek();
   const int lowest = doc.windowFirst + 1;
   const int highest = std::max(doc.todayWeek + LastStep, lowest);
@@ -37,19 +37,19 @@ bool SummaryLogic::Spin(int direction) {
   return true;
 }
 
-QString SummaryLogic::ToggleText() const { return LoadText(duties ? 1058 : 1056); }
+QString CSummaryLogic::ToggleText() const { return LoadText(duties ? 1058 : 1056); }
 
-QString SummaryLogic::StartLabel() const {
+QString CSummaryLogic::StartLabel() const {
   return LoadText(1274).arg(doc.WeekDateText(FirstWeek(), DateFormat));
 }
 
-QRect SummaryLogic::Geometry::Row(int row) const {
+QRect CSummaryLogic::Geometry::Row(int row) const {
   const int top = headingBottom + row * rowHeight;
   const int bottom = row == Rows - 1 ? size.height() : top + rowHeight;
   return QRect(0, top, size.width(), bottom - top);
 }
 
-SummaryLogic::Geometry SummaryLogic::Layout(QSize size) const {
+CSummaryLogic::Geometry CSummaryLogic::Layout(QSize size) const {
   const int w = size.width();
   Geometry g;
   g.size = size;
@@ -65,7 +65,7 @@ SummaryLogic::Geometry SummaryLogic::Layout(QSize size) const {
   return g;
 }
 
-std::vector<QString> SummaryLogic::YearTexts() const {
+std::vector<QString> CSummaryLogic::YearTexts() const {
   const int first = FirstWeek();
   std::vector<QString> texts{doc.MeetingYearText(first)};
   if (doc.MeetingYear(first + Rows) != doc.MeetingYear(first))
@@ -73,7 +73,7 @@ std::vector<QString> SummaryLogic::YearTexts() const {
   return texts;
 }
 
-std::vector<SummaryLogic::Text> SummaryLogic::Headings(const Geometry &g) const {
+std::vector<CSummaryLogic::Text> CSummaryLogic::Headings(const Geometry &g) const {
   const int w = g.size.width();
   const int mid = w / 2 + w / 20;
   if (duties)
@@ -88,19 +88,20 @@ std::vector<SummaryLogic::Text> SummaryLogic::Headings(const Geometry &g) const 
           {LoadText(1037), mid + 3 * (w / 22)}};
 }
 
-int SummaryLogic::Status(int row) const { return WeekStatus::Of(doc, WeekOfRow(row) - 1); }
+int CSummaryLogic::Status(int row) const { return WeekStatus::Of(doc, WeekOfRow(row) - 1); }
 
-QString SummaryLogic::DateText(int row) const {
+QString CSummaryLogic::DateText(int row) const {
   return doc.WeekDateText(WeekOfRow(row), DateFormat);
 }
 
-SummaryLogic::Colour SummaryLogic::DutyColour(std::uint16_t key, WeekNumber week, int role) const {
+CSummaryLogic::Colour CSummaryLogic::DutyColour(std::uint16_t key, WeekNumber week,
+                                                int role) const {
   if (!doc.IsAvailable(key, week))
     return Red;
   return doc.AssignmentOf(key, week - 1, role) ? Purple : Plain;
 }
 
-SummaryLogic::Text SummaryLogic::SpeakerCell(int row, int x) const {
+CSummaryLogic::Text CSummaryLogic::SpeakerCell(int row, int x) const {
   const WeekNumber week = WeekOfRow(row);
   const WeekRecord r = doc.GetWeek(week - 1);
   Text cell{QString(), x};
@@ -128,7 +129,7 @@ SummaryLogic::Text SummaryLogic::SpeakerCell(int row, int x) const {
   return cell;
 }
 
-SummaryLogic::Text SummaryLogic::OutgoingCell(int row, int x) const {
+CSummaryLogic::Text CSummaryLogic::OutgoingCell(int row, int x) const {
   const WeekNumber week = WeekOfRow(row);
   const WeekRecord r = doc.GetWeek(week - 1);
   Text cell{QString(), x};
@@ -146,7 +147,7 @@ SummaryLogic::Text SummaryLogic::OutgoingCell(int row, int x) const {
   return cell;
 }
 
-std::vector<SummaryLogic::Text> SummaryLogic::NormalCells(int row, const Geometry &g) const {
+std::vector<CSummaryLogic::Text> CSummaryLogic::NormalCells(int row, const Geometry &g) const {
   const int w = g.size.width();
   const int mid = w / 2 + w / 20;
   const WeekNumber week = WeekOfRow(row);
@@ -172,7 +173,7 @@ std::vector<SummaryLogic::Text> SummaryLogic::NormalCells(int row, const Geometr
   return cells;
 }
 
-std::vector<SummaryLogic::Text> SummaryLogic::DutyCells(int row, const Geometry &g) const {
+std::vector<CSummaryLogic::Text> CSummaryLogic::DutyCells(int row, const Geometry &g) const {
   const int w = g.size.width();
   const WeekNumber week = WeekOfRow(row);
   const WeekRecord r = doc.GetWeek(week - 1);
@@ -189,11 +190,11 @@ std::vector<SummaryLogic::Text> SummaryLogic::DutyCells(int row, const Geometry 
   return cells;
 }
 
-std::vector<SummaryLogic::Text> SummaryLogic::Cells(int row, const Geometry &g) const {
+std::vector<CSummaryLogic::Text> CSummaryLogic::Cells(int row, const Geometry &g) const {
   return duties ? DutyCells(row, g) : NormalCells(row, g);
 }
 
-std::optional<SummaryLogic::Target> SummaryLogic::HitTest(QPoint point, const Geometry &g) const {
+std::optional<CSummaryLogic::Target> CSummaryLogic::HitTest(QPoint point, const Geometry &g) const {
   const int w = g.size.width();
   const int x = point.x();
   if (point.y() < g.headingBottom || point.y() >= g.size.height() || x < 0 || x >= w)
@@ -214,7 +215,7 @@ std::optional<SummaryLogic::Target> SummaryLogic::HitTest(QPoint point, const Ge
   return Target{index, row};
 }
 
-QString SummaryLogic::StatusName(int status) {
+QString CSummaryLogic::StatusName(int status) {
   switch (status) {
   case WeekStatus::Complete:
     return QStringLiteral("Tamam");
@@ -232,7 +233,7 @@ QString SummaryLogic::StatusName(int status) {
   }
 }
 
-QString SummaryLogic::Description(int row) const {
+QString CSummaryLogic::Description(int row) const {
   QStringList parts{DateText(row)};
   if (const QString status = StatusName(Status(row)); !status.isEmpty())
     parts << status;
@@ -244,7 +245,7 @@ QString SummaryLogic::Description(int row) const {
   return parts.join(QStringLiteral("; "));
 }
 
-std::vector<bool> SummaryLogic::StatusesShown() const {
+std::vector<bool> CSummaryLogic::StatusesShown() const {
   std::vector<bool> shown(7, false);
   for (int row = 0; row < Rows; ++row)
     shown[std::size_t(Status(row))] = true;

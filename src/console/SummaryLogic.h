@@ -16,7 +16,7 @@ class CQrDoc;
 // with its status and the texts of its cells, in the normal view or the
 // chairman, host and reader view. One layout serves the painting, the
 // mapping of a click to a page and a row, and what a screen reader reads.
-class SummaryLogic {
+class CSummaryLogic {
 public:
   static constexpr int Rows = 20;
   static constexpr int Step = 10;
@@ -49,7 +49,7 @@ public:
     int row = 0;
   };
 
-  explicit SummaryLogic(CQrDoc &doc);
+  explicit CSummaryLogic(CQrDoc &doc);
 
   // The console week, never before the window's first week.
   WeekNumber FirstWeek() const;

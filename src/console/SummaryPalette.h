@@ -16,15 +16,15 @@ inline QColor Swatch(int status) {
   return status >= 0 && status < 7 ? colours[status] : colours[0];
 }
 
-inline QColor Name(SummaryLogic::Colour colour, const QPalette &palette) {
+inline QColor Name(CSummaryLogic::Colour colour, const QPalette &palette) {
   switch (colour) {
-  case SummaryLogic::Red:
+  case CSummaryLogic::Red:
     return {255, 0, 0};
-  case SummaryLogic::Blue:
+  case CSummaryLogic::Blue:
     return {0, 0, 255};
-  case SummaryLogic::Purple:
+  case CSummaryLogic::Purple:
     return {200, 2, 200};
-  case SummaryLogic::Plain:
+  case CSummaryLogic::Plain:
     break;
   }
   return palette.color(QPalette::WindowText);

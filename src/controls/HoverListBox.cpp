@@ -19,7 +19,7 @@ void CHoverListBox::mouseMoveEvent(QMouseEvent *event) {
     tracking = true;
     return;
   }
-  emit hoverMoved(event->position().toPoint());
+  emit HoverMoved(event->position().toPoint());
   const QModelIndex under = indexAt(event->position().toPoint());
   if (frame && under.isValid() && under != framed) {
     framed = under;
@@ -34,7 +34,7 @@ void CHoverListBox::leaveEvent(QEvent *event) {
     viewport()->update();
   }
   tracking = false;
-  emit hoverLeft();
+  emit HoverLeft();
 }
 
 void CHoverListBox::paintEvent(QPaintEvent *event) {

@@ -18,8 +18,8 @@ public:
   int FramedRow() const { return framed.isValid() ? framed.row() : -1; }
 
 signals:
-  void hoverMoved(const QPoint &position);
-  void hoverLeft();
+  void HoverMoved(const QPoint &position);
+  void HoverLeft();
 
 protected:
   void mouseMoveEvent(QMouseEvent *event) override;

@@ -29,7 +29,7 @@ void AddRow(QGridLayout *grid, int row, const QString &label, QLineEdit *edit) {
 
 } // namespace
 
-CBrotherDlg::CBrotherDlg(CQrDoc &doc, BrotherListLogic &list, bool newBrother,
+CBrotherDlg::CBrotherDlg(CQrDoc &doc, CBrotherListLogic &list, bool newBrother,
                          std::uint16_t fixedCongregation, DialogRunner runner, QWidget *parent)
     : QDialog(parent), doc(doc), runner(std::move(runner)), logic(doc, list, fixedCongregation) {
   setObjectName(QStringLiteral("brotherDlg"));
@@ -41,7 +41,7 @@ CBrotherDlg::CBrotherDlg(CQrDoc &doc, BrotherListLogic &list, bool newBrother,
 }
 
 void CBrotherDlg::Build() {
-  using W = BrotherEditLogic::Widths;
+  using W = CBrotherEditLogic::Widths;
   firstNameEdit = MakeRecordFieldEdit(this, QStringLiteral("firstNameEdit"), W::Name);
   lastNameEdit = MakeRecordFieldEdit(this, QStringLiteral("lastNameEdit"), W::Name);
   address1Edit = MakeRecordFieldEdit(this, QStringLiteral("address1Edit"), W::Address1);
@@ -141,8 +141,8 @@ void CBrotherDlg::Show() {
       {address2Edit, &f.address2},   {phone1Edit, &f.phone1},     {phone2Edit, &f.phone2},
       {phone3Edit, &f.phone3},       {emailEdit, &f.email},       {noteEdit, &f.note}};
   // A stored name longer than a typed one may be is shown whole.
-  firstNameEdit->setMaxLength(std::max(int(f.firstName.size()), BrotherEditLogic::Widths::Name));
-  lastNameEdit->setMaxLength(std::max(int(f.lastName.size()), BrotherEditLogic::Widths::Name));
+  firstNameEdit->setMaxLength(std::max(int(f.firstName.size()), CBrotherEditLogic::Widths::Name));
+  lastNameEdit->setMaxLength(std::max(int(f.lastName.size()), CBrotherEditLogic::Widths::Name));
   for (const auto &[edit, text] : texts)
     edit->setText(*text);
   elderBox->setChecked(f.elder);
@@ -180,7 +180,7 @@ BrotherFields CBrotherDlg::Fields() const {
 
 bool CBrotherDlg::Store() {
   const bool wasNew = logic.IsNew();
-  if (logic.Save(Fields()) != BrotherEditLogic::SaveResult::Stored)
+  if (logic.Save(Fields()) != CBrotherEditLogic::SaveResult::Stored)
     return false;
   saved = true;
   savedNew = savedNew || wasNew;
@@ -264,9 +264,9 @@ void CBrotherDlg::keyPressEvent(QKeyEvent *event) {
 
 void CBrotherDlg::NameEdited(QLineEdit *edit) {
   namesEdited = true;
-  if (!BrotherEditLogic::AutoCapApplies(doc.languageCode, doc.settings.autoCap))
+  if (!CBrotherEditLogic::AutoCapApplies(doc.languageCode, doc.settings.autoCap))
     return;
-  const QString text = BrotherEditLogic::Capitalised(edit->text());
+  const QString text = CBrotherEditLogic::Capitalised(edit->text());
   if (text != edit->text()) {
     const int caret = edit->cursorPosition();
     edit->setText(text);
@@ -279,7 +279,7 @@ void CBrotherDlg::ShortenLongName() {
   if (!namesEdited)
     return;
   const QString first =
-      BrotherEditLogic::ShortFirstName(firstNameEdit->text(), lastNameEdit->text());
+      CBrotherEditLogic::ShortFirstName(firstNameEdit->text(), lastNameEdit->text());
   if (first != firstNameEdit->text())
     firstNameEdit->setText(first);
 }

@@ -16,10 +16,10 @@ class QPushButton;
 class CBrotherDlg : public QDialog {
   Q_OBJECT
 public:
-  CBrotherDlg(CQrDoc &doc, BrotherListLogic &list, bool newBrother, std::uint16_t fixedCongregation,
-              DialogRunner runner, QWidget *parent = nullptr);
+  CBrotherDlg(CQrDoc &doc, CBrotherListLogic &list, bool newBrother,
+              std::uint16_t fixedCongregation, DialogRunner runner, QWidget *parent = nullptr);
 
-  const BrotherEditLogic &Logic() const { return logic; }
+  const CBrotherEditLogic &Logic() const { return logic; }
   BrotherFields Fields() const;
   // Something was stored (or deleted) while the editor was open.
   bool Saved() const { return saved; }
@@ -69,7 +69,7 @@ private:
 
   CQrDoc &doc;
   DialogRunner runner;
-  BrotherEditLogic logic;
+  CBrotherEditLogic logic;
   bool saved = false;
   bool savedNew = false;
   bool namesEdited = false;

@@ -32,11 +32,11 @@ bool HasExtraText(const BrotherFields &f) {
 
 } // namespace
 
-BrotherEditLogic::BrotherEditLogic(CQrDoc &doc, BrotherListLogic &list,
-                                   std::uint16_t fixedCongregation)
+CBrotherEditLogic::CBrotherEditLogic(CQrDoc &doc, CBrotherListLogic &list,
+                                     std::uint16_t fixedCongregation)
     : doc(doc), list(list), fixedCongregation(fixedCongregation) {}
 
-void BrotherEditLogic::Load(bool asNew) {
+void CBrotherEditLogic::Load(bool asNew) {
   record = SpeakerRecord{};
   extra = SpeakerExtraRecord{};
   const int i = list.ChosenIndex();
@@ -53,14 +53,14 @@ void BrotherEditLogic::Load(bool asNew) {
   suspended = (record.status & Status::Suspended) != 0;
 }
 
-int BrotherEditLogic::SpeakerIndex() const {
+int CBrotherEditLogic::SpeakerIndex() const {
   if (newBrother || record.key == 0)
     return -1;
   const int i = doc.Speakers().SpeakerIndexOfKey(record.key);
   return doc.Speakers().IsValidIndex(i) ? i : -1;
 }
 
-BrotherFields BrotherEditLogic::Fields() const {
+BrotherFields CBrotherEditLogic::Fields() const {
   BrotherFields f;
   f.firstName = RecordText::Read(record.firstName);
   f.lastName = RecordText::Read(record.lastName);
@@ -76,7 +76,7 @@ BrotherFields BrotherEditLogic::Fields() const {
   return f;
 }
 
-QString BrotherEditLogic::CongregationText() const {
+QString CBrotherEditLogic::CongregationText() const {
   QString text = LoadText(1057) + QStringLiteral(" - ");
   const int pos = doc.Congregations().FindCongregationByKey(congregationKey);
   if (pos > 0)
@@ -84,18 +84,18 @@ QString BrotherEditLogic::CongregationText() const {
   return text;
 }
 
-QString BrotherEditLogic::TalksText() const {
+QString CBrotherEditLogic::TalksText() const {
   return LoadText(1049) + QStringLiteral(" ( %1 )").arg(record.talks.Count());
 }
 
-QString BrotherEditLogic::AvailabilityText() const {
+QString CBrotherEditLogic::AvailabilityText() const {
   if (suspended)
     return LoadText(1300);
   const bool someWeeks = record.key != 0 && !doc.UnavailableWeeks(record.key, 0).empty();
   return LoadText(someWeeks ? 1065 : 1064);
 }
 
-bool BrotherEditLogic::Validate(const BrotherFields &f) const {
+bool CBrotherEditLogic::Validate(const BrotherFields &f) const {
   const struct {
     const QString &text;
     std::size_t width;
@@ -122,8 +122,8 @@ bool BrotherEditLogic::Validate(const BrotherFields &f) const {
                                           SpeakerIndex()) >= 0;
 }
 
-void BrotherEditLogic::Collect(const BrotherFields &f, SpeakerRecord &rec,
-                               SpeakerExtraRecord &ext) const {
+void CBrotherEditLogic::Collect(const BrotherFields &f, SpeakerRecord &rec,
+                                SpeakerExtraRecord &ext) const {
   RecordText::Write(rec.firstName, Kept(f.firstName, record.firstName, Stored::Name));
   RecordText::Write(rec.lastName, Kept(f.lastName, record.lastName, Stored::Name));
   WriteAddress1(rec, f.address1);
@@ -146,7 +146,7 @@ void BrotherEditLogic::Collect(const BrotherFields &f, SpeakerRecord &rec,
   RecordText::Write(ext.note, f.note);
 }
 
-BrotherEditLogic::SaveResult BrotherEditLogic::Save(const BrotherFields &fields) {
+CBrotherEditLogic::SaveResult CBrotherEditLogic::Save(const BrotherFields &fields) {
   if (!Validate(fields))
     return SaveResult::Refused;
   SpeakerRecord rec = record;
@@ -157,8 +157,8 @@ BrotherEditLogic::SaveResult BrotherEditLogic::Save(const BrotherFields &fields)
 
 // A duplicate the user wants replaced takes what was typed; everything the
 // dialog does not show (talks, duties, suspension) stays his.
-BrotherEditLogic::SaveResult BrotherEditLogic::SaveNew(SpeakerRecord &rec,
-                                                       const SpeakerExtraRecord &ext) {
+CBrotherEditLogic::SaveResult CBrotherEditLogic::SaveNew(SpeakerRecord &rec,
+                                                         const SpeakerExtraRecord &ext) {
   CSpeakerTable &speakers = doc.Speakers();
   const QString name = FullName(RecordText::Read(rec.firstName), RecordText::Read(rec.lastName));
   const int found = speakers.FindSpeakerByName(name, true, 0);
@@ -195,8 +195,8 @@ BrotherEditLogic::SaveResult BrotherEditLogic::SaveNew(SpeakerRecord &rec,
   return SaveResult::Stored;
 }
 
-BrotherEditLogic::SaveResult BrotherEditLogic::SaveExisting(SpeakerRecord &rec,
-                                                            const SpeakerExtraRecord &ext) {
+CBrotherEditLogic::SaveResult CBrotherEditLogic::SaveExisting(SpeakerRecord &rec,
+                                                              const SpeakerExtraRecord &ext) {
   const int i = SpeakerIndex();
   SpeakerRecord stored;
   const bool onDisk = i >= 0 && doc.Speakers().ReadSpeaker(i, stored) != 0;
@@ -224,7 +224,7 @@ BrotherEditLogic::SaveResult BrotherEditLogic::SaveExisting(SpeakerRecord &rec,
   return SaveResult::Stored;
 }
 
-void BrotherEditLogic::Settle(std::uint16_t key, bool nameChanged) {
+void CBrotherEditLogic::Settle(std::uint16_t key, bool nameChanged) {
   doc.changed = 1;
   if (nameChanged)
     doc.SortSpeakers();
@@ -242,7 +242,7 @@ void BrotherEditLogic::Settle(std::uint16_t key, bool nameChanged) {
   congregationKey = record.congregationKey;
 }
 
-void BrotherEditLogic::Step(int step) {
+void CBrotherEditLogic::Step(int step) {
   int row = record.key != 0 ? list.RowOfKey(record.key) : -1;
   if (row < 0)
     row = list.SelectedRow();
@@ -250,7 +250,7 @@ void BrotherEditLogic::Step(int step) {
   Load(false);
 }
 
-bool BrotherEditLogic::Delete() {
+bool CBrotherEditLogic::Delete() {
   const int i = SpeakerIndex();
   if (i < 0)
     return false;
@@ -262,7 +262,7 @@ bool BrotherEditLogic::Delete() {
   return deleted;
 }
 
-bool BrotherEditLogic::AutoCapApplies(const QString &languageCode, bool autoCap) {
+bool CBrotherEditLogic::AutoCapApplies(const QString &languageCode, bool autoCap) {
   if (!autoCap || languageCode.startsWith(u'G') || languageCode.startsWith(u'U') ||
       languageCode.startsWith(u'f'))
     return false;
@@ -270,13 +270,13 @@ bool BrotherEditLogic::AutoCapApplies(const QString &languageCode, bool autoCap)
          languageCode != QLatin1String("greek");
 }
 
-QString BrotherEditLogic::Capitalised(const QString &text) {
+QString CBrotherEditLogic::Capitalised(const QString &text) {
   if (text.isEmpty() || text[0] < u'a' || text[0] > u'z')
     return text;
   return text[0].toUpper() + text.mid(1);
 }
 
-QString BrotherEditLogic::ShortFirstName(const QString &first, const QString &last) {
+QString CBrotherEditLogic::ShortFirstName(const QString &first, const QString &last) {
   if (first.size() + last.size() <= LongName || first.isEmpty())
     return first;
   return first.left(1) + u'.';

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 class CQrDoc;
-class BrotherListLogic;
+class CBrotherListLogic;
 
 // What the editor's fields and check boxes hold.
 struct BrotherFields {
@@ -29,7 +29,7 @@ struct BrotherFields {
 // copies, the button texts, the checks before a save, the save with its
 // duplicate question, the step to the next or previous row of the owning
 // list and the deletion. The editor changes the document itself.
-class BrotherEditLogic {
+class CBrotherEditLogic {
 public:
   // Longest texts the fields take: what each record field holds.
   // What the fields take while typing.
@@ -55,7 +55,7 @@ public:
 
   // fixedCongregation: the congregation of a new brother; when set, the
   // congregation cannot be chosen.
-  BrotherEditLogic(CQrDoc &doc, BrotherListLogic &list, std::uint16_t fixedCongregation);
+  CBrotherEditLogic(CQrDoc &doc, CBrotherListLogic &list, std::uint16_t fixedCongregation);
 
   // The brother of the list's selected row, or a new brother.
   void Load(bool newBrother);
@@ -104,7 +104,7 @@ private:
   void Settle(std::uint16_t key, bool nameChanged);
 
   CQrDoc &doc;
-  BrotherListLogic &list;
+  CBrotherListLogic &list;
   std::uint16_t fixedCongregation = 0;
   bool newBrother = false;
   SpeakerRecord record{};

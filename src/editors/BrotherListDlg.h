@@ -21,7 +21,7 @@ public:
   CBrotherListDlg(CQrDoc &doc, const BrotherListInput &input, DialogRunner runner,
                   QWidget *parent = nullptr);
 
-  const BrotherListLogic &Logic() const { return logic; }
+  const CBrotherListLogic &Logic() const { return logic; }
   int ChosenIndex() const { return logic.ChosenIndex(); }
   bool ChoseNobody() const { return logic.ChoseNobody(); }
 
@@ -43,6 +43,6 @@ private:
 
   CQrDoc &doc;
   DialogRunner runner;
-  BrotherListLogic logic;
+  CBrotherListLogic logic;
   CRowListModel *rows = nullptr;
 };

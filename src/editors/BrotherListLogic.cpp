@@ -20,13 +20,13 @@ constexpr int LabelDate = 2;
 
 } // namespace
 
-BrotherListLogic::BrotherListLogic(const CQrDoc &doc, const BrotherListInput &input)
+CBrotherListLogic::CBrotherListLogic(const CQrDoc &doc, const BrotherListInput &input)
     : doc(doc), input(input) {
   if (this->input.role < NoRole || this->input.role > Reader)
     this->input.role = NoRole;
 }
 
-bool BrotherListLogic::Listed(int i, const SpeakerIndexEntry &entry) const {
+bool CBrotherListLogic::Listed(int i, const SpeakerIndexEntry &entry) const {
   if (input.congregationFilter != 0 && entry.congregationKey != input.congregationFilter)
     return false;
   if (input.excludedCongregation != 0 && entry.congregationKey == input.excludedCongregation)
@@ -36,7 +36,7 @@ bool BrotherListLogic::Listed(int i, const SpeakerIndexEntry &entry) const {
   return true;
 }
 
-void BrotherListLogic::Fill() {
+void CBrotherListLogic::Fill() {
   const CSpeakerTable &speakers = doc.Speakers();
   rows.clear();
   rows.reserve(std::size_t(speakers.Count()));
@@ -64,31 +64,31 @@ void BrotherListLogic::Fill() {
   selectedRow = std::clamp(selectedRow, 0, std::max(RowCount() - 1, 0));
 }
 
-int BrotherListLogic::SpeakerIndexAt(int row) const {
+int CBrotherListLogic::SpeakerIndexAt(int row) const {
   const int r = row - NoneRows();
   return r >= 0 && r < int(rows.size()) ? rows[std::size_t(r)] : -1;
 }
 
-int BrotherListLogic::RowOfSpeakerIndex(int i) const {
+int CBrotherListLogic::RowOfSpeakerIndex(int i) const {
   const auto it = std::lower_bound(rows.begin(), rows.end(), i);
   if (it == rows.end() || *it != i)
     return -1;
   return int(it - rows.begin()) + NoneRows();
 }
 
-int BrotherListLogic::RowOfKey(std::uint16_t key) const {
+int CBrotherListLogic::RowOfKey(std::uint16_t key) const {
   const int i = doc.Speakers().SpeakerIndexOfKey(key);
   return doc.Speakers().IsValidIndex(i) ? RowOfSpeakerIndex(i) : -1;
 }
 
-int BrotherListLogic::WrappedRow(int row, int step) const {
+int CBrotherListLogic::WrappedRow(int row, int step) const {
   const int count = RowCount();
   if (count == 0)
     return 0;
   return ((row + step) % count + count) % count;
 }
 
-QString BrotherListLogic::RowText(int row) const {
+QString CBrotherListLogic::RowText(int row) const {
   if (input.offerNone && row == 0)
     return QStringLiteral("(yok)");
   const int i = SpeakerIndexAt(row);
@@ -113,7 +113,7 @@ QString BrotherListLogic::RowText(int row) const {
 }
 
 // Nearest week first; of two equally near weeks the earlier one.
-QString BrotherListLogic::AssignmentMark(std::uint16_t key) const {
+QString CBrotherListLogic::AssignmentMark(std::uint16_t key) const {
   if (input.week < doc.windowFirst + 8)
     return {};
   for (int distance = 0; distance <= AssignmentReach; ++distance) {
@@ -128,7 +128,7 @@ QString BrotherListLogic::AssignmentMark(std::uint16_t key) const {
   return {};
 }
 
-QString BrotherListLogic::Caption() const {
+QString CBrotherListLogic::Caption() const {
   if (input.chooseMode)
     return LoadText(1046);
   if (input.role != NoRole)
@@ -136,33 +136,33 @@ QString BrotherListLogic::Caption() const {
   return QStringLiteral("Biraderler");
 }
 
-QString BrotherListLogic::OkText() const {
+QString CBrotherListLogic::OkText() const {
   return IsChooser() ? u'&' + LoadText(1259) : QStringLiteral("&Düzenle...");
 }
 
-QString BrotherListLogic::CancelText() const {
+QString CBrotherListLogic::CancelText() const {
   return IsChooser() ? u'&' + LoadText(1260) : QStringLiteral("&Kapat");
 }
 
-QString BrotherListLogic::AddText() const {
+QString CBrotherListLogic::AddText() const {
   return IsChooser() ? u'&' + LoadText(1047) : QStringLiteral("Birader &Ekle");
 }
 
-bool BrotherListLogic::AddVisible() const { return !input.hideAddButton && input.role == NoRole; }
+bool CBrotherListLogic::AddVisible() const { return !input.hideAddButton && input.role == NoRole; }
 
-QString BrotherListLogic::MarkLabel() const {
+QString CBrotherListLogic::MarkLabel() const {
   if (WeekGiven())
     return FormatText2(doc.FormatWeek(WeekNumber(input.week + 1), LabelDate, 0), 1097);
   return LoadText(1194) + QStringLiteral(" ( %1 )").arg(markCount);
 }
 
-QString BrotherListLogic::SuspendedLabel() const {
+QString CBrotherListLogic::SuspendedLabel() const {
   if (suspendedCount == 0)
     return {};
   return QStringLiteral("(§) ") + LoadText(1300) + QStringLiteral(" ( %1 )").arg(suspendedCount);
 }
 
-int BrotherListLogic::ScanForPrefix(const QString &folded, int from) const {
+int CBrotherListLogic::ScanForPrefix(const QString &folded, int from) const {
   for (int row = from; row < RowCount(); ++row)
     if (FoldTurkishCase(RowText(row)).startsWith(folded))
       return row;
@@ -176,7 +176,7 @@ int BrotherListLogic::ScanForPrefix(const QString &folded, int from) const {
 // the prefix followed by U+FFFF, which collates after every letter; only
 // that run is checked by the plain rule. Other lists (another name order
 // than the index's, another collation) are scanned.
-int BrotherListLogic::FindPrefix(const QString &folded) const {
+int CBrotherListLogic::FindPrefix(const QString &folded) const {
   const int style = input.congregationFilter != 0 ? 0 : 1;
   const int indexStyle = doc.sortByFirstName ? 0 : 1;
   const QCollator &collator = doc.Collator();

@@ -16,7 +16,7 @@ struct BrotherListInput {
   bool chooseMode = false;
   // Brothers of this congregation are left out (0: none).
   std::uint16_t excludedCongregation = 0;
-  // BrotherListLogic::Role; a role makes the list a chooser too.
+  // CBrotherListLogic::Role; a role makes the list a chooser too.
   int role = 0;
   // In role mode, the brother selected after filling.
   std::uint16_t preselectedKey = 0;
@@ -30,7 +30,7 @@ struct BrotherListInput {
 // The brothers list without widgets: which brothers it shows in each mode,
 // each row's text with its marks, the labels under the list, the captions
 // and what OK returns. Rows are speaker index positions, in index order.
-class BrotherListLogic {
+class CBrotherListLogic {
 public:
   enum Role {
     NoRole,
@@ -44,7 +44,7 @@ public:
   };
   static constexpr int NoneRowText = 0;
 
-  BrotherListLogic(const CQrDoc &doc, const BrotherListInput &input);
+  CBrotherListLogic(const CQrDoc &doc, const BrotherListInput &input);
 
   const BrotherListInput &Input() const { return input; }
   bool IsChooser() const { return input.chooseMode || input.role != NoRole; }

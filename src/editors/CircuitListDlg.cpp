@@ -19,7 +19,7 @@ CCircuitListDlg::CCircuitListDlg(CQrDoc &doc, const CircuitListInput &input, QWi
   nameEdit = new QLineEdit(this);
   nameEdit->setObjectName(QStringLiteral("nameEdit"));
   nameEdit->setAccessibleName(QStringLiteral("İsim"));
-  nameEdit->setMaxLength(CircuitListLogic::MaxName);
+  nameEdit->setMaxLength(CCircuitListLogic::MaxName);
   addButton = MakeButton(this, logic.AddText(), QStringLiteral("addButton"));
   okButton = MakeButton(this, QStringLiteral("Tamam"), QStringLiteral("okButton"));
   okButton->setDefault(true);
@@ -74,7 +74,7 @@ void CCircuitListDlg::ShowControls() {
 }
 
 void CCircuitListDlg::accept() {
-  if (logic.Ok(nameEdit->text()) == CircuitListLogic::OkResult::Close)
+  if (logic.Ok(nameEdit->text()) == CCircuitListLogic::OkResult::Close)
     QDialog::accept();
   else
     Refresh();

@@ -21,7 +21,7 @@ public:
   CCircuitListDlg(CQrDoc &doc, const CircuitListInput &input, QWidget *parent = nullptr);
 
   int ChosenKey() const { return logic.ChosenKey(); }
-  const CircuitListLogic &Logic() const { return logic; }
+  const CCircuitListLogic &Logic() const { return logic; }
 
   QListView *nameList = nullptr;
   QLineEdit *nameEdit = nullptr;
@@ -35,6 +35,6 @@ private:
   void Refresh();
   void ShowControls();
 
-  CircuitListLogic logic;
+  CCircuitListLogic logic;
   CRowListModel *rows = nullptr;
 };

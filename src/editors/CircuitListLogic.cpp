@@ -4,50 +4,50 @@
 #include "store/RecordText.h"
 #include "store/Trim.h"
 
-CircuitListLogic::CircuitListLogic(CQrDoc &doc, const CircuitListInput &input)
+CCircuitListLogic::CCircuitListLogic(CQrDoc &doc, const CircuitListInput &input)
     : doc(doc), in(input), selectedKey(input.choose ? input.key : 0) {}
 
-QString CircuitListLogic::Caption() const {
+QString CCircuitListLogic::Caption() const {
   return in.hosts ? QStringLiteral("Kalacak Yer") : QStringLiteral("Çevreler");
 }
 
-QString CircuitListLogic::AddText() const {
+QString CCircuitListLogic::AddText() const {
   return in.hosts ? QStringLiteral("Bir kalacak yer sağlayıcısı ekle")
                   : QStringLiteral("Bir Çevre Ekle");
 }
 
-QString CircuitListLogic::CancelText() const {
+QString CCircuitListLogic::CancelText() const {
   return in.choose ? QStringLiteral("İptal") : QStringLiteral("Kapat");
 }
 
-int CircuitListLogic::Rows() const {
+int CCircuitListLogic::Rows() const {
   return in.hosts ? doc.Hosts().Count() : doc.Circuits().Count();
 }
 
-QString CircuitListLogic::RowText(int row) const {
+QString CCircuitListLogic::RowText(int row) const {
   return in.hosts ? doc.Hosts().HostName(row, true) : doc.Circuits().CircuitName(row);
 }
 
-int CircuitListLogic::PositionOfKey(int key) const {
+int CCircuitListLogic::PositionOfKey(int key) const {
   return in.hosts ? doc.Hosts().HostPositionOfKey(key) : doc.Circuits().CircuitPositionOfKey(key);
 }
 
-int CircuitListLogic::KeyAt(int row) const {
+int CCircuitListLogic::KeyAt(int row) const {
   if (in.hosts)
     return doc.Hosts().At(row) ? doc.Hosts().At(row)->key : 0;
   return doc.Circuits().At(row) ? doc.Circuits().At(row)->key : 0;
 }
 
-int CircuitListLogic::SelectedRow() const {
+int CCircuitListLogic::SelectedRow() const {
   return in.choose ? PositionOfKey(selectedKey) - 1 : -1;
 }
 
-void CircuitListLogic::BeginAdd() {
+void CCircuitListLogic::BeginAdd() {
   adding = true;
   editing = true;
 }
 
-QString CircuitListLogic::SelectRow(int row) {
+QString CCircuitListLogic::SelectRow(int row) {
   selectedKey = KeyAt(row);
   if (in.choose || selectedKey == 0)
     return QString();
@@ -56,7 +56,7 @@ QString CircuitListLogic::SelectRow(int row) {
   return RowText(row);
 }
 
-CircuitListLogic::OkResult CircuitListLogic::Ok(const QString &typed) {
+CCircuitListLogic::OkResult CCircuitListLogic::Ok(const QString &typed) {
   if (in.choose && !adding) {
     chosenKey = PositionOfKey(selectedKey) > 0 ? selectedKey : 0;
     return OkResult::Close;
@@ -66,7 +66,7 @@ CircuitListLogic::OkResult CircuitListLogic::Ok(const QString &typed) {
   return OkResult::Stay;
 }
 
-void CircuitListLogic::Commit(const QString &typed) {
+void CCircuitListLogic::Commit(const QString &typed) {
   const QString name = TrimBoth(typed.left(MaxName));
   const int row = PositionOfKey(selectedKey) - 1;
   if (adding && !name.isEmpty())
@@ -80,12 +80,12 @@ void CircuitListLogic::Commit(const QString &typed) {
   SortAndSave();
 }
 
-bool CircuitListLogic::FindByName(const QString &name, int skip) const {
+bool CCircuitListLogic::FindByName(const QString &name, int skip) const {
   return in.hosts ? doc.Hosts().FindHostByName(name, false, skip) != 0
                   : doc.Circuits().FindCircuitByName(name, false, skip) != 0;
 }
 
-void CircuitListLogic::Add(const QString &name) {
+void CCircuitListLogic::Add(const QString &name) {
   std::uint16_t key = 0;
   bool fits = false;
   if (in.hosts) {
@@ -103,14 +103,14 @@ void CircuitListLogic::Add(const QString &name) {
     selectedKey = key;
 }
 
-void CircuitListLogic::Rename(int row, const QString &name) {
+void CCircuitListLogic::Rename(int row, const QString &name) {
   const bool fits =
       in.hosts ? doc.Hosts().RenameHost(row, name) : doc.Circuits().RenameCircuit(row, name);
   if (!fits)
     doc.Prompts().ShowMessage(name + QStringLiteral(": kaydedilemeyen karakterler var."));
 }
 
-void CircuitListLogic::Delete(int row) {
+void CCircuitListLogic::Delete(int row) {
   if (in.hosts) {
     // The deletion clears him from every week of the window, past ones too:
     // the hosting history goes with him, so he is not deleted unasked.
@@ -134,7 +134,7 @@ void CircuitListLogic::Delete(int row) {
 }
 
 // A failed write is reported by the store.
-void CircuitListLogic::SortAndSave() {
+void CCircuitListLogic::SortAndSave() {
   if (in.hosts) {
     doc.Hosts().SortHosts();
     doc.Hosts().SaveHosts();

@@ -16,11 +16,11 @@ struct CircuitListInput {
 // name (not in a chooser); "Tamam" applies an edit or an addition, sorts
 // and writes the table, and the dialog stays open. The chosen record is
 // followed by its key, so a re-sort never changes what OK returns.
-class CircuitListLogic {
+class CCircuitListLogic {
 public:
   static constexpr int MaxName = 28;
 
-  CircuitListLogic(CQrDoc &doc, const CircuitListInput &input);
+  CCircuitListLogic(CQrDoc &doc, const CircuitListInput &input);
 
   QString Caption() const;
   QString AddText() const;

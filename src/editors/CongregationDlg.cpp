@@ -1,11 +1,11 @@
 #include "editors/CongregationDlg.h"
 
-#include "console/MapDlg.h"
 #include "controls/DialogButton.h"
 #include "controls/RecordFieldEdit.h"
 #include "editors/BrotherListDlg.h"
 #include "editors/CircuitListDlg.h"
 #include "editors/CongregationListLogic.h"
+#include "editors/MapDlg.h"
 #include "store/Prompter.h"
 #include "store/QrDoc.h"
 #include "store/StringTable.h"
@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CCongregationDlg::CCongregationDlg(CQrDoc &doc, CongregationListLogic &list,
+CCongregationDlg::CCongregationDlg(CQrDoc &doc, CCongregationListLogic &list,
                                    const CongregationEditorInput &input, DialogRunner runner,
                                    QWidget *parent)
     : QDialog(parent), doc(doc), runner(std::move(runner)), input(input),
@@ -32,7 +32,7 @@ CCongregationDlg::CCongregationDlg(CQrDoc &doc, CongregationListLogic &list,
 }
 
 QWidget *CCongregationDlg::BuildFields() {
-  using W = CongregationEditLogic::Widths;
+  using W = CCongregationEditLogic::Widths;
   auto *fields = new QWidget(this);
   nameEdit = MakeRecordFieldEdit(fields, QStringLiteral("nameEdit"), W::Name);
   address1Edit = MakeRecordFieldEdit(fields, QStringLiteral("address1Edit"), W::Address);
@@ -132,7 +132,7 @@ void CCongregationDlg::Build() {
   connect(brothersButton, &QPushButton::clicked, this, &CCongregationDlg::OpenBrothers);
   connect(mapButton, &QPushButton::clicked, this, &CCongregationDlg::OpenMap);
   connect(circuitButton, &QPushButton::clicked, this, &CCongregationDlg::ChooseCircuit);
-  using L = CongregationEditLogic;
+  using L = CCongregationEditLogic;
   connect(eldersButton, &QPushButton::clicked, this, [this] { ChooseRole(L::EldersCoordinator); });
   connect(talkCoordinatorButton, &QPushButton::clicked, this,
           [this] { ChooseRole(L::TalkCoordinator); });
@@ -160,14 +160,14 @@ void CCongregationDlg::Show() {
   timeEvenEdit->setText(f.meetingTimeEven);
   dayOdd = f.dayOdd;
   dayEven = f.dayEven;
-  dayOddButton->setText(CongregationEditLogic::DayText(dayOdd));
-  dayEvenButton->setText(CongregationEditLogic::DayText(dayEven));
+  dayOddButton->setText(CCongregationEditLogic::DayText(dayOdd));
+  dayEvenButton->setText(CCongregationEditLogic::DayText(dayEven));
   nameEdit->setEnabled(!logic.IsFixed());
   UpdateButtons();
 }
 
 void CCongregationDlg::UpdateButtons() {
-  using L = CongregationEditLogic;
+  using L = CCongregationEditLogic;
   const bool details = logic.DetailsShown();
   brothersButton->setVisible(details && !input.hideBrothersButton);
   circuitButton->setVisible(details);
@@ -199,7 +199,7 @@ CongregationFields CCongregationDlg::Fields() const {
 }
 
 bool CCongregationDlg::Store() {
-  if (logic.Save(Fields()) != CongregationEditLogic::SaveResult::Stored)
+  if (logic.Save(Fields()) != CCongregationEditLogic::SaveResult::Stored)
     return false;
   saved = true;
   return true;
@@ -231,7 +231,7 @@ void CCongregationDlg::Delete() {
 }
 
 void CCongregationDlg::OpenBrothers() {
-  if (CongregationEditLogic::NameMissing(nameEdit->text())) {
+  if (CCongregationEditLogic::NameMissing(nameEdit->text())) {
     doc.Prompts().ShowMessage(LoadText(1061));
     nameEdit->setFocus();
     return;

@@ -23,10 +23,10 @@ struct CongregationEditorInput {
 class CCongregationDlg : public QDialog {
   Q_OBJECT
 public:
-  CCongregationDlg(CQrDoc &doc, CongregationListLogic &list, const CongregationEditorInput &input,
+  CCongregationDlg(CQrDoc &doc, CCongregationListLogic &list, const CongregationEditorInput &input,
                    DialogRunner runner, QWidget *parent = nullptr);
 
-  const CongregationEditLogic &Logic() const { return logic; }
+  const CCongregationEditLogic &Logic() const { return logic; }
   CongregationFields Fields() const;
   bool Saved() const { return saved; }
 
@@ -71,7 +71,7 @@ private:
   CQrDoc &doc;
   DialogRunner runner;
   CongregationEditorInput input;
-  CongregationEditLogic logic;
+  CCongregationEditLogic logic;
   int dayOdd = 6;
   int dayEven = 6;
   bool saved = false;

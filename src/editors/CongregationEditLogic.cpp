@@ -24,11 +24,11 @@ template <std::size_t N> QString Kept(const QString &text, const char (&stored)[
 
 } // namespace
 
-CongregationEditLogic::CongregationEditLogic(CQrDoc &doc, CongregationListLogic &list,
-                                             bool newCongregation, std::uint16_t fixedKey)
+CCongregationEditLogic::CCongregationEditLogic(CQrDoc &doc, CCongregationListLogic &list,
+                                               bool newCongregation, std::uint16_t fixedKey)
     : doc(doc), list(list), newCongregation(newCongregation), fixedKey(fixedKey) {}
 
-void CongregationEditLogic::Load() {
+void CCongregationEditLogic::Load() {
   position =
       fixedKey != 0 ? doc.Congregations().FindCongregationByKey(fixedKey) - 1 : list.SelectedRow();
   record = CongregationRecord{};
@@ -39,15 +39,15 @@ void CongregationEditLogic::Load() {
   RefreshBrotherCount();
 }
 
-int CongregationEditLogic::ShownDay(std::uint8_t stored) {
+int CCongregationEditLogic::ShownDay(std::uint8_t stored) {
   return CCongregationTable::DaysAfterMonday(stored);
 }
 
-QString CongregationEditLogic::DayText(int day) {
+QString CCongregationEditLogic::DayText(int day) {
   return LoadText(FirstDayText + std::clamp(day, 0, 6));
 }
 
-CongregationFields CongregationEditLogic::Fields() const {
+CongregationFields CCongregationEditLogic::Fields() const {
   CongregationFields f;
   f.name = RecordText::Read(record.name);
   f.hallAddress1 = RecordText::Read(record.hallAddress1);
@@ -65,11 +65,11 @@ CongregationFields CongregationEditLogic::Fields() const {
   return f;
 }
 
-void CongregationEditLogic::RefreshBrotherCount() {
+void CCongregationEditLogic::RefreshBrotherCount() {
   brotherCount = newCongregation ? 0 : doc.CountSpeakersOfCongregation(record.key);
 }
 
-std::array<std::uint16_t, 4> CongregationEditLogic::StoredRoleKeys() const {
+std::array<std::uint16_t, 4> CCongregationEditLogic::StoredRoleKeys() const {
   const CongregationIndexEntry *entry =
       doc.Congregations().EntryAt(doc.Congregations().FindCongregationByKey(record.key) - 1);
   if (!entry)
@@ -77,13 +77,13 @@ std::array<std::uint16_t, 4> CongregationEditLogic::StoredRoleKeys() const {
   return {0, entry->eldersCoordinatorKey, entry->talkCoordinatorKey, entry->secretaryKey};
 }
 
-void CongregationEditLogic::BrothersEditing() {
+void CCongregationEditLogic::BrothersEditing() {
   storedRoles = StoredRoleKeys();
   for (int role = EldersCoordinator; role <= Secretary; ++role)
     roleNames[std::size_t(role)] = doc.Speakers().SpeakerNameByKey(RoleKey(role), 0);
 }
 
-void CongregationEditLogic::BrothersEdited() {
+void CCongregationEditLogic::BrothersEdited() {
   const std::array<std::uint16_t, 4> now = StoredRoleKeys();
   const CSpeakerTable &speakers = doc.Speakers();
   for (int role = EldersCoordinator; role <= Secretary; ++role) {
@@ -102,7 +102,7 @@ void CongregationEditLogic::BrothersEdited() {
   RefreshBrotherCount();
 }
 
-void CongregationEditLogic::DropStaleRoles(CongregationRecord &rec) const {
+void CCongregationEditLogic::DropStaleRoles(CongregationRecord &rec) const {
   const CSpeakerTable &speakers = doc.Speakers();
   for (std::uint16_t *role :
        {&rec.eldersCoordinatorKey, &rec.talkCoordinatorKey, &rec.secretaryKey})
@@ -110,7 +110,7 @@ void CongregationEditLogic::DropStaleRoles(CongregationRecord &rec) const {
       *role = 0;
 }
 
-std::uint16_t CongregationEditLogic::RoleKey(int role) const {
+std::uint16_t CCongregationEditLogic::RoleKey(int role) const {
   switch (role) {
   case EldersCoordinator:
     return record.eldersCoordinatorKey;
@@ -123,7 +123,7 @@ std::uint16_t CongregationEditLogic::RoleKey(int role) const {
   }
 }
 
-void CongregationEditLogic::SetRoleKey(int role, std::uint16_t speakerKey) {
+void CCongregationEditLogic::SetRoleKey(int role, std::uint16_t speakerKey) {
   if (role == EldersCoordinator)
     record.eldersCoordinatorKey = speakerKey;
   else if (role == TalkCoordinator)
@@ -132,7 +132,7 @@ void CongregationEditLogic::SetRoleKey(int role, std::uint16_t speakerKey) {
     record.secretaryKey = speakerKey;
 }
 
-QString CongregationEditLogic::RoleText(int role) const {
+QString CCongregationEditLogic::RoleText(int role) const {
   if (role < EldersCoordinator || role > Secretary)
     return {};
   QString text = LoadText(RoleTexts[role]);
@@ -142,7 +142,7 @@ QString CongregationEditLogic::RoleText(int role) const {
   return text;
 }
 
-QString CongregationEditLogic::CircuitText() const {
+QString CCongregationEditLogic::CircuitText() const {
   QString text = LoadText(1025);
   const int pos = record.circuitKey ? doc.Circuits().CircuitPositionOfKey(record.circuitKey) : 0;
   if (pos > 0)
@@ -150,11 +150,11 @@ QString CongregationEditLogic::CircuitText() const {
   return text;
 }
 
-QString CongregationEditLogic::BrothersText() const {
+QString CCongregationEditLogic::BrothersText() const {
   return LoadText(1015) + QStringLiteral(" ( %1 )").arg(BrotherCount());
 }
 
-bool CongregationEditLogic::SetMapFile(const QString &fileName) {
+bool CCongregationEditLogic::SetMapFile(const QString &fileName) {
   if (RecordText::Write(record.mapFile, fileName))
     return true;
   doc.Prompts().ShowMessage(QStringLiteral("Harita dosyasının adı en çok %1 karakter olabilir: %2")
@@ -163,7 +163,7 @@ bool CongregationEditLogic::SetMapFile(const QString &fileName) {
   return false;
 }
 
-bool CongregationEditLogic::Validate(const CongregationFields &f) const {
+bool CCongregationEditLogic::Validate(const CongregationFields &f) const {
   const struct {
     const QString &text;
     std::size_t width;
@@ -185,7 +185,7 @@ bool CongregationEditLogic::Validate(const CongregationFields &f) const {
                                 Kept(f.name, record.name, Stored::Name), false, position) >= 0;
 }
 
-void CongregationEditLogic::Collect(const CongregationFields &f, CongregationRecord &rec) const {
+void CCongregationEditLogic::Collect(const CongregationFields &f, CongregationRecord &rec) const {
   RecordText::Write(rec.name, Kept(f.name, record.name, Stored::Name));
   RecordText::Write(rec.hallAddress1, f.hallAddress1);
   RecordText::Write(rec.hallAddress2, f.hallAddress2);
@@ -197,7 +197,7 @@ void CongregationEditLogic::Collect(const CongregationFields &f, CongregationRec
   rec.meetingDayEven = StoredDay(f.dayEven);
 }
 
-CongregationEditLogic::SaveResult CongregationEditLogic::Save(const CongregationFields &fields) {
+CCongregationEditLogic::SaveResult CCongregationEditLogic::Save(const CongregationFields &fields) {
   if (!Validate(fields))
     return SaveResult::Refused;
   CongregationRecord rec = record;
@@ -217,7 +217,7 @@ CongregationEditLogic::SaveResult CongregationEditLogic::Save(const Congregation
 
 // A duplicate the user wants replaced takes what was typed; its circuit,
 // coordinators and map stay.
-CongregationEditLogic::SaveResult CongregationEditLogic::SaveNew(CongregationRecord &rec) {
+CCongregationEditLogic::SaveResult CCongregationEditLogic::SaveNew(CongregationRecord &rec) {
   CCongregationTable &congregations = doc.Congregations();
   const int found = congregations.FindCongregationByName(RecordText::Read(rec.name), true, 0);
   if (found < 0)
@@ -247,7 +247,7 @@ CongregationEditLogic::SaveResult CongregationEditLogic::SaveNew(CongregationRec
   return SaveResult::Stored;
 }
 
-void CongregationEditLogic::Settle(std::uint16_t key) {
+void CCongregationEditLogic::Settle(std::uint16_t key) {
   doc.changed = 1;
   doc.Congregations().SortCongregations();
   if (key == doc.ourCongregationKey)
@@ -258,14 +258,14 @@ void CongregationEditLogic::Settle(std::uint16_t key) {
   Load();
 }
 
-void CongregationEditLogic::Step(int step) {
+void CCongregationEditLogic::Step(int step) {
   list.Fill();
   const int row = list.RowOfKey(record.key);
   list.SetSelectedRow(list.WrappedRow(row >= 0 ? row : position, step));
   Load();
 }
 
-bool CongregationEditLogic::Delete() {
+bool CCongregationEditLogic::Delete() {
   if (newCongregation || fixedKey != 0)
     return false;
   const QString name = doc.Congregations().CongregationDisplayName(position, false);

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 class CQrDoc;
-class CongregationListLogic;
+class CCongregationListLogic;
 
 // What the congregation editor's fields hold; days count from Monday (0)
 // to Sunday (6).
@@ -28,7 +28,7 @@ struct CongregationFields {
 // working copy, the button texts and which buttons show, the checks and
 // the save with its duplicate question, the step to the next or previous
 // congregation and the deletion. The editor changes the document itself.
-class CongregationEditLogic {
+class CCongregationEditLogic {
 public:
   // What the fields take while typing.
   struct Widths {
@@ -48,8 +48,8 @@ public:
   enum Role { EldersCoordinator = 1, TalkCoordinator = 2, Secretary = 3 };
 
   // fixedKey: when set, only that congregation is shown (our own).
-  CongregationEditLogic(CQrDoc &doc, CongregationListLogic &list, bool newCongregation,
-                        std::uint16_t fixedKey);
+  CCongregationEditLogic(CQrDoc &doc, CCongregationListLogic &list, bool newCongregation,
+                         std::uint16_t fixedKey);
 
   // The congregation of the list's selected row (or the fixed one).
   void Load();
@@ -110,7 +110,7 @@ private:
   void Settle(std::uint16_t key);
 
   CQrDoc &doc;
-  CongregationListLogic &list;
+  CCongregationListLogic &list;
   bool newCongregation = false;
   std::uint16_t fixedKey = 0;
   int position = -1;

@@ -83,7 +83,7 @@ void CCongregationListDlg::OpenEditor(bool asNew) {
   input.newCongregation = asNew;
   input.hideBrothersButton = logic.ChooseMode();
   // The editor moves the list's selection as it saves and steps.
-  CongregationListLogic &shared = logic;
+  CCongregationListLogic &shared = logic;
   CCongregationDlg editor(doc, shared, input, runner, this);
   runner.run(editor);
   Refill();

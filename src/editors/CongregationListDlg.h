@@ -26,7 +26,7 @@ public:
   CCongregationListDlg(CQrDoc &doc, const CongregationListInput &input, DialogRunner runner,
                        QWidget *parent = nullptr);
 
-  const CongregationListLogic &Logic() const { return logic; }
+  const CCongregationListLogic &Logic() const { return logic; }
   int ChosenPosition() const { return logic.ChosenPosition(); }
   std::uint16_t ChosenKey() const { return logic.ChosenKey(); }
 
@@ -43,6 +43,6 @@ private:
 
   CQrDoc &doc;
   DialogRunner runner;
-  CongregationListLogic logic;
+  CCongregationListLogic logic;
   CRowListModel *rows = nullptr;
 };

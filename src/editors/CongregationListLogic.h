@@ -9,10 +9,10 @@ class CQrDoc;
 // The congregation list without widgets: its rows (index positions, in
 // index order, which is name order), the selected row, the texts of its
 // buttons and what OK returns in choose mode.
-class CongregationListLogic {
+class CCongregationListLogic {
 public:
   // selectedRow: the row selected on opening.
-  CongregationListLogic(const CQrDoc &doc, bool chooseMode, int selectedRow = 0);
+  CCongregationListLogic(const CQrDoc &doc, bool chooseMode, int selectedRow = 0);
 
   bool ChooseMode() const { return chooseMode; }
   // Takes the number of rows again; a kept row past them becomes the last.

@@ -25,7 +25,7 @@ public:
   CDutyListDlg(const CQrDoc &doc, const DutyListInput &input, QWidget *parent = nullptr);
 
   int Chosen() const { return logic.Chosen(); }
-  const DutyListLogic &Logic() const { return logic; }
+  const CDutyListLogic &Logic() const { return logic; }
 
   QListView *editList = nullptr;
   QListView *roleList = nullptr;
@@ -40,7 +40,7 @@ private:
   void Refresh();
   void WriteRoles();
 
-  DutyListLogic logic;
+  CDutyListLogic logic;
   CRowListModel *editRows = nullptr;
   CRowListModel *rows = nullptr;
 };

@@ -4,7 +4,8 @@
 #include "store/QrDoc.h"
 #include "store/Trim.h"
 
-DutyListLogic::DutyListLogic(const CQrDoc &doc, const DutyListInput &input) : doc(doc), in(input) {
+CDutyListLogic::CDutyListLogic(const CQrDoc &doc, const DutyListInput &input)
+    : doc(doc), in(input) {
   const auto &entries = doc.LocalSpeakers().Entries();
   roles.reserve(entries.size());
   for (std::size_t e = 0; e < entries.size(); ++e) {
@@ -15,12 +16,12 @@ DutyListLogic::DutyListLogic(const CQrDoc &doc, const DutyListInput &input) : do
   FillRows();
 }
 
-QString DutyListLogic::NameOf(int entry) const {
+QString CDutyListLogic::NameOf(int entry) const {
   const int index = doc.LocalSpeakers().Entries()[std::size_t(entry)].speakerIndex;
   return TrimBoth(doc.Speakers().SpeakerName(index, 0));
 }
 
-QString DutyListLogic::Caption() const {
+QString CDutyListLogic::Caption() const {
   if (in.dutyReport)
     return QStringLiteral("Seç");
   switch (in.role) {
@@ -33,20 +34,20 @@ QString DutyListLogic::Caption() const {
   }
 }
 
-QString DutyListLogic::ToggleText() const {
+QString CDutyListLogic::ToggleText() const {
   return editMode ? QStringLiteral("Listeyi Görüntüle") : QStringLiteral("Listeyi Düzenle");
 }
 
-QString DutyListLogic::OkText() const {
+QString CDutyListLogic::OkText() const {
   return in.chooser ? QStringLiteral("Seç") : QStringLiteral("&Tamam");
 }
 
-void DutyListLogic::ToggleEditMode() {
+void CDutyListLogic::ToggleEditMode() {
   editMode = !editMode;
   FillRows();
 }
 
-QString DutyListLogic::EditText(int row) const {
+QString CDutyListLogic::EditText(int row) const {
   const int entry = editRows[std::size_t(row)];
   QString text = NameOf(entry);
   const int index = doc.LocalSpeakers().Entries()[std::size_t(entry)].speakerIndex;
@@ -55,11 +56,11 @@ QString DutyListLogic::EditText(int row) const {
   return text;
 }
 
-bool DutyListLogic::EditSelected(int row) const {
+bool CDutyListLogic::EditSelected(int row) const {
   return TestFlag(roles[std::size_t(editRows[std::size_t(row)])], in.role);
 }
 
-void DutyListLogic::SetEditSelection(const std::vector<int> &selectedRows) {
+void CDutyListLogic::SetEditSelection(const std::vector<int> &selectedRows) {
   std::vector<bool> on(editRows.size(), false);
   for (int row : selectedRows)
     if (row >= 0 && row < EditRows())
@@ -69,14 +70,14 @@ void DutyListLogic::SetEditSelection(const std::vector<int> &selectedRows) {
   }
 }
 
-bool DutyListLogic::Unavailable(int entry) const {
+bool CDutyListLogic::Unavailable(int entry) const {
   if (in.week == 0)
     return false;
   const std::uint16_t key = doc.LocalSpeakers().Entries()[std::size_t(entry)].speakerKey;
   return !doc.IsAvailable(key, WeekNumber(in.week + 1));
 }
 
-void DutyListLogic::FillRows() {
+void CDutyListLogic::FillRows() {
   rows.clear();
   anyUnavailable = false;
   for (int entry : editRows) {
@@ -91,25 +92,25 @@ void DutyListLogic::FillRows() {
   }
 }
 
-QString DutyListLogic::RowText(int row) const {
+QString CDutyListLogic::RowText(int row) const {
   const int entry = rows[std::size_t(row)];
   return (Unavailable(entry) ? QStringLiteral("* ") : QString()) + NameOf(entry);
 }
 
-int DutyListLogic::SelectedRow() const {
+int CDutyListLogic::SelectedRow() const {
   for (std::size_t row = 0; row < rows.size(); ++row)
     if (doc.LocalSpeakers().Entries()[std::size_t(rows[row])].speakerIndex + 1 == in.current)
       return int(row);
   return -1;
 }
 
-QString DutyListLogic::UnavailableNote() const {
+QString CDutyListLogic::UnavailableNote() const {
   if (!anyUnavailable)
     return QString();
   return QStringLiteral("* Uygun Değil - %1").arg(doc.FormatWeek(WeekNumber(in.week + 1), 2, 0));
 }
 
-bool DutyListLogic::Ok(int selectedRow) {
+bool CDutyListLogic::Ok(int selectedRow) {
   chosen = 0;
   if (!editMode && selectedRow >= 0 && selectedRow < Rows())
     chosen =
@@ -117,7 +118,7 @@ bool DutyListLogic::Ok(int selectedRow) {
   return !(in.dutyReport && chosen == 0);
 }
 
-bool DutyListLogic::ApplyTo(CQrDoc &target) const {
+bool CDutyListLogic::ApplyTo(CQrDoc &target) const {
   CLocalSpeakerList &list = target.LocalSpeakers();
   for (int e = 0; e < list.Count() && std::size_t(e) < roles.size(); ++e)
     for (int role : {LocalRole::Outgoing, LocalRole::Chairman, LocalRole::Reader})

@@ -19,9 +19,9 @@ struct DutyListInput {
 // in a copy of their roles; OK writes the copy into the list of our
 // brothers and their records, Cancel leaves both as they were. As a
 // chooser it gives the chosen brother's speaker index + 1.
-class DutyListLogic {
+class CDutyListLogic {
 public:
-  DutyListLogic(const CQrDoc &doc, const DutyListInput &input);
+  CDutyListLogic(const CQrDoc &doc, const DutyListInput &input);
 
   QString Caption() const;
   QString ToggleText() const;

@@ -157,7 +157,7 @@ void CHistoryEditDlg::Connect() {
 }
 
 void CHistoryEditDlg::ConnectChoosers() {
-  using Role = BrotherListLogic::Role;
+  using Role = CBrotherListLogic::Role;
   connect(speakerButton, &QPushButton::clicked, this, [this] {
     logic.SetSpeaker(ChooseBrother(Role::Speaker, 0, logic.Copy().speakerKey));
     Refresh();
@@ -282,7 +282,7 @@ void CHistoryEditDlg::ChooseOutCongregation() {
   CongregationListInput input;
   input.chooseMode = true;
   input.selectedRow =
-      std::max(CongregationListLogic(doc, true).RowOfKey(logic.OutCongregationKey()), 0);
+      std::max(CCongregationListLogic(doc, true).RowOfKey(logic.OutCongregationKey()), 0);
   CCongregationListDlg chooser(doc, input, runner, this);
   if (runner.run(chooser) == QDialog::Accepted)
     logic.SetOutCongregation(chooser.ChosenKey());

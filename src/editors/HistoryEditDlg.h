@@ -21,7 +21,7 @@ class CHistoryEditDlg : public QDialog {
 public:
   CHistoryEditDlg(CQrDoc &doc, DialogRunner runner, QWidget *parent = nullptr);
 
-  const HistoryEditLogic &Logic() const { return logic; }
+  const CHistoryEditLogic &Logic() const { return logic; }
 
   QComboBox *weekCombo = nullptr;
   QPushButton *speakerButton = nullptr;
@@ -66,7 +66,7 @@ private:
 
   CQrDoc &doc;
   DialogRunner runner;
-  HistoryEditLogic logic;
+  CHistoryEditLogic logic;
   CRowListModel *weeks = nullptr;
   CRowListModel *outRows = nullptr;
 };

@@ -11,7 +11,7 @@ const QString dash = QStringLiteral(" - ");
 
 } // namespace
 
-HistoryEditLogic::HistoryEditLogic(CQrDoc &doc) : doc(doc) {
+CHistoryEditLogic::CHistoryEditLogic(CQrDoc &doc) : doc(doc) {
   // Slot s holds the week numbered windowFirst + 1 + s; the list opens on
   // the week before today's and ends 30 weeks after it.
   const auto &table = doc.Weeks().Slots();
@@ -26,26 +26,26 @@ HistoryEditLogic::HistoryEditLogic(CQrDoc &doc) : doc(doc) {
   LoadWeek();
 }
 
-int HistoryEditLogic::WeekIndex(int row) const { return doc.windowFirst + row; }
+int CHistoryEditLogic::WeekIndex(int row) const { return doc.windowFirst + row; }
 
-QString HistoryEditLogic::RowText(int row) const {
+QString CHistoryEditLogic::RowText(int row) const {
   return doc.WeekDateText(doc.GetWeek(WeekIndex(row)).week, 26);
 }
 
-void HistoryEditLogic::LoadWeek() {
+void CHistoryEditLogic::LoadWeek() {
   copy = doc.GetWeek(WeekIndex(weekRow));
   dirty = false;
   outRow = 0;
   FillOutgoing();
 }
 
-void HistoryEditLogic::StoreCopy() {
+void CHistoryEditLogic::StoreCopy() {
   if (dirty)
     doc.StoreWeek(copy, WeekIndex(weekRow));
   dirty = false;
 }
 
-void HistoryEditLogic::SelectWeek(int row) {
+void CHistoryEditLogic::SelectWeek(int row) {
   if (row < 0 || row >= rows || row == weekRow)
     return;
   StoreCopy();
@@ -53,44 +53,44 @@ void HistoryEditLogic::SelectWeek(int row) {
   LoadWeek();
 }
 
-QString HistoryEditLogic::Caption() const {
+QString CHistoryEditLogic::Caption() const {
   return RowText(weekRow) + dash +
          doc.Congregations().CongregationNameByKey(doc.ourCongregationKey, false);
 }
 
-QString HistoryEditLogic::RoleText(int stringId, std::uint16_t key) const {
+QString CHistoryEditLogic::RoleText(int stringId, std::uint16_t key) const {
   QString text = LoadText(stringId);
   if (key != 0)
     text += dash + doc.Speakers().SpeakerNameByKey(key, 0);
   return text;
 }
 
-QString HistoryEditLogic::SpeakerText() const { return RoleText(1036, copy.speakerKey); }
-QString HistoryEditLogic::ChairmanText() const { return RoleText(1038, copy.chairmanKey); }
-QString HistoryEditLogic::ReaderText() const { return RoleText(1039, copy.readerKey); }
+QString CHistoryEditLogic::SpeakerText() const { return RoleText(1036, copy.speakerKey); }
+QString CHistoryEditLogic::ChairmanText() const { return RoleText(1038, copy.chairmanKey); }
+QString CHistoryEditLogic::ReaderText() const { return RoleText(1039, copy.readerKey); }
 
-QString HistoryEditLogic::HostText() const {
+QString CHistoryEditLogic::HostText() const {
   QString text = LoadText(1192);
   if (copy.hostKey != 0)
     text += dash + doc.Hosts().HostNameByKey(copy.hostKey);
   return text;
 }
 
-QString HistoryEditLogic::TalkText() const {
+QString CHistoryEditLogic::TalkText() const {
   if (copy.talkNumber == 0)
     return LoadText(1041);
   return doc.TalkDisplayName(copy.talkNumber, CTalkTable::WithNumber);
 }
 
-bool HistoryEditLogic::ReaderShown() const { return doc.settings.assignReaders; }
-bool HistoryEditLogic::HostShown() const { return doc.settings.scheduleHosts; }
+bool CHistoryEditLogic::ReaderShown() const { return doc.settings.assignReaders; }
+bool CHistoryEditLogic::HostShown() const { return doc.settings.scheduleHosts; }
 
-bool HistoryEditLogic::ClearShown() const {
+bool CHistoryEditLogic::ClearShown() const {
   return copy.speakerKey || copy.outSpeakerKeys[0] || copy.chairmanKey || copy.readerKey ||
          copy.hostKey || copy.talkNumber;
 }
 
-void HistoryEditLogic::FillOutgoing() {
+void CHistoryEditLogic::FillOutgoing() {
   // Used slots move to the front in their order, each with its
   // congregation and talk.
   int used = 0;
@@ -108,38 +108,38 @@ void HistoryEditLogic::FillOutgoing() {
   outRow = std::clamp(outRow, 0, std::max(outRows - 1, 0));
 }
 
-QString HistoryEditLogic::OutRowText(int row) const {
+QString CHistoryEditLogic::OutRowText(int row) const {
   if (row < 0 || row >= outRows)
     return QString();
   return doc.Speakers().SpeakerNameByKey(copy.outSpeakerKeys[row], 0);
 }
 
-void HistoryEditLogic::SetOutRow(int row) {
+void CHistoryEditLogic::SetOutRow(int row) {
   if (row >= 0 && row < outRows)
     outRow = row;
 }
 
-std::uint16_t HistoryEditLogic::OutSpeakerKey() const {
+std::uint16_t CHistoryEditLogic::OutSpeakerKey() const {
   return outRows ? copy.outSpeakerKeys[outRow] : 0;
 }
-std::uint16_t HistoryEditLogic::OutCongregationKey() const {
+std::uint16_t CHistoryEditLogic::OutCongregationKey() const {
   return outRows ? copy.outCongregationKeys[outRow] : 0;
 }
-std::uint16_t HistoryEditLogic::OutTalk() const {
+std::uint16_t CHistoryEditLogic::OutTalk() const {
   return outRows ? copy.outTalkNumbers[outRow] : 0;
 }
 
-QString HistoryEditLogic::OutTalkText() const {
+QString CHistoryEditLogic::OutTalkText() const {
   return doc.TalkDisplayName(OutTalk(), CTalkTable::WithNumber | CTalkTable::WithPrefix);
 }
 
 // A key that names no congregation shows as no congregation.
-QString HistoryEditLogic::OutCongregationText() const {
+QString CHistoryEditLogic::OutCongregationText() const {
   const QString name = doc.Congregations().CongregationNameByKey(OutCongregationKey(), false);
   return name.isEmpty() ? LoadText(1057) : LoadText(1057) + dash + name;
 }
 
-void HistoryEditLogic::SetSpeaker(int speakerIndex) {
+void CHistoryEditLogic::SetSpeaker(int speakerIndex) {
   dirty = true;
   if (!doc.Speakers().IsValidIndex(speakerIndex))
     return;
@@ -148,43 +148,43 @@ void HistoryEditLogic::SetSpeaker(int speakerIndex) {
   copy.speakerCongregationKey = entry.congregationKey;
 }
 
-void HistoryEditLogic::SetChairman(int speakerIndex) {
+void CHistoryEditLogic::SetChairman(int speakerIndex) {
   dirty = true;
   if (doc.Speakers().IsValidIndex(speakerIndex))
     copy.chairmanKey = doc.Speakers().SpeakerKeyAt(speakerIndex);
 }
 
-void HistoryEditLogic::SetReader(int speakerIndex) {
+void CHistoryEditLogic::SetReader(int speakerIndex) {
   dirty = true;
   if (doc.Speakers().IsValidIndex(speakerIndex))
     copy.readerKey = doc.Speakers().SpeakerKeyAt(speakerIndex);
 }
 
-int HistoryEditLogic::TalkNumberOfSlot(int slot) const {
+int CHistoryEditLogic::TalkNumberOfSlot(int slot) const {
   const TalkRecord *talk = doc.Talks().TalkAt(slot);
   return talk ? talk->number : -1;
 }
 
-void HistoryEditLogic::SetTalkFromSlot(int slot) {
+void CHistoryEditLogic::SetTalkFromSlot(int slot) {
   dirty = true;
   const int number = TalkNumberOfSlot(slot);
   if (number >= 0)
     copy.talkNumber = std::uint16_t(number);
 }
 
-void HistoryEditLogic::SetHost(int hostKey) {
+void CHistoryEditLogic::SetHost(int hostKey) {
   dirty = true;
   copy.hostKey = std::uint16_t(hostKey);
 }
 
-bool HistoryEditLogic::HoldsOutSlot(std::uint16_t key, int skipSlot) const {
+bool CHistoryEditLogic::HoldsOutSlot(std::uint16_t key, int skipSlot) const {
   for (int s = 0; s < OutSlots; ++s)
     if (s != skipSlot && copy.outSpeakerKeys[s] == key)
       return true;
   return false;
 }
 
-bool HistoryEditLogic::AddOutgoing(int speakerIndex) {
+bool CHistoryEditLogic::AddOutgoing(int speakerIndex) {
   dirty = true;
   const std::uint16_t key = doc.Speakers().SpeakerKeyAt(speakerIndex);
   if (key == 0 || outRows >= OutSlots || HoldsOutSlot(key, -1))
@@ -196,7 +196,7 @@ bool HistoryEditLogic::AddOutgoing(int speakerIndex) {
   return true;
 }
 
-bool HistoryEditLogic::ChangeOutgoing(int speakerIndex) {
+bool CHistoryEditLogic::ChangeOutgoing(int speakerIndex) {
   dirty = true;
   const std::uint16_t key = doc.Speakers().SpeakerKeyAt(speakerIndex);
   if (key == 0 || outRows == 0 || key == copy.outSpeakerKeys[outRow] || HoldsOutSlot(key, outRow))
@@ -207,7 +207,7 @@ bool HistoryEditLogic::ChangeOutgoing(int speakerIndex) {
   return true;
 }
 
-void HistoryEditLogic::DeleteOutgoing() {
+void CHistoryEditLogic::DeleteOutgoing() {
   if (outRows == 0)
     return;
   dirty = true;
@@ -215,24 +215,24 @@ void HistoryEditLogic::DeleteOutgoing() {
   FillOutgoing();
 }
 
-void HistoryEditLogic::SetOutTalkFromSlot(int slot) {
+void CHistoryEditLogic::SetOutTalkFromSlot(int slot) {
   dirty = true;
   const int number = TalkNumberOfSlot(slot);
   if (outRows && number >= 0)
     copy.outTalkNumbers[outRow] = std::uint16_t(number);
 }
 
-void HistoryEditLogic::SetOutCongregation(std::uint16_t key) {
+void CHistoryEditLogic::SetOutCongregation(std::uint16_t key) {
   dirty = true;
   if (outRows && doc.Congregations().FindCongregationByKey(key) > 0)
     copy.outCongregationKeys[outRow] = key;
 }
 
-std::uint16_t HistoryEditLogic::ReadOutBrother(SpeakerRecord &rec) const {
+std::uint16_t CHistoryEditLogic::ReadOutBrother(SpeakerRecord &rec) const {
   return doc.Speakers().ReadSpeaker(doc.Speakers().SpeakerIndexOfKey(OutSpeakerKey()), rec);
 }
 
-bool HistoryEditLogic::WriteOutBrother(std::uint16_t recordNumber, const SpeakerRecord &rec) {
+bool CHistoryEditLogic::WriteOutBrother(std::uint16_t recordNumber, const SpeakerRecord &rec) {
   CSpeakerTable &speakers = doc.Speakers();
   const int i = speakers.SpeakerIndexOfKey(OutSpeakerKey());
   // Record 0 stands for a record that could not be read: the table refuses
@@ -243,7 +243,7 @@ bool HistoryEditLogic::WriteOutBrother(std::uint16_t recordNumber, const Speaker
   return speakers.RewriteSpeaker(i, rec);
 }
 
-void HistoryEditLogic::Clear() {
+void CHistoryEditLogic::Clear() {
   const std::uint16_t week = copy.week;
   copy = WeekRecord{};
   copy.week = week;
@@ -253,7 +253,7 @@ void HistoryEditLogic::Clear() {
   FillOutgoing();
 }
 
-bool HistoryEditLogic::Ok() {
+bool CHistoryEditLogic::Ok() {
   StoreCopy();
   saved = doc.SaveWeeks();
   return saved;

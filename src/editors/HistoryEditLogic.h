@@ -13,14 +13,14 @@ class CQrDoc;
 // a copy of its record: the copy is stored before another week is loaded
 // and on OK, so "İptal" drops only the changes of the week on screen. Rows
 // of the week list are the slots of the week table from its first week.
-class HistoryEditLogic {
+class CHistoryEditLogic {
 public:
   static constexpr int MaxRows = 590;
   // Rows after the preselected one (the week before today's week).
   static constexpr int RowsAfterPreselected = 31;
   static constexpr int OutSlots = 6;
 
-  explicit HistoryEditLogic(CQrDoc &doc);
+  explicit CHistoryEditLogic(CQrDoc &doc);
 
   // -- the week list
   int Rows() const { return rows; }

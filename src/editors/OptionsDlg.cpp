@@ -84,9 +84,9 @@ QWidget *COptionsDlg::BuildProgramme() {
   titleEdit->setObjectName(QStringLiteral("titleEdit"));
   bandButton = Make<QPushButton>(group, QStringLiteral("bandButton"), QString());
   colourButton = Make<QPushButton>(group, QStringLiteral("colourButton"), QStringLiteral("&Renk"));
-  topMarginBox = new CNumberListBox(OptionsLogic::MaxMargin, group);
+  topMarginBox = new CNumberListBox(COptionsLogic::MaxMargin, group);
   topMarginBox->setObjectName(QStringLiteral("topMarginBox"));
-  leftMarginBox = new CNumberListBox(OptionsLogic::MaxMargin, group);
+  leftMarginBox = new CNumberListBox(COptionsLogic::MaxMargin, group);
   leftMarginBox->setObjectName(QStringLiteral("leftMarginBox"));
   printDateCheck = Make<QCheckBox>(group, QStringLiteral("printDateCheck"),
                                    QStringLiteral("Tarih &Bilgisini Yazdır"));

@@ -23,7 +23,7 @@ class COptionsDlg : public QDialog {
 public:
   COptionsDlg(const CQrDoc &doc, DialogRunner runner, QWidget *parent = nullptr);
 
-  const OptionsLogic &Logic() const { return logic; }
+  const COptionsLogic &Logic() const { return logic; }
 
   QCheckBox *altDateCheck = nullptr;
   QCheckBox *hostsCheck = nullptr;
@@ -53,5 +53,5 @@ private:
   void ChooseColour();
 
   DialogRunner runner;
-  OptionsLogic logic;
+  COptionsLogic logic;
 };

@@ -5,33 +5,33 @@
 
 #include <algorithm>
 
-OptionsLogic::OptionsLogic(const CQrDoc &doc) : entry(doc.settings), values(doc.settings) {
+COptionsLogic::COptionsLogic(const CQrDoc &doc) : entry(doc.settings), values(doc.settings) {
   values.topMargin = std::min<std::uint8_t>(values.topMargin, MaxMargin);
   values.leftMargin = std::min<std::uint8_t>(values.leftMargin, MaxMargin);
   values.titleBandStyle = std::min<std::uint8_t>(values.titleBandStyle, ColouredBand);
   autoCapOffered = doc.languageCode == u"eng" || doc.languageCode == u"polish";
 }
 
-QString OptionsLogic::BandText() const {
+QString COptionsLogic::BandText() const {
   return LoadText(1125).arg(LoadText(1126 + values.titleBandStyle));
 }
 
-void OptionsLogic::NextBandStyle() {
+void COptionsLogic::NextBandStyle() {
   values.titleBandStyle = std::uint8_t((values.titleBandStyle + 1) % BandStyles);
 }
 
-QColor OptionsLogic::ColourOf(std::int32_t stored) {
+QColor COptionsLogic::ColourOf(std::int32_t stored) {
   const auto bits = std::uint32_t(stored);
   return QColor(int(bits & 0xFF), int((bits >> 8) & 0xFF), int((bits >> 16) & 0xFF));
 }
 
-std::int32_t OptionsLogic::StoredColour(const QColor &colour) {
+std::int32_t COptionsLogic::StoredColour(const QColor &colour) {
   const QColor rgb = colour.toRgb();
   return std::int32_t(std::uint32_t(rgb.red()) | std::uint32_t(rgb.green()) << 8 |
                       std::uint32_t(rgb.blue()) << 16);
 }
 
-bool OptionsLogic::ApplyTo(CQrDoc &doc, bool accepted) const {
+bool COptionsLogic::ApplyTo(CQrDoc &doc, bool accepted) const {
   if (accepted)
     doc.settings = values;
   if (!(doc.settings == entry))

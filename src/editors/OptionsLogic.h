@@ -14,13 +14,13 @@ class CQrDoc;
 // the document when the dialog closes. Values the dialog cannot show (a
 // margin above 99, a band style above 4) are brought into range here, so
 // the document keeps what it read until the user confirms.
-class OptionsLogic {
+class COptionsLogic {
 public:
   static constexpr int MaxMargin = 99;
   static constexpr int BandStyles = 5; // "yok" .. "Renkli"
   static constexpr int ColouredBand = 4;
 
-  explicit OptionsLogic(const CQrDoc &doc);
+  explicit COptionsLogic(const CQrDoc &doc);
 
   Settings &Values() { return values; }
   const Settings &Values() const { return values; }

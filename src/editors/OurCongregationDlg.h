@@ -46,5 +46,5 @@ private:
   CQrDoc &doc;
   DialogRunner runner;
   OurCongregationHooks hooks;
-  OurCongregationLogic logic;
+  COurCongregationLogic logic;
 };

@@ -23,7 +23,7 @@ bool ChooseCongregation(CQrDoc &doc, const DialogRunner &runner, QWidget *parent
 
 // True when the editor stored something.
 bool EditCongregation(CQrDoc &doc, const DialogRunner &runner, QWidget *parent, int key) {
-  CongregationListLogic list(doc, false);
+  CCongregationListLogic list(doc, false);
   CongregationEditorInput input;
   input.fixedKey = std::uint16_t(key);
   CCongregationDlg editor(doc, list, input, runner, parent);

@@ -7,9 +7,9 @@ class CQrDoc;
 // The our-congregation dialog without widgets: its caption and the texts
 // and states of its buttons, from our congregation's key, the role counts
 // and the number of hosts.
-class OurCongregationLogic {
+class COurCongregationLogic {
 public:
-  explicit OurCongregationLogic(const CQrDoc &doc) : doc(doc) {}
+  explicit COurCongregationLogic(const CQrDoc &doc) : doc(doc) {}
 
   bool Chosen() const;
   QString Caption() const;

@@ -28,10 +28,10 @@ QWidget *CTalkDlg::BuildTexts() {
   form->setContentsMargins(0, 0, 0, 0);
   numberEdit = new QLineEdit(box);
   numberEdit->setObjectName(QStringLiteral("numberEdit"));
-  numberEdit->setMaxLength(TalkEditLogic::MaxNumberText);
+  numberEdit->setMaxLength(CTalkEditLogic::MaxNumberText);
   titleEdit = new QLineEdit(box);
   titleEdit->setObjectName(QStringLiteral("titleEdit"));
-  titleEdit->setMaxLength(TalkEditLogic::MaxTitle);
+  titleEdit->setMaxLength(CTalkEditLogic::MaxTitle);
   titleEdit->setMinimumWidth(fontMetrics().averageCharWidth() * 60);
   form->addRow(QStringLiteral("&Numara"), numberEdit);
   form->addRow(QStringLiteral("&Başlık"), titleEdit);

@@ -21,7 +21,7 @@ public:
 
   // The row shown last, for the talks list to select.
   int Row() const { return logic.Row(); }
-  const TalkEditLogic &Logic() const { return logic; }
+  const CTalkEditLogic &Logic() const { return logic; }
 
   QLineEdit *numberEdit = nullptr;
   QLineEdit *titleEdit = nullptr;
@@ -51,7 +51,7 @@ private:
 
   CQrDoc &doc;
   DialogRunner runner;
-  TalkEditLogic logic;
+  CTalkEditLogic logic;
   CRowListModel *topics = nullptr;
   CRowListModel *talkTopics = nullptr;
   CRowListModel *weeks = nullptr;

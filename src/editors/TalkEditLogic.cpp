@@ -3,7 +3,7 @@
 #include "store/RecordText.h"
 #include "store/Trim.h"
 
-TalkEditLogic::TalkEditLogic(CQrDoc &doc, std::vector<int> rowSlots, int row)
+CTalkEditLogic::CTalkEditLogic(CQrDoc &doc, std::vector<int> rowSlots, int row)
     : doc(doc), rowSlots(std::move(rowSlots)), row(row) {
   if (this->rowSlots.empty())
     this->rowSlots.push_back(0);
@@ -12,36 +12,36 @@ TalkEditLogic::TalkEditLogic(CQrDoc &doc, std::vector<int> rowSlots, int row)
   Load();
 }
 
-void TalkEditLogic::Load() {
+void CTalkEditLogic::Load() {
   copy = *doc.Talks().TalkAt(Slot());
   weeks = doc.ListWeeksOfTalk(copy.number);
 }
 
-QString TalkEditLogic::NumberText() const { return RecordText::Read(copy.numberText); }
-QString TalkEditLogic::Title() const { return RecordText::Read(copy.title); }
+QString CTalkEditLogic::NumberText() const { return RecordText::Read(copy.numberText); }
+QString CTalkEditLogic::Title() const { return RecordText::Read(copy.title); }
 
-QString TalkEditLogic::Caption() const {
+QString CTalkEditLogic::Caption() const {
   return doc.TalkDisplayName(copy.number, CTalkTable::WithNumber);
 }
 
-void TalkEditLogic::ReloadTopics() {
+void CTalkEditLogic::ReloadTopics() {
   topicRows.clear();
   for (int pos = 0; pos < doc.Topics().Count(); ++pos)
     if (!TrimBoth(doc.Topics().TopicName(pos)).isEmpty())
       topicRows.push_back(pos);
 }
 
-QString TalkEditLogic::TopicText(int row) const {
+QString CTalkEditLogic::TopicText(int row) const {
   return doc.Topics().TopicName(topicRows[std::size_t(row)]);
 }
 
-bool TalkEditLogic::TopicChosen(int row) const {
+bool CTalkEditLogic::TopicChosen(int row) const {
   const std::uint16_t key = doc.Topics().At(topicRows[std::size_t(row)])->key;
   return std::find(std::begin(copy.topicKeys), std::end(copy.topicKeys), key) !=
          std::end(copy.topicKeys);
 }
 
-QStringList TalkEditLogic::ChosenTopicNames() const {
+QStringList CTalkEditLogic::ChosenTopicNames() const {
   QStringList names;
   for (int r = 0; r < TopicRows(); ++r)
     if (TopicChosen(r))
@@ -49,12 +49,12 @@ QStringList TalkEditLogic::ChosenTopicNames() const {
   return names;
 }
 
-QString TalkEditLogic::TopicButtonText() const {
+QString CTalkEditLogic::TopicButtonText() const {
   return (topicSelectMode ? QStringLiteral("Listeyi Görüntüle") : QStringLiteral("Konu Seç >")) +
          QStringLiteral(" Konuşma no: ") + NumberText();
 }
 
-void TalkEditLogic::ChooseTopics(const std::vector<int> &rows) {
+void CTalkEditLogic::ChooseTopics(const std::vector<int> &rows) {
   std::fill(std::begin(copy.topicKeys), std::end(copy.topicKeys), 0);
   int n = 0;
   for (int r : rows)
@@ -62,7 +62,7 @@ void TalkEditLogic::ChooseTopics(const std::vector<int> &rows) {
       copy.topicKeys[n++] = doc.Topics().At(topicRows[std::size_t(r)])->key;
 }
 
-QString TalkEditLogic::WeekText(int r) const {
+QString CTalkEditLogic::WeekText(int r) const {
   const WeekListItem &item = weeks[std::size_t(r)];
   const WeekRecord week = doc.GetWeek(item.weekIndex);
   QString text = doc.FormatWeek(week.week, 26, 0);
@@ -78,7 +78,7 @@ QString TalkEditLogic::WeekText(int r) const {
   return text;
 }
 
-bool TalkEditLogic::Save(const QString &numberText, const QString &title) {
+bool CTalkEditLogic::Save(const QString &numberText, const QString &title) {
   TalkRecord rec = copy;
   if (!RecordText::Write(rec.numberText, numberText.left(MaxNumberText)) ||
       !RecordText::Write(rec.title, title.left(MaxTitle)))
@@ -87,7 +87,7 @@ bool TalkEditLogic::Save(const QString &numberText, const QString &title) {
   return doc.Talks().StoreTalk(Slot(), copy);
 }
 
-void TalkEditLogic::Step(int direction) {
+void CTalkEditLogic::Step(int direction) {
   const int count = int(rowSlots.size());
   row = (row + direction + count) % count;
   Load();

@@ -12,14 +12,14 @@
 // topics, the weeks it was given, and stepping through the rows of the
 // talks list. Saving writes the slot into the talk table in memory; the
 // talks list writes talk.dat when it closes.
-class TalkEditLogic {
+class CTalkEditLogic {
 public:
   static constexpr int MaxNumberText = 5;
   static constexpr int MaxTitle = 91;
   static constexpr int MaxTopics = 26;
 
   // rowSlots: the talks list's rows; row: the one to open.
-  TalkEditLogic(CQrDoc &doc, std::vector<int> rowSlots, int row);
+  CTalkEditLogic(CQrDoc &doc, std::vector<int> rowSlots, int row);
 
   int Row() const { return row; }
   int Slot() const { return rowSlots[std::size_t(row)]; }

@@ -107,10 +107,10 @@ void CTalkListDlg::Connect() {
     WriteGrid();
     ShowCounts();
   });
-  connect(talkGrid, &CHoverListBox::hoverMoved, this, [this](const QPoint &position) {
+  connect(talkGrid, &CHoverListBox::HoverMoved, this, [this](const QPoint &position) {
     hoverLabel->setText(logic.HoverText(talkGrid->indexAt(position).row()));
   });
-  connect(talkGrid, &CHoverListBox::hoverLeft, hoverLabel, &QLabel::clear);
+  connect(talkGrid, &CHoverListBox::HoverLeft, hoverLabel, &QLabel::clear);
   connect(toggleButton, &QPushButton::clicked, this, &CTalkListDlg::Toggle);
   connect(importButton, &QPushButton::clicked, this, &CTalkListDlg::ImportTitles);
   connect(okButton, &QPushButton::clicked, this, &CTalkListDlg::accept);
@@ -174,16 +174,16 @@ void CTalkListDlg::accept() {
   if (logic.GridShown())
     WriteGrid();
   switch (logic.Ok(SelectedListRow())) {
-  case TalkListLogic::OkResult::Close:
+  case CTalkListLogic::OkResult::Close:
     QDialog::accept();
     return;
-  case TalkListLogic::OkResult::Cancel:
+  case CTalkListLogic::OkResult::Cancel:
     QDialog::reject();
     return;
-  case TalkListLogic::OkResult::Edit:
+  case CTalkListLogic::OkResult::Edit:
     Edit();
     return;
-  case TalkListLogic::OkResult::Stay:
+  case CTalkListLogic::OkResult::Stay:
     Refresh();
     return;
   }

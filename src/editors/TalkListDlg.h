@@ -29,7 +29,7 @@ public:
   int ChosenTalk() const { return logic.ChosenSlot() + 1; }
   // After OK in a brother use: his record with the talk set as edited.
   const SpeakerRecord &BrotherRecord() const { return logic.BrotherRecord(); }
-  const TalkListLogic &Logic() const { return logic; }
+  const CTalkListLogic &Logic() const { return logic; }
 
   QListView *talkList = nullptr;
   CHoverListBox *talkGrid = nullptr;
@@ -58,7 +58,7 @@ private:
 
   CQrDoc &doc;
   DialogRunner runner;
-  TalkListLogic logic;
+  CTalkListLogic logic;
   CRowListModel *rows = nullptr;
   CRowListModel *gridRows = nullptr;
   bool talksChanged = false;

@@ -14,7 +14,7 @@ QString BrotherName(const SpeakerRecord &rec) {
 
 } // namespace
 
-TalkListLogic::TalkListLogic(const CQrDoc &doc, const TalkListInput &input)
+CTalkListLogic::CTalkListLogic(const CQrDoc &doc, const TalkListInput &input)
     : doc(doc), in(input), entryTalks(input.brother.talks),
       gridShown(input.use == TalkListUse::BrotherTalks),
       chosenSlot(input.talk >= 1 && input.talk <= CTalkTable::SavedSlots ? input.talk - 1 : -1) {
@@ -23,18 +23,18 @@ TalkListLogic::TalkListLogic(const CQrDoc &doc, const TalkListInput &input)
     SelectRow(0);
 }
 
-QString TalkListLogic::SlotTitle(int slot) const {
+QString CTalkListLogic::SlotTitle(int slot) const {
   return RecordText::Read(doc.Talks().TalkAt(slot)->title);
 }
 
-bool TalkListLogic::ListedSlot(int slot) const { return !TrimBoth(SlotTitle(slot)).isEmpty(); }
+bool CTalkListLogic::ListedSlot(int slot) const { return !TrimBoth(SlotTitle(slot)).isEmpty(); }
 
-void TalkListLogic::Fill() {
+void CTalkListLogic::Fill() {
   FillList();
   FillGrid();
 }
 
-void TalkListLogic::FillList() {
+void CTalkListLogic::FillList() {
   rows.clear();
   freeRows.clear();
   int freeSlot = -1;
@@ -64,7 +64,7 @@ void TalkListLogic::FillList() {
   }
 }
 
-void TalkListLogic::FillGrid() {
+void CTalkListLogic::FillGrid() {
   grid.clear();
   if (!Brother())
     return;
@@ -73,32 +73,32 @@ void TalkListLogic::FillGrid() {
       grid.push_back(slot);
 }
 
-int TalkListLogic::RowOfSlot(int slot) const {
+int CTalkListLogic::RowOfSlot(int slot) const {
   if (slot < 0)
     return -1;
   const auto it = std::lower_bound(rows.begin(), rows.end(), slot);
   return it != rows.end() && *it == slot ? int(it - rows.begin()) : -1;
 }
 
-QString TalkListLogic::RowText(int row) const {
+QString CTalkListLogic::RowText(int row) const {
   const int slot = RowSlot(row);
   const QString title = freeRows[std::size_t(row)] ? FreeSlotText : SlotTitle(slot);
   return RecordText::Read(doc.Talks().TalkAt(slot)->numberText) + u'\t' + title;
 }
 
-QString TalkListLogic::GridText(int row) const {
+QString CTalkListLogic::GridText(int row) const {
   return QStringLiteral("  ") + RecordText::Read(doc.Talks().TalkAt(GridSlot(row))->numberText);
 }
 
-bool TalkListLogic::GridSelected(int row) const { return in.brother.talks.Has(GridSlot(row) + 1); }
+bool CTalkListLogic::GridSelected(int row) const { return in.brother.talks.Has(GridSlot(row) + 1); }
 
-QString TalkListLogic::HoverText(int row) const {
+QString CTalkListLogic::HoverText(int row) const {
   if (row < 0 || row >= GridRows())
     return QString();
   return doc.TalkDisplayName(GridSlot(row) + 1, CTalkTable::WithNumber);
 }
 
-QString TalkListLogic::Caption() const {
+QString CTalkListLogic::Caption() const {
   switch (in.use) {
   case TalkListUse::Editing:
     return QStringLiteral("Düzenlemek için Konuşma seç");
@@ -118,7 +118,7 @@ QString TalkListLogic::Caption() const {
   return QStringLiteral("%1 - %2 konuşmalar").arg(name).arg(in.brother.talks.Count());
 }
 
-QString TalkListLogic::ToggleText() const {
+QString CTalkListLogic::ToggleText() const {
   if (!Brother())
     return QStringLiteral("Yeni bir Konuşma Ekle");
   if (gridShown)
@@ -127,38 +127,38 @@ QString TalkListLogic::ToggleText() const {
                                                : QStringLiteral("Konuşma Seç");
 }
 
-bool TalkListLogic::ToggleVisible() const { return !toggleHidden; }
+bool CTalkListLogic::ToggleVisible() const { return !toggleHidden; }
 
-QString TalkListLogic::OkText() const {
+QString CTalkListLogic::OkText() const {
   return in.use == TalkListUse::Editing ? QStringLiteral("Düzenle") : QStringLiteral("Tamam");
 }
 
-QString TalkListLogic::CancelText() const {
+QString CTalkListLogic::CancelText() const {
   return in.use == TalkListUse::Editing ? QStringLiteral("Kapat") : QStringLiteral("İptal");
 }
 
-QString TalkListLogic::AddedText() const {
+QString CTalkListLogic::AddedText() const {
   int added = 0;
   for (int talk = 1; talk <= CTalkTable::SavedSlots; ++talk)
     added += in.brother.talks.Has(talk) && !entryTalks.Has(talk);
   return added ? QStringLiteral("Eklendi %1").arg(added) : QString();
 }
 
-QString TalkListLogic::RemovedText() const {
+QString CTalkListLogic::RemovedText() const {
   int removed = 0;
   for (int talk = 1; talk <= CTalkTable::SavedSlots; ++talk)
     removed += !in.brother.talks.Has(talk) && entryTalks.Has(talk);
   return removed ? QStringLiteral("Silindi %1").arg(removed) : QString();
 }
 
-void TalkListLogic::SelectRow(int row) {
+void CTalkListLogic::SelectRow(int row) {
   if (row < 0 || row >= Rows())
     return;
   selectedRow = row;
   chosenSlot = RowSlot(row);
 }
 
-void TalkListLogic::SetGridSelection(const std::vector<int> &selectedGridRows) {
+void CTalkListLogic::SetGridSelection(const std::vector<int> &selectedGridRows) {
   std::vector<bool> on(grid.size(), false);
   for (int row : selectedGridRows)
     if (row >= 0 && row < GridRows())
@@ -167,7 +167,7 @@ void TalkListLogic::SetGridSelection(const std::vector<int> &selectedGridRows) {
     in.brother.talks.Set(grid[row] + 1, on[row]);
 }
 
-void TalkListLogic::Toggle() {
+void CTalkListLogic::Toggle() {
   if (Brother())
     gridShown = !gridShown;
   else if (in.use == TalkListUse::Editing)
@@ -175,7 +175,7 @@ void TalkListLogic::Toggle() {
   Fill();
 }
 
-bool TalkListLogic::Cancel() {
+bool CTalkListLogic::Cancel() {
   if (in.use != TalkListUse::BrotherChooser || !gridShown)
     return true;
   in.brother.talks = entryTalks;
@@ -184,7 +184,7 @@ bool TalkListLogic::Cancel() {
   return false;
 }
 
-TalkListLogic::OkResult TalkListLogic::Ok(int selectedListRow) {
+CTalkListLogic::OkResult CTalkListLogic::Ok(int selectedListRow) {
   if (selectedListRow >= 0 && selectedListRow < Rows())
     SelectRow(selectedListRow);
   else if (!gridShown)

@@ -28,9 +28,9 @@ struct TalkListInput {
 // listed when its title, trimmed, is not empty; with the new-talk request
 // every slot is, and the free ones say so); the grid holds every listed
 // slot with the brother's talks selected.
-class TalkListLogic {
+class CTalkListLogic {
 public:
-  TalkListLogic(const CQrDoc &doc, const TalkListInput &input);
+  CTalkListLogic(const CQrDoc &doc, const TalkListInput &input);
 
   TalkListUse Use() const { return in.use; }
   bool Brother() const {

@@ -18,7 +18,7 @@ CTopicListDlg::CTopicListDlg(CQrDoc &doc, QWidget *parent) : QDialog(parent), lo
   nameEdit = new QLineEdit(this);
   nameEdit->setObjectName(QStringLiteral("nameEdit"));
   nameEdit->setAccessibleName(QStringLiteral("Konu"));
-  nameEdit->setMaxLength(TopicListLogic::MaxName);
+  nameEdit->setMaxLength(CTopicListLogic::MaxName);
   okButton = MakeButton(this, QStringLiteral("Tamam"), QStringLiteral("okButton"));
   okButton->setDefault(true);
   addButton = MakeButton(this, QStringLiteral("Bir Konu &Ekle"), QStringLiteral("addButton"));

@@ -29,6 +29,6 @@ private:
   void Refresh();
   void ShowControls();
 
-  TopicListLogic logic;
+  CTopicListLogic logic;
   CRowListModel *rows = nullptr;
 };

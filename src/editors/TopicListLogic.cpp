@@ -4,24 +4,24 @@
 #include "store/RecordText.h"
 #include "store/Trim.h"
 
-int TopicListLogic::Rows() const { return doc.Topics().Count(); }
+int CTopicListLogic::Rows() const { return doc.Topics().Count(); }
 
-QString TopicListLogic::RowText(int row) const { return doc.Topics().TopicName(row); }
+QString CTopicListLogic::RowText(int row) const { return doc.Topics().TopicName(row); }
 
-void TopicListLogic::BeginAdd() {
+void CTopicListLogic::BeginAdd() {
   adding = true;
   editing = true;
   position = -1;
 }
 
-QString TopicListLogic::BeginEdit(int row) {
+QString CTopicListLogic::BeginEdit(int row) {
   adding = false;
   editing = row >= 0 && row < Rows();
   position = editing ? row : -1;
   return editing ? RowText(row) : QString();
 }
 
-bool TopicListLogic::Commit(const QString &typed) {
+bool CTopicListLogic::Commit(const QString &typed) {
   if (!editing)
     return false;
   const QString name = TrimBoth(typed.left(MaxName));
@@ -42,7 +42,7 @@ bool TopicListLogic::Commit(const QString &typed) {
   return true;
 }
 
-void TopicListLogic::Finish() {
+void CTopicListLogic::Finish() {
   adding = false;
   editing = false;
   position = -1;

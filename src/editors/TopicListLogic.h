@@ -7,11 +7,11 @@ class CQrDoc;
 // The topics dialog without widgets: add, rename and delete topics. Each
 // change is sorted and written to topic.dat at once; emptying a topic's
 // name deletes it and takes it off every talk.
-class TopicListLogic {
+class CTopicListLogic {
 public:
   static constexpr int MaxName = 45;
 
-  explicit TopicListLogic(CQrDoc &doc) : doc(doc) {}
+  explicit CTopicListLogic(CQrDoc &doc) : doc(doc) {}
 
   int Rows() const;
   QString RowText(int row) const;

@@ -27,7 +27,7 @@ CAvailabilityDlg::CAvailabilityDlg(const CQrDoc &doc, std::uint16_t speakerKey,
 void CAvailabilityDlg::Build() {
   instruction = new QLabel(QStringLiteral("MÜSAİT OLMADIĞI haftaları seç"), this);
   weeks = new CRowListModel(this);
-  weeks->Reset(AvailabilityLogic::Rows, [this](int row) { return logic.RowText(row); });
+  weeks->Reset(CAvailabilityLogic::Rows, [this](int row) { return logic.RowText(row); });
   weekList = new QListView(this);
   weekList->setObjectName(QStringLiteral("weekList"));
   weekList->setModel(weeks);
@@ -80,7 +80,7 @@ void CAvailabilityDlg::Build() {
 void CAvailabilityDlg::MarkRows() {
   QItemSelection selection;
   const std::vector<bool> &marked = logic.MarkedOnEntry();
-  for (int row = 0; row < AvailabilityLogic::Rows; ++row)
+  for (int row = 0; row < CAvailabilityLogic::Rows; ++row)
     if (marked[std::size_t(row)])
       selection.select(weeks->index(row, 0), weeks->index(row, 0));
   weekList->selectionModel()->select(selection, QItemSelectionModel::Select);
@@ -89,7 +89,7 @@ void CAvailabilityDlg::MarkRows() {
 }
 
 std::vector<bool> CAvailabilityDlg::SelectedRows() const {
-  std::vector<bool> selected(AvailabilityLogic::Rows, false);
+  std::vector<bool> selected(CAvailabilityLogic::Rows, false);
   for (const QModelIndex &index : weekList->selectionModel()->selectedIndexes())
     selected[std::size_t(index.row())] = true;
   return selected;
@@ -97,7 +97,7 @@ std::vector<bool> CAvailabilityDlg::SelectedRows() const {
 
 void CAvailabilityDlg::UpdateCount() {
   countLabel->setText(
-      AvailabilityLogic::CountText(int(weekList->selectionModel()->selectedIndexes().size())));
+      CAvailabilityLogic::CountText(int(weekList->selectionModel()->selectedIndexes().size())));
 }
 
 AvailabilityChanges CAvailabilityDlg::Changes() const { return logic.ChangesFor(SelectedRows()); }

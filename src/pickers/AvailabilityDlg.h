@@ -40,6 +40,6 @@ private:
   void UpdateCount();
   std::vector<bool> SelectedRows() const;
 
-  AvailabilityLogic logic;
+  CAvailabilityLogic logic;
   CRowListModel *weeks = nullptr;
 };

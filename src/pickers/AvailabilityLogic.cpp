@@ -20,7 +20,7 @@ bool AvailabilityChanges::ApplyTo(CQrDoc &doc) const {
   return doc.SaveAvailability();
 }
 
-AvailabilityLogic::AvailabilityLogic(const CQrDoc &doc, std::uint16_t speakerKey, bool viewOnly)
+CAvailabilityLogic::CAvailabilityLogic(const CQrDoc &doc, std::uint16_t speakerKey, bool viewOnly)
     : doc(doc), speakerKey(speakerKey), viewOnly(viewOnly), todayWeek(doc.todayWeek),
       marked(Rows, false) {
   if (speakerKey == 0)
@@ -34,22 +34,22 @@ AvailabilityLogic::AvailabilityLogic(const CQrDoc &doc, std::uint16_t speakerKey
   }
 }
 
-QString AvailabilityLogic::Title() const {
+QString CAvailabilityLogic::Title() const {
   return speakerKey != 0 ? doc.Speakers().SpeakerNameByKey(speakerKey, 0) : QString();
 }
 
-QString AvailabilityLogic::RowText(int row) const {
+QString CAvailabilityLogic::RowText(int row) const {
   return doc.WeekDateText(RowWeek(row), RowDate);
 }
 
-int AvailabilityLogic::FirstMarkedRow() const {
+int CAvailabilityLogic::FirstMarkedRow() const {
   for (int row = 0; row < Rows; ++row)
     if (marked[std::size_t(row)])
       return row;
   return -1;
 }
 
-AvailabilityChanges AvailabilityLogic::ChangesFor(const std::vector<bool> &selected) const {
+AvailabilityChanges CAvailabilityLogic::ChangesFor(const std::vector<bool> &selected) const {
   AvailabilityChanges changes;
   changes.speakerKey = speakerKey;
   if (!Editable())

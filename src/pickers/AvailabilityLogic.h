@@ -24,12 +24,12 @@ struct AvailabilityChanges {
 
 // The availability dialog without widgets: the next 52 weeks of one
 // brother and which of them he is not available in.
-class AvailabilityLogic {
+class CAvailabilityLogic {
 public:
   static constexpr int Rows = 52;
 
   // viewOnly: the marks are shown, nothing is returned.
-  AvailabilityLogic(const CQrDoc &doc, std::uint16_t speakerKey, bool viewOnly);
+  CAvailabilityLogic(const CQrDoc &doc, std::uint16_t speakerKey, bool viewOnly);
 
   QString Title() const;
   // A brother not yet saved (key 0) or view only: OK changes nothing.

@@ -29,7 +29,7 @@ public:
   // Set only when the speaker button's picker ended with OK.
   std::optional<int> ChosenSpeaker() const { return chosenSpeaker; }
   std::optional<int> PickedTalk() const { return pickedTalk; }
-  const CongregationVisitsLogic &Logic() const { return logic; }
+  const CCongregationVisitsLogic &Logic() const { return logic; }
 
   void accept() override;
 
@@ -46,7 +46,7 @@ private:
 
   CQrDoc &doc;
   DialogRunner runner;
-  CongregationVisitsLogic logic;
+  CCongregationVisitsLogic logic;
   CRowListModel *rows = nullptr;
   int chosenCongregation = -1;
   std::optional<int> chosenSpeaker;

@@ -3,24 +3,24 @@
 #include "store/QrDoc.h"
 #include "store/StringTable.h"
 
-CongregationVisitsLogic::CongregationVisitsLogic(const CQrDoc &doc,
-                                                 const CongregationVisitsInput &in)
+CCongregationVisitsLogic::CCongregationVisitsLogic(const CQrDoc &doc,
+                                                   const CongregationVisitsInput &in)
     : doc(doc), input(in) {
   Refill();
 }
 
-int CongregationVisitsLogic::CircuitRows() const { return doc.Circuits().Count() + 1; }
+int CCongregationVisitsLogic::CircuitRows() const { return doc.Circuits().Count() + 1; }
 
-QString CongregationVisitsLogic::CircuitText(int row) const {
+QString CCongregationVisitsLogic::CircuitText(int row) const {
   return row == 0 ? LoadText(1071) : doc.Circuits().CircuitName(row - 1);
 }
 
-void CongregationVisitsLogic::SetCircuit(int row) {
+void CCongregationVisitsLogic::SetCircuit(int row) {
   circuitRow = row > 0 && row < CircuitRows() ? row : 0;
   Refill();
 }
 
-void CongregationVisitsLogic::Refill() {
+void CCongregationVisitsLogic::Refill() {
   rows.clear();
   const CircuitRecord *circuit = doc.Circuits().At(circuitRow - 1);
   const std::vector<CongregationIndexEntry> &entries = doc.Congregations().Entries();
@@ -33,11 +33,11 @@ void CongregationVisitsLogic::Refill() {
   }
 }
 
-int CongregationVisitsLogic::CongregationAt(int row) const {
+int CCongregationVisitsLogic::CongregationAt(int row) const {
   return row >= 0 && row < Rows() ? rows[std::size_t(row)].position : -1;
 }
 
-QString CongregationVisitsLogic::RowText(int row) const {
+QString CCongregationVisitsLogic::RowText(int row) const {
   if (row < 0 || row >= Rows())
     return QString();
   const Row &r = rows[std::size_t(row)];
@@ -54,13 +54,13 @@ QString CongregationVisitsLogic::RowText(int row) const {
   return text + u'\t' + doc.WeekDateText(visit, 10);
 }
 
-QString CongregationVisitsLogic::SpeakerButtonText(int row) const {
+QString CCongregationVisitsLogic::SpeakerButtonText(int row) const {
   const int pos = CongregationAt(row);
   return pos < 0 ? QString()
                  : LoadText(1074) + doc.Congregations().CongregationDisplayName(pos, false);
 }
 
-SpeakerPickerInput CongregationVisitsLogic::SpeakerPickerFor(int row) const {
+SpeakerPickerInput CCongregationVisitsLogic::SpeakerPickerFor(int row) const {
   SpeakerPickerInput picker;
   picker.caption = doc.FormatWeek(WeekNumber(input.week + 1), 2, 0);
   if (input.talkFilter != 0)

@@ -18,9 +18,9 @@ struct CongregationVisitsInput {
 // The congregation visit list without widgets: the congregations that have
 // brothers for the week's talk, narrowed by circuit, with their count and
 // the last visit from each; the chosen congregation (index position).
-class CongregationVisitsLogic {
+class CCongregationVisitsLogic {
 public:
-  CongregationVisitsLogic(const CQrDoc &doc, const CongregationVisitsInput &input);
+  CCongregationVisitsLogic(const CQrDoc &doc, const CongregationVisitsInput &input);
 
   int CircuitRows() const;
   QString CircuitText(int row) const;

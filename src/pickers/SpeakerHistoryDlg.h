@@ -19,7 +19,7 @@ class CSpeakerHistoryDlg : public QDialog {
 public:
   CSpeakerHistoryDlg(const CQrDoc &doc, int speaker, QWidget *parent = nullptr);
 
-  const SpeakerHistoryLogic &Logic() const { return logic; }
+  const CSpeakerHistoryLogic &Logic() const { return logic; }
 
   QLabel *dateAndTalk = nullptr;
   QLabel *place = nullptr;
@@ -36,7 +36,7 @@ private:
   void ShowHistory();
   void ShowHistoryRow();
 
-  SpeakerHistoryLogic logic;
+  CSpeakerHistoryLogic logic;
   CRowListModel *history = nullptr;
   CRowListModel *speakers = nullptr;
   CRowListModel *congregations = nullptr;

@@ -12,20 +12,20 @@ constexpr int WeeksAhead = 52;
 
 } // namespace
 
-SpeakerHistoryLogic::SpeakerHistoryLogic(const CQrDoc &doc, int speaker)
+CSpeakerHistoryLogic::CSpeakerHistoryLogic(const CQrDoc &doc, int speaker)
     : doc(doc), speaker(speaker) {
   FillCongregations();
   FillSpeakers();
   FillHistory();
 }
 
-int SpeakerHistoryLogic::CircuitRows() const { return doc.Circuits().Count() + 1; }
+int CSpeakerHistoryLogic::CircuitRows() const { return doc.Circuits().Count() + 1; }
 
-QString SpeakerHistoryLogic::CircuitText(int row) const {
+QString CSpeakerHistoryLogic::CircuitText(int row) const {
   return row == 0 ? LoadText(1071) : doc.Circuits().CircuitName(row - 1);
 }
 
-void SpeakerHistoryLogic::ChooseCircuit(int row) {
+void CSpeakerHistoryLogic::ChooseCircuit(int row) {
   if (row < 0 || row >= CircuitRows())
     return;
   circuitChoice = row;
@@ -36,7 +36,7 @@ void SpeakerHistoryLogic::ChooseCircuit(int row) {
   FillHistory();
 }
 
-void SpeakerHistoryLogic::FillCongregations() {
+void CSpeakerHistoryLogic::FillCongregations() {
   congregations.clear();
   const auto &entries = doc.Congregations().Entries();
   const CircuitRecord *circuit = doc.Circuits().At(circuitChoice - 1);
@@ -45,7 +45,7 @@ void SpeakerHistoryLogic::FillCongregations() {
       congregations.push_back(int(pos));
 }
 
-QString SpeakerHistoryLogic::CongregationText(int row) const {
+QString CSpeakerHistoryLogic::CongregationText(int row) const {
   if (row > 0)
     return doc.Congregations().CongregationDisplayName(congregations[std::size_t(row - 1)], false);
   if (circuitChoice == 0)
@@ -54,7 +54,7 @@ QString SpeakerHistoryLogic::CongregationText(int row) const {
          FormatText2(doc.Circuits().CircuitName(circuitChoice - 1), 1073);
 }
 
-void SpeakerHistoryLogic::ChooseCongregation(int row) {
+void CSpeakerHistoryLogic::ChooseCongregation(int row) {
   if (row < 0 || row >= CongregationRows())
     return;
   congregationChoice = row == 0 ? 0 : congregations[std::size_t(row - 1)] + 1;
@@ -65,7 +65,7 @@ void SpeakerHistoryLogic::ChooseCongregation(int row) {
 
 // Congregations of the chosen circuit by key, so that a list of every
 // brother asks no look-up per row.
-std::vector<bool> SpeakerHistoryLogic::CircuitCongregationKeys() const {
+std::vector<bool> CSpeakerHistoryLogic::CircuitCongregationKeys() const {
   std::vector<bool> keys(65536, false);
   const auto &entries = doc.Congregations().Entries();
   for (int pos : congregations)
@@ -73,7 +73,7 @@ std::vector<bool> SpeakerHistoryLogic::CircuitCongregationKeys() const {
   return keys;
 }
 
-void SpeakerHistoryLogic::FillSpeakers() {
+void CSpeakerHistoryLogic::FillSpeakers() {
   speakers.clear();
   const CongregationIndexEntry *congregation = doc.Congregations().EntryAt(congregationChoice - 1);
   const std::uint16_t congregationKey = congregation ? congregation->key : 0;
@@ -91,7 +91,7 @@ void SpeakerHistoryLogic::FillSpeakers() {
   }
 }
 
-QString SpeakerHistoryLogic::SpeakerText(int row) const {
+QString CSpeakerHistoryLogic::SpeakerText(int row) const {
   const int i = speakers[std::size_t(row)];
   QString text = doc.Speakers().SpeakerName(i, 1);
   if (doc.Speakers().Entry(i).flags & SpeakerFlags::Servant)
@@ -99,26 +99,26 @@ QString SpeakerHistoryLogic::SpeakerText(int row) const {
   return text;
 }
 
-int SpeakerHistoryLogic::SpeakerRowOfCurrent() const {
+int CSpeakerHistoryLogic::SpeakerRowOfCurrent() const {
   for (std::size_t row = 0; row < speakers.size(); ++row)
     if (speakers[row] == speaker)
       return int(row);
   return 0;
 }
 
-void SpeakerHistoryLogic::TakeFirstSpeaker() {
+void CSpeakerHistoryLogic::TakeFirstSpeaker() {
   if (!speakers.empty())
     speaker = speakers.front();
 }
 
-void SpeakerHistoryLogic::ChooseSpeaker(int row) {
+void CSpeakerHistoryLogic::ChooseSpeaker(int row) {
   if (row < 0 || row >= SpeakerRows())
     return;
   speaker = speakers[std::size_t(row)];
   FillHistory();
 }
 
-void SpeakerHistoryLogic::FillHistory() {
+void CSpeakerHistoryLogic::FillHistory() {
   history.clear();
   caption.clear();
   dateAndTalk.clear();
@@ -147,7 +147,7 @@ void SpeakerHistoryLogic::FillHistory() {
     SelectHistoryRow(0);
 }
 
-QString SpeakerHistoryLogic::HistoryText(int row) const {
+QString CSpeakerHistoryLogic::HistoryText(int row) const {
   const std::uint32_t value = history[std::size_t(row)];
   const WeekRecord w = doc.GetWeek(int(value & 0xFFFF));
   const int j = int(value >> 16);
@@ -158,7 +158,7 @@ QString SpeakerHistoryLogic::HistoryText(int row) const {
   return date + u'\t' + doc.TalkNumberText(talk);
 }
 
-void SpeakerHistoryLogic::SelectHistoryRow(int row) {
+void CSpeakerHistoryLogic::SelectHistoryRow(int row) {
   if (row < 0 || row >= HistoryRows())
     return;
   const std::uint32_t value = history[std::size_t(row)];

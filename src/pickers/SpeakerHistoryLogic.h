@@ -11,10 +11,10 @@ class CQrDoc;
 // congregation, and the weeks in which the chosen one gave the local talk
 // and, for a brother of our congregation, his outgoing talks. A history
 // row value is the week index, plus (slot + 1) × 65536 for an outgoing row.
-class SpeakerHistoryLogic {
+class CSpeakerHistoryLogic {
 public:
   // speaker: position in the speaker index (65535: none).
-  SpeakerHistoryLogic(const CQrDoc &doc, int speaker);
+  CSpeakerHistoryLogic(const CQrDoc &doc, int speaker);
 
   // Circuit list: entry 0 is "Tüm Çevreler".
   int CircuitRows() const;

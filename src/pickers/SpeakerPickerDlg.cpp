@@ -1,9 +1,9 @@
 #include "pickers/SpeakerPickerDlg.h"
 
-#include "console/ContactCardDlg.h"
 #include "controls/RowListModel.h"
 #include "controls/SteadyLayout.h"
 #include "pickers/AvailabilityDlg.h"
+#include "pickers/ContactCardDlg.h"
 #include "pickers/PickerWidgets.h"
 #include "pickers/SpeakerHistoryDlg.h"
 #include "pickers/TalkPickerDlg.h"

@@ -29,7 +29,7 @@ public:
   // After OK: the talk chosen with the talk button (0 = no talk); none when
   // the week's talk is to stay.
   std::optional<int> PickedTalk() const { return logic.PickedTalk(); }
-  const SpeakerPickerLogic &Logic() const { return logic; }
+  const CSpeakerPickerLogic &Logic() const { return logic; }
 
   void accept() override;
 
@@ -57,7 +57,7 @@ private:
 
   CQrDoc &doc;
   DialogRunner runner;
-  SpeakerPickerLogic logic;
+  CSpeakerPickerLogic logic;
   CRowListModel *speakers = nullptr;
   CRowListModel *congregations = nullptr;
 };

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-SpeakerPickerLogic::SpeakerPickerLogic(const CQrDoc &doc, const SpeakerPickerInput &in)
+CSpeakerPickerLogic::CSpeakerPickerLogic(const CQrDoc &doc, const SpeakerPickerInput &in)
     : doc(doc), input(in) {
   if (BoxesShown())
     FillCongregations();
@@ -13,13 +13,13 @@ SpeakerPickerLogic::SpeakerPickerLogic(const CQrDoc &doc, const SpeakerPickerInp
   Choose(PreselectedRow());
 }
 
-int SpeakerPickerLogic::CircuitRows() const { return doc.Circuits().Count() + 1; }
+int CSpeakerPickerLogic::CircuitRows() const { return doc.Circuits().Count() + 1; }
 
-QString SpeakerPickerLogic::CircuitText(int row) const {
+QString CSpeakerPickerLogic::CircuitText(int row) const {
   return row == 0 ? LoadText(1071) : doc.Circuits().CircuitName(row - 1);
 }
 
-void SpeakerPickerLogic::SetCircuit(int row) {
+void CSpeakerPickerLogic::SetCircuit(int row) {
   circuitRow = row > 0 && row < CircuitRows() ? row : 0;
   congregationRow = 0;
   FillCongregations();
@@ -27,7 +27,7 @@ void SpeakerPickerLogic::SetCircuit(int row) {
   Choose(-1);
 }
 
-void SpeakerPickerLogic::FillCongregations() {
+void CSpeakerPickerLogic::FillCongregations() {
   congregations.clear();
   const std::vector<CongregationIndexEntry> &entries = doc.Congregations().Entries();
   const CircuitRecord *circuit = doc.Circuits().At(circuitRow - 1);
@@ -36,7 +36,7 @@ void SpeakerPickerLogic::FillCongregations() {
       congregations.push_back(int(pos));
 }
 
-QString SpeakerPickerLogic::CongregationText(int row) const {
+QString CSpeakerPickerLogic::CongregationText(int row) const {
   if (row > 0 && row < CongregationRows())
     return doc.Congregations().CongregationDisplayName(congregations[std::size_t(row - 1)], false);
   if (circuitRow == 0)
@@ -46,14 +46,14 @@ QString SpeakerPickerLogic::CongregationText(int row) const {
       .arg(FormatText2(doc.Circuits().CircuitName(circuitRow - 1), 1073));
 }
 
-void SpeakerPickerLogic::SetCongregation(int row) {
+void CSpeakerPickerLogic::SetCongregation(int row) {
   congregationRow = row > 0 && row < CongregationRows() ? row : 0;
   Refill();
   Choose(-1);
 }
 
-bool SpeakerPickerLogic::Passes(int i, std::uint16_t circuitKey,
-                                std::uint16_t congregationKey) const {
+bool CSpeakerPickerLogic::Passes(int i, std::uint16_t circuitKey,
+                                 std::uint16_t congregationKey) const {
   const SpeakerIndexEntry &entry = doc.Speakers().Entry(i);
   if (entry.flags & SpeakerFlags::Suspended)
     return false;
@@ -66,7 +66,7 @@ bool SpeakerPickerLogic::Passes(int i, std::uint16_t circuitKey,
   return entry.talks.Has(input.talkFilter) || (input.talkFilter == 0 && entry.talks.Any());
 }
 
-void SpeakerPickerLogic::Refill() {
+void CSpeakerPickerLogic::Refill() {
   rows.clear();
   const CircuitRecord *circuit = doc.Circuits().At(circuitRow - 1);
   const std::uint16_t circuitKey = circuit ? circuit->key : 0;
@@ -85,11 +85,11 @@ void SpeakerPickerLogic::Refill() {
     });
 }
 
-int SpeakerPickerLogic::SpeakerAt(int row) const {
+int CSpeakerPickerLogic::SpeakerAt(int row) const {
   return row >= 0 && row < Rows() ? rows[std::size_t(row)] : -1;
 }
 
-QString SpeakerPickerLogic::RowText(int row) const {
+QString CSpeakerPickerLogic::RowText(int row) const {
   const int i = SpeakerAt(row);
   if (i < 0)
     return QString();
@@ -111,7 +111,7 @@ QString SpeakerPickerLogic::RowText(int row) const {
   return text;
 }
 
-int SpeakerPickerLogic::PreselectedRow() const {
+int CSpeakerPickerLogic::PreselectedRow() const {
   if (input.preselectedSpeaker == 0)
     return -1;
   const int first = doc.Speakers().SpeakerIndexOfKey(input.preselectedSpeaker);
@@ -125,31 +125,31 @@ int SpeakerPickerLogic::PreselectedRow() const {
   return -1;
 }
 
-void SpeakerPickerLogic::Choose(int row) {
+void CSpeakerPickerLogic::Choose(int row) {
   const int speaker = SpeakerAt(row);
   if (speaker != chosen)
     pickedTalk.reset();
   chosen = speaker;
 }
 
-bool SpeakerPickerLogic::ChosenAvailable() const {
+bool CSpeakerPickerLogic::ChosenAvailable() const {
   return chosen >= 0 &&
          doc.IsAvailable(doc.Speakers().Entry(chosen).key, WeekNumber(input.week + 1));
 }
 
-QString SpeakerPickerLogic::HistoryButtonText() const {
+QString CSpeakerPickerLogic::HistoryButtonText() const {
   if (chosen < 0 || doc.LastWeekOfSpeaker(doc.Speakers().Entry(chosen).key, 0) == 0)
     return QString();
   return FormatText2(doc.Speakers().SpeakerName(chosen, 0), 1078);
 }
 
-QString SpeakerPickerLogic::AvailabilityButtonText() const {
+QString CSpeakerPickerLogic::AvailabilityButtonText() const {
   if (chosen < 0 || ChosenAvailable())
     return QString();
   return FormatText2(doc.Speakers().SpeakerName(chosen, 0), 1080);
 }
 
-QString SpeakerPickerLogic::TalkButtonText() const {
+QString CSpeakerPickerLogic::TalkButtonText() const {
   if (chosen < 0 || !TalkButtonOffered())
     return QString();
   return QStringLiteral("%1 - %2 ( %3 )")
@@ -157,7 +157,7 @@ QString SpeakerPickerLogic::TalkButtonText() const {
       .arg(doc.Speakers().Entry(chosen).talks.Count());
 }
 
-QString SpeakerPickerLogic::NoteText() const {
+QString CSpeakerPickerLogic::NoteText() const {
   if (chosen < 0)
     return QString();
   QString note = doc.SpeakerNote(chosen).trimmed();
@@ -168,12 +168,12 @@ QString SpeakerPickerLogic::NoteText() const {
   return note.isEmpty() ? QString() : QStringLiteral(" - ") + note + QStringLiteral(" -");
 }
 
-QString SpeakerPickerLogic::TalkPickerCaption() const {
+QString CSpeakerPickerLogic::TalkPickerCaption() const {
   return doc.FormatWeek(WeekNumber(input.week + 1), 2, 0) + QStringLiteral(" - ") +
          doc.Speakers().SpeakerName(chosen, 0);
 }
 
-QString SpeakerPickerLogic::UnavailableText() const {
+QString CSpeakerPickerLogic::UnavailableText() const {
   return FormatText2(doc.Speakers().SpeakerName(chosen, 0), 1081) + QStringLiteral(" - ") +
          doc.FormatWeek(WeekNumber(input.week + 1), 2, 0);
 }

@@ -23,9 +23,9 @@ struct SpeakerPickerInput {
 // buttons' texts, the refusal of an unavailable brother and what OK gives
 // back: the brother's position and, when one was chosen with the talk
 // button, his talk.
-class SpeakerPickerLogic {
+class CSpeakerPickerLogic {
 public:
-  SpeakerPickerLogic(const CQrDoc &doc, const SpeakerPickerInput &input);
+  CSpeakerPickerLogic(const CQrDoc &doc, const SpeakerPickerInput &input);
 
   const SpeakerPickerInput &Input() const { return input; }
   bool BoxesShown() const { return input.fixedCongregation == 0; }

@@ -26,7 +26,7 @@ public:
 
   // After OK in a chooser mode: week index + slot × 65536.
   std::uint32_t Choice() const { return choice; }
-  const TalkHistoryLogic &Logic() const { return logic; }
+  const CTalkHistoryLogic &Logic() const { return logic; }
   // In a chooser mode: a "Takvime Aktar…" button beside OK that hands the
   // selected row's value (as Choice() would give it) to exportRow.
   void OfferCalendarExport(std::function<void(std::uint32_t)> exportRow);
@@ -53,7 +53,7 @@ private:
 
   const CQrDoc &doc;
   DialogRunner runner;
-  TalkHistoryLogic logic;
+  CTalkHistoryLogic logic;
   CRowListModel *rows = nullptr;
   CRowListModel *talks = nullptr;
   CRowListModel *brothers = nullptr;

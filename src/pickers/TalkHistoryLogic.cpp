@@ -14,7 +14,7 @@ int SlotOf(std::uint32_t value) { return int(value >> 16); }
 
 } // namespace
 
-TalkHistoryLogic::TalkHistoryLogic(const CQrDoc &doc, const TalkHistoryInput &input)
+CTalkHistoryLogic::CTalkHistoryLogic(const CQrDoc &doc, const TalkHistoryInput &input)
     : doc(doc), in(input) {
   if (OffersBrothers())
     FillBrothers();
@@ -23,13 +23,13 @@ TalkHistoryLogic::TalkHistoryLogic(const CQrDoc &doc, const TalkHistoryInput &in
   FillRows();
 }
 
-QString TalkHistoryLogic::Caption() const {
+QString CTalkHistoryLogic::Caption() const {
   if (in.choice)
     return LoadText(1046);
   return in.outgoing ? LoadText(1138) : QString();
 }
 
-void TalkHistoryLogic::FillTalks() {
+void CTalkHistoryLogic::FillTalks() {
   talks = {0};
   const auto &table = doc.Talks().Talks();
   for (int t = 1; t <= LastListedTalk && std::size_t(t - 1) < table.size(); ++t)
@@ -37,19 +37,19 @@ void TalkHistoryLogic::FillTalks() {
       talks.push_back(t);
 }
 
-QString TalkHistoryLogic::TalkText(int row) const {
+QString CTalkHistoryLogic::TalkText(int row) const {
   const int talk = talks[std::size_t(row)];
   return talk == 0 ? LoadText(1277) : doc.TalkNumberText(talk);
 }
 
-int TalkHistoryLogic::TalkRowOfFilter() const {
+int CTalkHistoryLogic::TalkRowOfFilter() const {
   for (std::size_t row = 0; row < talks.size(); ++row)
     if (talks[row] == in.talkFilter)
       return int(row);
   return -1;
 }
 
-void TalkHistoryLogic::ChooseTalk(int row) {
+void CTalkHistoryLogic::ChooseTalk(int row) {
   if (row < 0 || row >= TalkRows())
     return;
   historyButton.clear();
@@ -57,7 +57,7 @@ void TalkHistoryLogic::ChooseTalk(int row) {
   FillRows();
 }
 
-void TalkHistoryLogic::FillBrothers() {
+void CTalkHistoryLogic::FillBrothers() {
   brothers = {0};
   const CLocalSpeakerList &local = doc.LocalSpeakers();
   for (int e = 0; e < local.Count(); ++e)
@@ -65,23 +65,23 @@ void TalkHistoryLogic::FillBrothers() {
       brothers.push_back(local.Entries()[std::size_t(e)].speakerKey);
 }
 
-QString TalkHistoryLogic::BrotherText(int row) const {
+QString CTalkHistoryLogic::BrotherText(int row) const {
   const std::uint16_t key = brothers[std::size_t(row)];
   return key == 0 ? LoadText(1140) : doc.Speakers().SpeakerNameByKey(key, 0);
 }
 
-void TalkHistoryLogic::ChooseBrother(int row) {
+void CTalkHistoryLogic::ChooseBrother(int row) {
   if (row < 0 || row >= BrotherRows())
     return;
   in.speakerFilter = brothers[std::size_t(row)];
   FillRows();
 }
 
-bool TalkHistoryLogic::TalkMatches(int talk) const {
+bool CTalkHistoryLogic::TalkMatches(int talk) const {
   return in.talkFilter != 0 ? talk == in.talkFilter : talk != 0;
 }
 
-void TalkHistoryLogic::AddWeekRows(int weekIndex) {
+void CTalkHistoryLogic::AddWeekRows(int weekIndex) {
   if (!doc.Weeks().InWindow(weekIndex))
     return;
   const WeekRecord &w = doc.Weeks().Slots()[std::size_t(weekIndex - doc.windowFirst)];
@@ -96,7 +96,7 @@ void TalkHistoryLogic::AddWeekRows(int weekIndex) {
       rows.push_back(std::uint32_t(k) << 16 | std::uint32_t(weekIndex));
 }
 
-void TalkHistoryLogic::FillRows() {
+void CTalkHistoryLogic::FillRows() {
   talkLine = in.talkFilter != 0 ? doc.TalkDisplayName(in.talkFilter, 1) : QString();
   rows.clear();
   if (in.choice) {
@@ -111,13 +111,13 @@ void TalkHistoryLogic::FillRows() {
     SelectRow(0);
 }
 
-QString TalkHistoryLogic::RowTalkPart(int talk) const {
+QString CTalkHistoryLogic::RowTalkPart(int talk) const {
   if (in.talkFilter != 0)
     return QString();
   return QStringLiteral(" ( ") + doc.TalkNumberText(talk) + QStringLiteral(" )");
 }
 
-QString TalkHistoryLogic::RowText(int row) const {
+QString CTalkHistoryLogic::RowText(int row) const {
   const std::uint32_t value = rows[std::size_t(row)];
   const WeekRecord w = doc.GetWeek(WeekIndexOf(value));
   const int k = SlotOf(value);
@@ -129,7 +129,7 @@ QString TalkHistoryLogic::RowText(int row) const {
          RowTalkPart(talk) + u'\t' + doc.Congregations().CongregationNameByKey(congregation, false);
 }
 
-void TalkHistoryLogic::SelectRow(int row) {
+void CTalkHistoryLogic::SelectRow(int row) {
   if (row < 0 || row >= Rows())
     return;
   const std::uint32_t value = rows[std::size_t(row)];
@@ -148,16 +148,16 @@ void TalkHistoryLogic::SelectRow(int row) {
     historyButton = FormatText2(doc.Speakers().SpeakerNameByKey(w.speakerKey, 0), 1078);
 }
 
-int TalkHistoryLogic::HistorySpeaker() const {
+int CTalkHistoryLogic::HistorySpeaker() const {
   return doc.Speakers().SpeakerIndexOfKey(in.speakerFilter);
 }
 
-bool TalkHistoryLogic::DoubleClickOpensHistory() const {
+bool CTalkHistoryLogic::DoubleClickOpensHistory() const {
   return !in.outgoing && !in.incoming && in.speakerFilter != 0 &&
          doc.CountWeeksOfSpeaker(in.speakerFilter) > 1;
 }
 
-bool TalkHistoryLogic::Choose(int row, std::uint32_t &value) const {
+bool CTalkHistoryLogic::Choose(int row, std::uint32_t &value) const {
   if (rows.empty())
     return false;
   value = rows[std::size_t(row >= 0 && row < Rows() ? row : 0)];

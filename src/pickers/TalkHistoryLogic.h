@@ -20,12 +20,12 @@ struct TalkHistoryInput {
 // outgoing talks of our brothers, narrowed by talk and brother; in the
 // chooser modes, the week (and outgoing slot) the user picks. A row value
 // is the week index, plus slot × 65536 for an outgoing slot.
-class TalkHistoryLogic {
+class CTalkHistoryLogic {
 public:
   // Talks offered in the talk list.
   static constexpr int LastListedTalk = 200;
 
-  TalkHistoryLogic(const CQrDoc &doc, const TalkHistoryInput &input);
+  CTalkHistoryLogic(const CQrDoc &doc, const TalkHistoryInput &input);
 
   // Empty in the local history (the dialog keeps its own caption).
   QString Caption() const;

@@ -100,8 +100,8 @@ void CTalkPickerDlg::Build() {
     logic.SetWishFilter(on);
     FillGrid();
   });
-  connect(grid, &CHoverListBox::hoverMoved, this, &CTalkPickerDlg::Hovered);
-  connect(grid, &CHoverListBox::hoverLeft, this, [this] { ShowInfo(logic.SelectedTalk()); });
+  connect(grid, &CHoverListBox::HoverMoved, this, &CTalkPickerDlg::Hovered);
+  connect(grid, &CHoverListBox::HoverLeft, this, [this] { ShowInfo(logic.SelectedTalk()); });
   connect(grid, &QAbstractItemView::doubleClicked, this, [this] {
     if (logic.SingleChoice())
       accept();
@@ -115,7 +115,7 @@ QWidget *CTalkPickerDlg::BuildFilters() {
   auto *topics = new CRowListModel(box);
   topics->Reset(logic.TopicRows(), [this](int row) { return logic.TopicText(row); });
   auto *periods = new CRowListModel(box);
-  periods->Reset(TalkPickerLogic::PeriodCount, &TalkPickerLogic::PeriodText);
+  periods->Reset(CTalkPickerLogic::PeriodCount, &CTalkPickerLogic::PeriodText);
   topicList =
       PickerWidgets::MakeList(box, QStringLiteral("topicList"), QStringLiteral("Kategori"), topics);
   periodList =
@@ -130,7 +130,7 @@ QWidget *CTalkPickerDlg::BuildFilters() {
       topicList->fontMetrics().horizontalAdvance(QStringLiteral("Geçen 4 yıl içinde yok")) * 5 / 4;
   topicList->setMinimumWidth(width);
   periodList->setMinimumWidth(width);
-  periodList->setMinimumHeight(periodList->sizeHintForRow(0) * TalkPickerLogic::PeriodCount +
+  periodList->setMinimumHeight(periodList->sizeHintForRow(0) * CTalkPickerLogic::PeriodCount +
                                2 * periodList->frameWidth() + 4);
   auto *column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
@@ -191,7 +191,7 @@ void CTalkPickerDlg::SelectionChanged(const QItemSelection &selected,
 }
 
 void CTalkPickerDlg::ShowInfo(int talk) {
-  const TalkPickerLogic::Info info = logic.InfoFor(talk);
+  const CTalkPickerLogic::Info info = logic.InfoFor(talk);
   titleLabel->setText(info.title);
   lastGivenLabel->setText(info.lastGiven);
   lastSpeakerLabel->setText(info.lastSpeaker);

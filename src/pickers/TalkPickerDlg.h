@@ -30,7 +30,7 @@ public:
   std::optional<int> ChosenTalk() const { return chosenTalk; }
   // Multiple choice, after OK.
   TalkSet ChosenSet() const { return chosenSet; }
-  const TalkPickerLogic &Logic() const { return logic; }
+  const CTalkPickerLogic &Logic() const { return logic; }
 
   void accept() override;
 
@@ -60,7 +60,7 @@ private:
 
   const CQrDoc &doc;
   DialogRunner runner;
-  TalkPickerLogic logic;
+  CTalkPickerLogic logic;
   CRowListModel *talks = nullptr;
   std::optional<int> chosenTalk;
   TalkSet chosenSet;

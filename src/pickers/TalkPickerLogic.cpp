@@ -11,14 +11,14 @@ struct PeriodRow {
   int text;
   int weeks;
 };
-constexpr PeriodRow Periods[TalkPickerLogic::PeriodCount] = {
+constexpr PeriodRow Periods[CTalkPickerLogic::PeriodCount] = {
     {1067, -1}, {1083, 0},   {1266, 26},  {1267, 52},
     {1268, 78}, {1269, 104}, {1270, 156}, {1271, 208},
 };
 
 } // namespace
 
-TalkPickerLogic::TalkPickerLogic(const CQrDoc &doc, const TalkPickerInput &in)
+CTalkPickerLogic::CTalkPickerLogic(const CQrDoc &doc, const TalkPickerInput &in)
     : doc(doc), input(in), marks(in.talkSet) {
   if (input.speakerKey != 0)
     speakerIndex = doc.Speakers().SpeakerIndexOfKey(input.speakerKey);
@@ -29,43 +29,43 @@ TalkPickerLogic::TalkPickerLogic(const CQrDoc &doc, const TalkPickerInput &in)
   Refill();
 }
 
-bool TalkPickerLogic::AnyFreeWish() const {
+bool CTalkPickerLogic::AnyFreeWish() const {
   for (int talk = 1; talk <= GridTalks; ++talk)
     if (input.talkSet.Has(talk) && !doc.TalkUsedNearStartWeek(talk))
       return true;
   return false;
 }
 
-void TalkPickerLogic::SetWishFilter(bool on) {
+void CTalkPickerLogic::SetWishFilter(bool on) {
   wishFilter = on;
   Refill();
 }
 
-int TalkPickerLogic::TopicRows() const { return int(doc.Topics().Count()) + 1; }
+int CTalkPickerLogic::TopicRows() const { return int(doc.Topics().Count()) + 1; }
 
-QString TalkPickerLogic::TopicText(int row) const {
+QString CTalkPickerLogic::TopicText(int row) const {
   return row == 0 ? LoadText(1051) : doc.Topics().TopicName(row - 1);
 }
 
-void TalkPickerLogic::SetTopic(int row) {
+void CTalkPickerLogic::SetTopic(int row) {
   topicRow = row >= 0 && row < TopicRows() ? row : 0;
   Refill();
 }
 
-QString TalkPickerLogic::PeriodText(int row) {
+QString CTalkPickerLogic::PeriodText(int row) {
   return row >= 0 && row < PeriodCount ? LoadText(Periods[row].text) : QString();
 }
 
-int TalkPickerLogic::PeriodWeeks(int row) {
+int CTalkPickerLogic::PeriodWeeks(int row) {
   return row >= 0 && row < PeriodCount ? Periods[row].weeks : -1;
 }
 
-void TalkPickerLogic::SetPeriod(int row) {
+void CTalkPickerLogic::SetPeriod(int row) {
   periodRow = row >= 0 && row < PeriodCount ? row : 0;
   Refill();
 }
 
-bool TalkPickerLogic::Passes(int talk) const {
+bool CTalkPickerLogic::Passes(int talk) const {
   if (wishFilter && (!input.talkSet.Has(talk) || doc.TalkUsedNearStartWeek(talk)))
     return false;
   // A filter whose brother or congregation is gone lists no talks.
@@ -83,7 +83,7 @@ bool TalkPickerLogic::Passes(int talk) const {
   return record && !RecordText::Read(record->title).trimmed().isEmpty();
 }
 
-void TalkPickerLogic::Refill() {
+void CTalkPickerLogic::Refill() {
   rows.clear();
   for (int talk = 1; talk <= GridTalks; ++talk)
     if (Passes(talk))
@@ -92,34 +92,34 @@ void TalkPickerLogic::Refill() {
     selectedTalk = 0;
 }
 
-int TalkPickerLogic::TalkAt(int row) const {
+int CTalkPickerLogic::TalkAt(int row) const {
   return row >= 0 && row < Rows() ? rows[std::size_t(row)] : 0;
 }
 
-QString TalkPickerLogic::RowText(int row) const {
+QString CTalkPickerLogic::RowText(int row) const {
   return QStringLiteral("  ") + doc.TalkNumberText(TalkAt(row));
 }
 
-int TalkPickerLogic::RowOfTalk(int talk) const {
+int CTalkPickerLogic::RowOfTalk(int talk) const {
   const auto it = std::lower_bound(rows.begin(), rows.end(), talk);
   return it != rows.end() && *it == talk ? int(it - rows.begin()) : -1;
 }
 
-bool TalkPickerLogic::Listed(int talk) const { return talk != 0 && RowOfTalk(talk) >= 0; }
+bool CTalkPickerLogic::Listed(int talk) const { return talk != 0 && RowOfTalk(talk) >= 0; }
 
-void TalkPickerLogic::SelectRow(int row) {
+void CTalkPickerLogic::SelectRow(int row) {
   const int talk = TalkAt(row);
   if (talk != 0)
     selectedTalk = talk;
 }
 
-QString TalkPickerLogic::HistoryButtonText() const {
+QString CTalkPickerLogic::HistoryButtonText() const {
   if (selectedTalk == 0 || doc.LastWeekOfTalk(selectedTalk, 0) == 0)
     return QString();
   return LoadText(1077).replace(QStringLiteral("%1"), doc.TalkNumberText(selectedTalk));
 }
 
-TalkPickerLogic::Info TalkPickerLogic::InfoFor(int talk) const {
+CTalkPickerLogic::Info CTalkPickerLogic::InfoFor(int talk) const {
   Info info;
   if (talk <= 0 || talk > GridTalks)
     return info;
@@ -142,7 +142,7 @@ TalkPickerLogic::Info TalkPickerLogic::InfoFor(int talk) const {
   return info;
 }
 
-std::optional<int> TalkPickerLogic::ChosenTalk(int selectedRow) const {
+std::optional<int> CTalkPickerLogic::ChosenTalk(int selectedRow) const {
   const int talk = TalkAt(selectedRow);
   return talk != 0 ? std::optional<int>(talk) : std::nullopt;
 }

@@ -28,7 +28,7 @@ struct TalkPickerInput {
 // The talk picker without widgets: the filters, the talks the grid shows
 // (talk numbers 1..200 in ascending order), the information area and what
 // OK gives back.
-class TalkPickerLogic {
+class CTalkPickerLogic {
 public:
   static constexpr int GridTalks = 200;
   static constexpr int PeriodCount = 8;
@@ -41,7 +41,7 @@ public:
     QString priority;
   };
 
-  TalkPickerLogic(const CQrDoc &doc, const TalkPickerInput &input);
+  CTalkPickerLogic(const CQrDoc &doc, const TalkPickerInput &input);
 
   const TalkPickerInput &Input() const { return input; }
   bool SingleChoice() const { return input.singleChoice; }

@@ -32,7 +32,7 @@ void CWeekRangeDlg::Build() {
   weeks = new CRowListModel(this);
   weeks->Reset(logic.WeekRows(), [this](int row) { return logic.WeekText(row); });
   counts = new CRowListModel(this);
-  counts->Reset(logic.CountRows(), &WeekRangeLogic::CountText);
+  counts->Reset(logic.CountRows(), &CWeekRangeLogic::CountText);
 
   weekList = CreateRowListView(this, QStringLiteral("weekList"), weeks);
   countList = CreateRowListView(this, QStringLiteral("countList"), counts);
@@ -47,7 +47,7 @@ void CWeekRangeDlg::Build() {
   // Outside the button box, which would show it again.
   exportButton = new QPushButton(QStringLiteral("&Gönder"), this);
   exportButton->setObjectName(QStringLiteral("exportButton"));
-  exportButton->setVisible(logic.Mode() == WeekRangeLogic::Programme);
+  exportButton->setVisible(logic.Mode() == CWeekRangeLogic::Programme);
   connect(exportButton, &QPushButton::clicked, this, [this] {
     emit ExportRequested(FirstWeek(), WeekCount());
     reject();

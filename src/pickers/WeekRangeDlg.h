@@ -10,7 +10,7 @@ class QListView;
 class QPushButton;
 
 // Asks a report that covers a run of weeks for its first week and its
-// number of weeks. In: the mode (WeekRangeLogic::Mode). Out, after OK: the
+// number of weeks. In: the mode (CWeekRangeLogic::Mode). Out, after OK: the
 // first week's index and the count. Changes nothing in the document; its
 // "Gönder" asks the caller to export the weeks (ExportRequested).
 class CWeekRangeDlg : public QDialog {
@@ -39,7 +39,7 @@ private:
   void UpdateCaption();
   int SelectedRow(const QListView *list) const;
 
-  WeekRangeLogic logic;
+  CWeekRangeLogic logic;
   CRowListModel *weeks = nullptr;
   CRowListModel *counts = nullptr;
 };

@@ -18,7 +18,7 @@ int Clamp(int row, int rows) { return std::clamp(row, 0, std::max(rows - 1, 0));
 
 } // namespace
 
-WeekRangeLogic::WeekRangeLogic(const CQrDoc &doc, int mode) : doc(doc), mode(mode) {
+CWeekRangeLogic::CWeekRangeLogic(const CQrDoc &doc, int mode) : doc(doc), mode(mode) {
   const int today = doc.todayWeek;
   if (mode == LocalTalkForm) {
     firstWeekIndex = 0;
@@ -44,7 +44,7 @@ WeekRangeLogic::WeekRangeLogic(const CQrDoc &doc, int mode) : doc(doc), mode(mod
   topCountRow = Clamp(topCountRow, countRows);
 }
 
-int WeekRangeLogic::DefaultCountRow() const {
+int CWeekRangeLogic::DefaultCountRow() const {
   for (int i = 1; i <= CountLookAhead; ++i) {
     const WeekRecord week = doc.GetWeek(doc.todayWeek + i);
     if (week.speakerKey == 0 && (week.flags & WeekFlag::EventKindBits) == 0)
@@ -53,11 +53,11 @@ int WeekRangeLogic::DefaultCountRow() const {
   return 1;
 }
 
-QString WeekRangeLogic::WeekText(int row) const {
+QString CWeekRangeLogic::WeekText(int row) const {
   return doc.WeekDateText(WeekNumber(WeekIndexAt(row) + 1), ListDate);
 }
 
-QString WeekRangeLogic::Caption(int weekRow, int countRow) const {
+QString CWeekRangeLogic::Caption(int weekRow, int countRow) const {
   const QString date = doc.FormatWeek(WeekNumber(WeekIndexAt(weekRow) + 1), CaptionDate, 0);
   return QString::number(countRow + 1) + u' ' + FormatText2(date, 1133);
 }

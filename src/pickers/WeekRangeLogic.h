@@ -7,11 +7,11 @@ class CQrDoc;
 // What the week range picker shows and returns, without widgets: the weeks
 // offered for a report that covers a run of weeks, the counts, the rows
 // selected on opening and the caption for a pair of selected rows.
-class WeekRangeLogic {
+class CWeekRangeLogic {
 public:
   enum Mode { Programme = 0, IncomingSpeakers = 1, LocalTalkForm = 11 };
 
-  WeekRangeLogic(const CQrDoc &doc, int mode);
+  CWeekRangeLogic(const CQrDoc &doc, int mode);
 
   int Mode() const { return mode; }
   // Week list: row d stands for week index FirstWeekIndex() + d.

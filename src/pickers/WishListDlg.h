@@ -14,7 +14,7 @@ class QRadioButton;
 
 // The talks the congregation needs, with their priority and the latest
 // week that holds each; talks are added through the talk picker. Out,
-// after OK: the edited list, stored by the caller with WishListLogic::ApplyTo.
+// after OK: the edited list, stored by the caller with CWishListLogic::ApplyTo.
 class CWishListDlg : public QDialog {
   Q_OBJECT
 public:
@@ -23,7 +23,7 @@ public:
   CWishListDlg(const CQrDoc &doc, DialogRunner runner, QWidget *parent = nullptr);
 
   const WishList &Result() const { return logic.Result(); }
-  const WishListLogic &Logic() const { return logic; }
+  const CWishListLogic &Logic() const { return logic; }
 
   QListView *talkList = nullptr;
   QLabel *titleLabel = nullptr;
@@ -48,7 +48,7 @@ private:
 
   const CQrDoc &doc;
   DialogRunner runner;
-  WishListLogic logic;
+  CWishListLogic logic;
   CRowListModel *rows = nullptr;
   QButtonGroup *priorities = nullptr;
 };

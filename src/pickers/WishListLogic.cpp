@@ -5,23 +5,23 @@
 
 #include <cstring>
 
-WishListLogic::WishListLogic(const CQrDoc &doc) : doc(doc), working(doc.Wishes().wishList) {
+CWishListLogic::CWishListLogic(const CQrDoc &doc) : doc(doc), working(doc.Wishes().wishList) {
   Refill();
   Select(0);
 }
 
-void WishListLogic::Refill() {
+void CWishListLogic::Refill() {
   rows.clear();
-  for (int talk = 1; talk <= TalkPickerLogic::GridTalks; ++talk)
+  for (int talk = 1; talk <= CTalkPickerLogic::GridTalks; ++talk)
     if (Has(working.wanted, talk))
       rows.push_back(talk);
 }
 
-int WishListLogic::TalkAt(int row) const {
+int CWishListLogic::TalkAt(int row) const {
   return row >= 0 && row < Rows() ? rows[std::size_t(row)] : 0;
 }
 
-QString WishListLogic::RowText(int row) const {
+QString CWishListLogic::RowText(int row) const {
   const int talk = TalkAt(row);
   if (talk == 0)
     return QString();
@@ -29,12 +29,12 @@ QString WishListLogic::RowText(int row) const {
   return QStringLiteral("%1\t%2\t%3").arg(talk, 3).arg(LoadText(letter), LastWeekText(talk));
 }
 
-QString WishListLogic::LastWeekText(int talk) const {
+QString CWishListLogic::LastWeekText(int talk) const {
   const WeekNumber last = doc.LastWeekOfTalk(talk, doc.consoleWeek + 26);
   return last != 0 ? doc.WeekDateText(last, 26) : QStringLiteral("    -");
 }
 
-std::vector<WishListLine> WishListLogic::PrintLines() const {
+std::vector<WishListLine> CWishListLogic::PrintLines() const {
   std::vector<WishListLine> lines;
   lines.reserve(rows.size());
   for (const int talk : rows) {
@@ -44,21 +44,21 @@ std::vector<WishListLine> WishListLogic::PrintLines() const {
   return lines;
 }
 
-void WishListLogic::Select(int row) { selectedRow = row >= 0 && row < Rows() ? row : -1; }
+void CWishListLogic::Select(int row) { selectedRow = row >= 0 && row < Rows() ? row : -1; }
 
-QString WishListLogic::TitleText() const {
+QString CWishListLogic::TitleText() const {
   const int talk = TalkAt(selectedRow);
   return talk != 0 ? doc.TalkDisplayName(talk, 0) : QString();
 }
 
-int WishListLogic::SelectedPriority() const {
+int CWishListLogic::SelectedPriority() const {
   const int talk = TalkAt(selectedRow);
   if (Has(working.high, talk))
     return CWishListTable::High;
   return Has(working.low, talk) ? CWishListTable::Low : CWishListTable::Medium;
 }
 
-void WishListLogic::SetPriority(int priority) {
+void CWishListLogic::SetPriority(int priority) {
   const int talk = TalkAt(selectedRow);
   if (talk == 0)
     return;
@@ -66,7 +66,7 @@ void WishListLogic::SetPriority(int priority) {
   CWishListTable::Set(working.low, talk, priority == CWishListTable::Low);
 }
 
-void WishListLogic::DeleteSelected() {
+void CWishListLogic::DeleteSelected() {
   const int talk = TalkAt(selectedRow);
   if (talk == 0)
     return;
@@ -77,7 +77,7 @@ void WishListLogic::DeleteSelected() {
   Select(selectedRow);
 }
 
-TalkPickerInput WishListLogic::PickerInput() const {
+TalkPickerInput CWishListLogic::PickerInput() const {
   TalkPickerInput input;
   input.singleChoice = false;
   input.hideWishBox = true;
@@ -85,13 +85,13 @@ TalkPickerInput WishListLogic::PickerInput() const {
   return input;
 }
 
-void WishListLogic::SetWanted(const TalkSet &wanted) {
+void CWishListLogic::SetWanted(const TalkSet &wanted) {
   std::memcpy(working.wanted, wanted.bytes, sizeof working.wanted);
   Refill();
   Select(selectedRow);
 }
 
-bool WishListLogic::ApplyTo(CQrDoc &doc, const WishList &list) {
+bool CWishListLogic::ApplyTo(CQrDoc &doc, const WishList &list) {
   const WishList before = doc.Wishes().wishList;
   doc.Wishes().wishList = list;
   if (doc.SaveWishList())

@@ -13,9 +13,9 @@ class CQrDoc;
 // The wish list dialog without widgets: a working copy of the wish list,
 // its rows (wanted talks 1..200 by number), the remembered row, the
 // priority and delete actions and what OK hands back.
-class WishListLogic {
+class CWishListLogic {
 public:
-  explicit WishListLogic(const CQrDoc &doc);
+  explicit CWishListLogic(const CQrDoc &doc);
 
   int Rows() const { return int(rows.size()); }
   int TalkAt(int row) const;

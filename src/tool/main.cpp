@@ -17,77 +17,93 @@
 
 namespace {
 
-const char usage[] =
-    "usage: quoril-tool dump [--dir DIR] [--today YYYY-MM-DD]\n"
-    "       quoril-tool sample --size demo|large|limit --dir DIR [--today YYYY-MM-DD] "
-    "[--seed N]\n"
-    "       quoril-tool talks import FILE [--dir DIR] [--dry-run]\n"
-    "       quoril-tool backup --to FOLDER [--maps] [--dir DIR] [--today YYYY-MM-DD]\n"
-    "       quoril-tool restore --backup BACKUPFOLDER [--dir DIR]\n"
-    "       quoril-tool package export --congregation KEY --out FILE [--dir DIR] "
-    "[--today YYYY-MM-DD]\n"
-    "       quoril-tool package import FILE [--dir DIR] [--today YYYY-MM-DD] [--dry-run] "
-    "[--no-namesakes]\n"
-    "       quoril-tool export-programme --from YYYY-MM-DD --weeks N --out FILE [--dir DIR] "
-    "[--today YYYY-MM-DD]\n"
-    "       quoril-tool render programme --from YYYY-MM-DD --weeks N --out FILE.pdf [--dir DIR] "
-    "[--today YYYY-MM-DD]\n"
-    "       quoril-tool render "
-    "local-speakers|talk-speakers|coordinators|yearly-talks|speaker-talks "
-    "[--congregation KEY] [--circuit KEY] --out FILE.pdf [--dir DIR] [--today YYYY-MM-DD]\n"
-    "       quoril-tool render outgoing-notice|incoming-letter|local-talk-form|readers|"
-    "exchange-list|brother-duties|incoming-speakers|outgoing-speakers|open-invitations ... "
-    "(their options: "
-    "quoril-tool render)\n"
-    "       quoril-tool ics (--brother KEY | --congregation) [--from YYYY-MM-DD --weeks N] "
-    "--out FILE.ics [--dir DIR] [--today YYYY-MM-DD]\n"
-    "       quoril-tool csv export congregations|brothers --out FILE [--dir DIR]\n"
-    "       quoril-tool csv import congregations|brothers FILE [--dir DIR] [--dry-run]\n"
-    "       quoril-tool substitute --week YYYY-MM-DD (--brother KEY | --undo) [--dir DIR] "
-    "[--today YYYY-MM-DD]\n";
+// One row a command: its name, its forms for the usage text (one a line,
+// each written after "quoril-tool "), what runs it with the arguments
+// after its name, and whether it draws (it then gets a GUI application on
+// the offscreen platform, so no other command needs a display).
+struct ToolCommand {
+  const char *name;
+  const char *usage;
+  int (*run)(const QStringList &arguments);
+  bool draws = false;
+};
+
+const ToolCommand commands[] = {
+    {"dump", "dump [--dir DIR] [--today YYYY-MM-DD]", RunDump},
+    {"sample", "sample --size demo|large|limit --dir DIR [--today YYYY-MM-DD] [--seed N]",
+     RunSample},
+    {"talks", "talks import FILE [--dir DIR] [--dry-run]", RunTalks},
+    {"backup", "backup --to FOLDER [--maps] [--dir DIR] [--today YYYY-MM-DD]", RunBackup},
+    {"restore", "restore --backup BACKUPFOLDER [--dir DIR]", RunRestore},
+    {"package",
+     "package export --congregation KEY --out FILE [--dir DIR] [--today YYYY-MM-DD]\n"
+     "package import FILE [--dir DIR] [--today YYYY-MM-DD] [--dry-run] [--no-namesakes]",
+     RunPackage},
+    {"export-programme",
+     "export-programme --from YYYY-MM-DD --weeks N --out FILE [--dir DIR] [--today YYYY-MM-DD]",
+     RunExportProgramme},
+    {"render",
+     "render programme --from YYYY-MM-DD --weeks N --out FILE.pdf [--dir DIR] "
+     "[--today YYYY-MM-DD]\n"
+     "render local-speakers|talk-speakers|coordinators|yearly-talks|speaker-talks "
+     "[--congregation KEY] [--circuit KEY] --out FILE.pdf [--dir DIR] [--today YYYY-MM-DD]\n"
+     "render outgoing-notice|incoming-letter|local-talk-form|readers|exchange-list|"
+     "brother-duties|incoming-speakers|outgoing-speakers|open-invitations ... (their options: "
+     "quoril-tool render)",
+     RunRender, true},
+    {"ics",
+     "ics (--brother KEY | --congregation) [--from YYYY-MM-DD --weeks N] --out FILE.ics "
+     "[--dir DIR] [--today YYYY-MM-DD]",
+     RunIcs},
+    {"csv",
+     "csv export congregations|brothers --out FILE [--dir DIR]\n"
+     "csv import congregations|brothers FILE [--dir DIR] [--dry-run]",
+     RunCsv},
+    {"substitute",
+     "substitute --week YYYY-MM-DD (--brother KEY | --undo) [--dir DIR] [--today YYYY-MM-DD]",
+     RunSubstitute},
+};
+
+const ToolCommand *FindCommand(const char *name) {
+  for (const ToolCommand &command : commands)
+    if (qstrcmp(command.name, name) == 0)
+      return &command;
+  return nullptr;
+}
+
+// Every form of every command, in the table's order.
+QByteArray Usage() {
+  QByteArray usage;
+  for (const ToolCommand &command : commands)
+    for (const QByteArray &form : QByteArray(command.usage).split('\n'))
+      usage += (usage.isEmpty() ? "usage: " : "       ") + QByteArray("quoril-tool ") + form + '\n';
+  return usage;
+}
 
 } // namespace
 
 int main(int argc, char *argv[]) {
-  // Drawing needs a GUI application; only render gets one, on the
-  // offscreen platform, so no other command needs a display.
-  if (argc > 1 && qstrcmp(argv[1], "render") == 0) {
+  const ToolCommand *command = argc > 1 ? FindCommand(argv[1]) : nullptr;
+  if (command && command->draws) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const PrivateRuntimeDirectory runtimeDirectory;
     QGuiApplication app(argc, argv);
-    return RunRender(QCoreApplication::arguments().mid(2));
+    return command->run(QCoreApplication::arguments().mid(2));
   }
   QCoreApplication app(argc, argv);
-  QStringList arguments = QCoreApplication::arguments().mid(1);
+  const QStringList arguments = QCoreApplication::arguments().mid(1);
   if (arguments.isEmpty()) {
-    std::fputs(usage, stderr);
+    std::fputs(Usage().constData(), stderr);
     return 2;
   }
-  const QString command = arguments.takeFirst();
-  if (command == u"--help" || command == u"-h" || command == u"help") {
-    std::fputs(usage, stdout);
+  const QString name = arguments.first();
+  if (name == u"--help" || name == u"-h" || name == u"help") {
+    std::fputs(Usage().constData(), stdout);
     return 0;
   }
-  if (command == u"dump")
-    return RunDump(arguments);
-  if (command == u"sample")
-    return RunSample(arguments);
-  if (command == u"talks")
-    return RunTalks(arguments);
-  if (command == u"backup")
-    return RunBackup(arguments);
-  if (command == u"restore")
-    return RunRestore(arguments);
-  if (command == u"package")
-    return RunPackage(arguments);
-  if (command == u"export-programme")
-    return RunExportProgramme(arguments);
-  if (command == u"ics")
-    return RunIcs(arguments);
-  if (command == u"csv")
-    return RunCsv(arguments);
-  if (command == u"substitute")
-    return RunSubstitute(arguments);
-  std::fprintf(stderr, "quoril-tool: unknown command \"%s\"\n%s", qPrintable(command), usage);
+  if (command)
+    return command->run(arguments.mid(1));
+  std::fprintf(stderr, "quoril-tool: unknown command \"%s\"\n%s", qPrintable(name),
+               Usage().constData());
   return 2;
 }

@@ -1,6 +1,7 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/EditorCommands.h"
 #include "app/MainFrame.h"
@@ -21,7 +22,7 @@ using namespace PlanningData;
 namespace {
 
 std::vector<bool> Rows(std::initializer_list<int> rows) {
-  std::vector<bool> out(AvailabilityLogic::Rows, false);
+  std::vector<bool> out(CAvailabilityLogic::Rows, false);
   for (int row : rows)
     out[std::size_t(row)] = true;
   return out;
@@ -46,7 +47,7 @@ private slots:
     doc.AddUnavailable(key, today + 5);
     doc.AddUnavailable(key, today + 60);
 
-    const AvailabilityLogic logic(doc, key, false);
+    const CAvailabilityLogic logic(doc, key, false);
     QCOMPARE(logic.Title(), QStringLiteral("Ali Kaya"));
     QCOMPARE(logic.MarkedOnEntry(), Rows({3, 5}));
     QCOMPARE(logic.FirstMarkedRow(), 3);
@@ -103,6 +104,7 @@ private slots:
     int offered = -1;
     if (opener == QStringLiteral("menu")) {
       CMainFrame frame(doc);
+      InstallCommandHandlers(frame, DialogRunner::Modal());
       int runs = 0;
       DialogRunner runner;
       runner.run = [&](QDialog &dialog) {

@@ -3,6 +3,7 @@
 #include "app/BackupCommands.h"
 #include "app/BackupDlg.h"
 #include "app/BackupLogic.h"
+#include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "exchange/BackupFolders.h"
@@ -53,7 +54,7 @@ private slots:
   // is remembered for the next time.
   void backupThroughTheDialog() {
     Setup s;
-    CBackupDlg dlg(*s.doc, BackupLogic::Mode::Backup, s.Chooser(s.usb.path()));
+    CBackupDlg dlg(*s.doc, CBackupLogic::Mode::Backup, s.Chooser(s.usb.path()));
     dlg.clock = [] { return when; };
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Yedekleme"));
     QCOMPARE(dlg.folderEdit->text(), QDir::toNativeSeparators(s.dir.path()));
@@ -79,7 +80,7 @@ private slots:
     QCOMPARE(ini.ReadText(LoadText(1228), LoadText(1229), {}),
              QDir::toNativeSeparators(s.usb.path()));
     QCOMPARE(ini.ReadInt(LoadText(1228), LoadText(1230), -1), 0);
-    CBackupDlg again(*s.doc, BackupLogic::Mode::Backup, s.Chooser({}));
+    CBackupDlg again(*s.doc, CBackupLogic::Mode::Backup, s.Chooser({}));
     QCOMPARE(again.folderEdit->text(), QDir::toNativeSeparators(s.usb.path()));
   }
 
@@ -87,7 +88,7 @@ private slots:
     Setup s;
     const QString inner = QDir(s.usb.path()).filePath(QStringLiteral("Q1r_24163_1430_11Haz24"));
     QDir().mkpath(inner);
-    CBackupDlg dlg(*s.doc, BackupLogic::Mode::Backup, s.Chooser(inner));
+    CBackupDlg dlg(*s.doc, CBackupLogic::Mode::Backup, s.Chooser(inner));
     s.prompter.Expect(QStringLiteral("Q1r_24163_1430_11Haz24 konumuna yedekleme yapılamıyor"));
     dlg.browseButton->click();
     QVERIFY(s.prompter.AllAnswered());
@@ -105,6 +106,7 @@ private slots:
     TestDocument target;
     CQrDoc &doc = target.Open();
     CMainFrame frame(doc);
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     DialogRunner runner = source.Chooser(source.usb.path());
     runner.run = [&](QDialog &dialog) {
       auto &dlg = static_cast<CBackupDlg &>(dialog);
@@ -161,8 +163,8 @@ private slots:
     TestDocument target;
     target.Open();
     WriteFile(target.Path(QStringLiteral("wishlist.dat")), QByteArray(96, 'w'));
-    BackupLogic logic(BackupLogic::Mode::Restore, target.dir.path(),
-                      target.Path(QStringLiteral("quoril.INI")), FileActions::Plain());
+    CBackupLogic logic(CBackupLogic::Mode::Restore, target.dir.path(),
+                       target.Path(QStringLiteral("quoril.INI")), FileActions::Plain());
     logic.ChooseFolder(folder);
     const QString question = logic.RestoreQuestion();
     if (says.isEmpty()) {
@@ -184,7 +186,8 @@ private slots:
     target.Open();
     const auto before = Snapshot(target.dir.path());
     FailingActions full(FailingActions::Op::Write, 3, true);
-    CBackupDlg dlg(*target.doc, BackupLogic::Mode::Restore, source.Chooser(folder), nullptr, &full);
+    CBackupDlg dlg(*target.doc, CBackupLogic::Mode::Restore, source.Chooser(folder), nullptr,
+                   &full);
     dlg.browseButton->click();
     QVERIFY(dlg.backupGroup->isHidden());
     QVERIFY(dlg.promptLabel->text().contains(QDir::toNativeSeparators(folder)));

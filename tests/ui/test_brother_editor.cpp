@@ -26,7 +26,7 @@ std::uint16_t U16(const QByteArray &bytes, int offset) {
 
 // A list over every brother with the row of the key selected.
 struct ListOf {
-  BrotherListLogic logic;
+  CBrotherListLogic logic;
   ListOf(const CQrDoc &doc, std::uint16_t key) : logic(doc, {}) {
     logic.Fill();
     logic.SetSelectedRow(logic.RowOfKey(key));
@@ -129,7 +129,7 @@ private slots:
     QVERIFY(doc.SaveLocalRoles());
     const SpeakerRecord before = RecordOf(doc, key);
 
-    BrotherListLogic list(doc, {});
+    CBrotherListLogic list(doc, {});
     list.Fill();
     CBrotherDlg editor(doc, list, true, 0, DialogRunner::Modal());
     editor.firstNameEdit->setText(QStringLiteral("ali"));
@@ -210,10 +210,10 @@ private slots:
     QCOMPARE(ReadFile(t.Path(QStringLiteral("xtend.dat"))).mid((extraBefore - 1) * 128, 2),
              QByteArray(2, '\0'));
 
-    BrotherEditLogic logic(doc, list.logic, 0);
+    CBrotherEditLogic logic(doc, list.logic, 0);
     logic.Load(false);
     logic.SetCongregationKey(bati);
-    QCOMPARE(logic.Save(logic.Fields()), BrotherEditLogic::SaveResult::Stored);
+    QCOMPARE(logic.Save(logic.Fields()), CBrotherEditLogic::SaveResult::Stored);
     QCOMPARE(doc.GetWeek(doc.todayWeek + 1).speakerCongregationKey, bati);
     QCOMPARE(RecordOf(doc, key).congregationKey, bati);
   }
@@ -249,7 +249,7 @@ private slots:
   void newBrotherHasNoAvailabilityYet() {
     TestDocument t;
     CQrDoc &doc = t.Open();
-    BrotherListLogic list(doc, {});
+    CBrotherListLogic list(doc, {});
     list.Fill();
     CBrotherDlg editor(doc, list, true, 0, DialogRunner::Modal());
     QVERIFY(!editor.availabilityButton->isVisibleTo(&editor));
@@ -257,7 +257,7 @@ private slots:
       QVERIFY(!button->isVisibleTo(&editor));
     // A field takes no more than the record holds, and only the code page.
     QTest::keyClicks(editor.lastNameEdit, QString(25, u'x'));
-    QCOMPARE(editor.lastNameEdit->text().size(), BrotherEditLogic::Widths::Name);
+    QCOMPARE(editor.lastNameEdit->text().size(), CBrotherEditLogic::Widths::Name);
     editor.noteEdit->clear();
     for (const QChar c : QStringLiteral("a\u4e2db")) {
       QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
@@ -320,12 +320,12 @@ private slots:
     QFETCH(QString, language);
     QFETCH(bool, autoCap);
     QFETCH(bool, applies);
-    QCOMPARE(BrotherEditLogic::AutoCapApplies(language, autoCap), applies);
-    QCOMPARE(BrotherEditLogic::Capitalised(QStringLiteral("ahmet")), QStringLiteral("Ahmet"));
-    QCOMPARE(BrotherEditLogic::Capitalised(QStringLiteral("çetin")), QStringLiteral("çetin"));
-    QCOMPARE(BrotherEditLogic::ShortFirstName(QString(17, u'a'), QString(18, u'b')),
+    QCOMPARE(CBrotherEditLogic::AutoCapApplies(language, autoCap), applies);
+    QCOMPARE(CBrotherEditLogic::Capitalised(QStringLiteral("ahmet")), QStringLiteral("Ahmet"));
+    QCOMPARE(CBrotherEditLogic::Capitalised(QStringLiteral("çetin")), QStringLiteral("çetin"));
+    QCOMPARE(CBrotherEditLogic::ShortFirstName(QString(17, u'a'), QString(18, u'b')),
              QString(17, u'a'));
-    QCOMPARE(BrotherEditLogic::ShortFirstName(QString(18, u'a'), QString(18, u'b')),
+    QCOMPARE(CBrotherEditLogic::ShortFirstName(QString(18, u'a'), QString(18, u'b')),
              QStringLiteral("a."));
   }
 };

@@ -46,7 +46,7 @@ struct Family {
   }
 };
 
-QStringList Rows(const BrotherListLogic &logic) {
+QStringList Rows(const CBrotherListLogic &logic) {
   QStringList rows;
   for (int row = 0; row < logic.RowCount(); ++row)
     rows << logic.RowText(row);
@@ -93,7 +93,7 @@ private slots:
     input.congregationFilter = filterOurs ? f.ours : 0;
     input.excludedCongregation = excludeOurs ? f.ours : 0;
     input.chooseMode = excludeOurs;
-    BrotherListLogic logic(doc, input);
+    CBrotherListLogic logic(doc, input);
     logic.Fill();
     QCOMPARE(Rows(logic), rows);
     for (int row = 0; row < logic.RowCount(); ++row)
@@ -141,7 +141,7 @@ private slots:
     input.role = role;
     input.congregationFilter = f.ours;
     input.week = withWeek ? week : 0;
-    BrotherListLogic logic(doc, input);
+    CBrotherListLogic logic(doc, input);
     logic.Fill();
     QString expected = akRow;
     if (markedWeek != 99)
@@ -161,7 +161,7 @@ private slots:
     QVERIFY(doc.AddUnavailable(f.fer, WeekNumber(week + 1)));
     BrotherListInput input;
     input.week = week;
-    BrotherListLogic logic(doc, input);
+    CBrotherListLogic logic(doc, input);
     logic.Fill();
     QCOMPARE(logic.RowText(logic.RowOfKey(f.fer)), QStringLiteral("* * Fer, Fikret"));
   }
@@ -180,7 +180,7 @@ private slots:
     for (const auto &[first, last] : names)
       AddBrother(doc, QString::fromUtf16(first), QString::fromUtf16(last), f.other);
     AddBrother(doc, QStringLiteral("Yusuf"), QStringLiteral("Kaplan"), 0);
-    BrotherListLogic logic(doc, {});
+    CBrotherListLogic logic(doc, {});
     logic.Fill();
     const auto plain = [&logic](const QString &folded) {
       for (int row = 0; row < logic.RowCount(); ++row)
@@ -201,15 +201,15 @@ private slots:
     TestDocument t;
     CQrDoc &doc = t.Open();
     const Family f(doc);
-    BrotherListLogic plain(doc, {});
+    CBrotherListLogic plain(doc, {});
     plain.Fill();
     QVERIFY(plain.MarkLabelVisible());
     QCOMPARE(plain.MarkLabel(), QStringLiteral("* Cemaati Yok ( 1 )"));
     QCOMPARE(plain.SuspendedLabel(), QStringLiteral("(§) Askıya alındı ( 1 )"));
     BrotherListInput oursOnly;
     oursOnly.congregationFilter = f.ours;
-    oursOnly.role = BrotherListLogic::OutgoingSpeaker;
-    BrotherListLogic outgoing(doc, oursOnly);
+    oursOnly.role = CBrotherListLogic::OutgoingSpeaker;
+    CBrotherListLogic outgoing(doc, oursOnly);
     outgoing.Fill();
     QVERIFY(!outgoing.MarkLabelVisible());
     QVERIFY(outgoing.SuspendedLabel().isEmpty());
@@ -221,7 +221,7 @@ private slots:
     TestDocument t;
     CQrDoc &doc = t.Open();
     const Family f(doc);
-    BrotherListLogic plain(doc, {});
+    CBrotherListLogic plain(doc, {});
     plain.Fill();
     plain.SetSelectedRow(5);
     plain.Fill();
@@ -233,11 +233,11 @@ private slots:
     QCOMPARE(plain.WrappedRow(0, -1), 5);
 
     BrotherListInput role;
-    role.role = BrotherListLogic::TalkCoordinator;
+    role.role = CBrotherListLogic::TalkCoordinator;
     role.congregationFilter = f.ours;
     role.preselectedKey = f.dal;
     role.offerNone = true;
-    BrotherListLogic chooser(doc, role);
+    CBrotherListLogic chooser(doc, role);
     chooser.Fill();
     QCOMPARE(chooser.RowText(0), QStringLiteral("(yok)"));
     QCOMPARE(chooser.ChosenIndex(), doc.Speakers().SpeakerIndexOfKey(f.dal));
@@ -317,7 +317,7 @@ private slots:
     DialogRunner runner;
     runner.run = [&](QDialog &dialog) {
       auto &chooser = dynamic_cast<CBrotherListDlg &>(dialog);
-      const BrotherListLogic &logic = chooser.Logic();
+      const CBrotherListLogic &logic = chooser.Logic();
       offered = logic.RowCount();
       chooser.brotherList->setCurrentIndex(
           chooser.brotherList->model()->index(logic.RowOfKey(f.dal), 0));

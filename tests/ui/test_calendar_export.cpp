@@ -68,7 +68,7 @@ private slots:
   // calendar where the chooser says and says where.
   void brotherEditorButton() {
     Plan p;
-    BrotherListLogic list(*p.doc, {});
+    CBrotherListLogic list(*p.doc, {});
     list.Fill();
     CBrotherDlg fresh(*p.doc, list, true, 0, p.SavingTo(QString()));
     QVERIFY(fresh.calendarButton->isHidden());

@@ -66,7 +66,7 @@ private slots:
     rec.meetingDayOdd = std::uint8_t(stored);
     rec.meetingDayEven = 3;
     const std::uint16_t key = doc.Congregations().AddCongregation(rec);
-    CongregationListLogic list(doc, false);
+    CCongregationListLogic list(doc, false);
     CCongregationDlg editor(doc, list, {}, DialogRunner::Modal());
     QCOMPARE(editor.dayOddButton->text(), shown);
     QCOMPARE(editor.dayEvenButton->text(), QStringLiteral("Çarşamba"));
@@ -100,7 +100,7 @@ private slots:
     TestDocument t;
     CQrDoc &doc = t.Open();
     const Three c(doc);
-    CongregationListLogic list(doc, false, 1);
+    CCongregationListLogic list(doc, false, 1);
     CCongregationDlg editor(doc, list, {}, DialogRunner::Modal());
     auto *edit = editor.findChild<QLineEdit *>(field);
     QVERIFY(edit);
@@ -121,7 +121,7 @@ private slots:
     TestDocument t;
     CQrDoc &doc = t.Open();
     const Three c(doc);
-    CongregationListLogic list(doc, false);
+    CCongregationListLogic list(doc, false);
     CCongregationDlg editor(doc, list, {}, DialogRunner::Modal());
     QCOMPARE(editor.nameEdit->text(), QStringLiteral("Ada"));
     QVERIFY(!editor.eldersButton->isVisibleTo(&editor));
@@ -142,7 +142,7 @@ private slots:
     CQrDoc &doc = t.Open();
     const Three c(doc);
     QVERIFY(doc.WriteOurCongregation(c.bor));
-    CongregationListLogic list(doc, false);
+    CCongregationListLogic list(doc, false);
     CongregationEditorInput input;
     input.fixedKey = c.bor;
     CCongregationDlg editor(doc, list, input, DialogRunner::Modal());
@@ -161,7 +161,7 @@ private slots:
     TestDocument t;
     CQrDoc &doc = t.Open();
     const Three c(doc);
-    CongregationListLogic list(doc, false, 1);
+    CCongregationListLogic list(doc, false, 1);
     int chooseRow = 2;
     QString caption;
     DialogRunner runner;
@@ -217,7 +217,7 @@ private slots:
       newcomer = AddBrother(doc, QStringLiteral("Yeni"), QStringLiteral("Kardeş"), c.bor);
       return int(QDialog::Rejected);
     };
-    CongregationListLogic list(doc, false, 1);
+    CCongregationListLogic list(doc, false, 1);
     CongregationEditorInput input;
     if (close == QStringLiteral("fixed"))
       input.fixedKey = c.bor;
@@ -241,7 +241,7 @@ private slots:
     const Three c(doc);
     AddCircuit(doc, QStringLiteral("Ege"));
     const std::uint16_t marmara = AddCircuit(doc, QStringLiteral("Marmara"));
-    CongregationListLogic list(doc, false, 1);
+    CCongregationListLogic list(doc, false, 1);
     int answer = QDialog::Accepted;
     int shownRow = -2;
     DialogRunner runner;
@@ -289,7 +289,7 @@ private slots:
     QVERIFY(doc.Congregations().UpdateCongregation(
         doc.Congregations().FindCongregationByKey(c.bor) - 1, bor));
 
-    CongregationListLogic list(doc, false);
+    CCongregationListLogic list(doc, false);
     CongregationEditorInput input;
     input.newCongregation = true;
     CCongregationDlg editor(doc, list, input, DialogRunner::Modal());
@@ -317,7 +317,7 @@ private slots:
     TestDocument t;
     CQrDoc &doc = t.Open();
     Three c(doc);
-    CongregationListLogic list(doc, false, 2);
+    CCongregationListLogic list(doc, false, 2);
     CCongregationDlg editor(doc, list, {}, DialogRunner::Modal());
     editor.nameEdit->setText(QStringLiteral("ada"));
     t.prompter.Expect(QStringLiteral("Ada isminde bir kopya zaten var."));
@@ -398,7 +398,7 @@ private slots:
     TestDocument t;
     CQrDoc &doc = t.Open();
     const Three c(doc);
-    CongregationListLogic list(doc, false, 1);
+    CCongregationListLogic list(doc, false, 1);
     CCongregationDlg editor(doc, list, {}, DialogRunner::Modal());
     t.prompter.Expect(QStringLiteral("Gerçekten silmek istiyor musunuz: Bor?"), true);
     editor.deleteButton->click();

@@ -1,12 +1,13 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/ConsoleCommands.h"
 #include "app/MainFrame.h"
+#include "console/ConsoleDlg.h"
 #include "console/LocalTalksLogic.h"
-#include "console/TabPage.h"
-#include "console/TabSchedule.h"
+#include "console/LocalTalksPage.h"
 #include "controls/HoverListBox.h"
 #include "editors/BrotherListDlg.h"
 #include "editors/CongregationListDlg.h"
@@ -85,7 +86,7 @@ private slots:
     doc.StoreWeek(host, p.s + 4);
     SetEvent(doc, p.s + 5, WeekFlag::OtherEvent);
 
-    LocalTalksLogic logic(doc);
+    CLocalTalksLogic logic(doc);
     QVERIFY(logic.Rebuild()); // the conflict appeared
     QVERIFY(!logic.Rebuild());
     QVERIFY(logic.UnavailableSeen());
@@ -106,7 +107,7 @@ private slots:
     QCOMPARE(logic.InitialRow(), 5); // only bit 3: still a week to fill
 
     logic.SelectRow(0);
-    LocalTalksLogic::Controls c = logic.ControlsOfCurrent();
+    CLocalTalksLogic::Controls c = logic.ControlsOfCurrent();
     QVERIFY(!c.choiceButtonsShown && !c.clearShown && !c.talkHistoryShown);
     logic.SelectRow(2);
     c = logic.ControlsOfCurrent();
@@ -132,9 +133,9 @@ private slots:
   void checkColumns() {
     Programme p;
     CQrDoc &doc = *p.doc;
-    LocalTalksLogic logic(doc);
+    CLocalTalksLogic logic(doc);
     logic.Rebuild();
-    using L = LocalTalksLogic;
+    using L = CLocalTalksLogic;
     struct Step {
       int column;
       std::array<int, 3> after; // requested, confirmed, reminder
@@ -165,11 +166,11 @@ private slots:
     SetLocalTalk(doc, p.s + 1, p.ali, 3, p.ova);
     SetLocalTalk(doc, p.s + 2, p.can, 4, p.dere);
     SetEvent(doc, p.s + 3, WeekFlag::Assembly);
-    LocalTalksLogic logic(doc);
+    CLocalTalksLogic logic(doc);
     logic.Rebuild();
-    logic.ClickCheck(2, LocalTalksLogic::Requested);
+    logic.ClickCheck(2, CLocalTalksLogic::Requested);
     logic.SelectRow(1);
-    logic.ClickCheck(1, LocalTalksLogic::Confirmed);
+    logic.ClickCheck(1, CLocalTalksLogic::Confirmed);
     const std::vector<WeekRecord> before = doc.Weeks().Slots();
     QVERIFY(logic.ToggleSwap());
     QVERIFY(!logic.SelectRow(1)); // itself
@@ -194,7 +195,7 @@ private slots:
   void clearAndRefusals() {
     Programme p;
     CQrDoc &doc = *p.doc;
-    LocalTalksLogic logic(doc);
+    CLocalTalksLogic logic(doc);
     logic.Rebuild();
     logic.SelectRow(3);
     QVERIFY(!logic.ApplySpeaker(int(doc.Speakers().Entries().size())));
@@ -213,10 +214,10 @@ private slots:
     Programme p;
     CQrDoc &doc = *p.doc;
     doc.consoleWeek = doc.windowFirst - 5;
-    LocalTalksLogic logic(doc);
+    CLocalTalksLogic logic(doc);
     logic.Rebuild();
     QCOMPARE(int(logic.WeekOfRow(0)), doc.windowFirst + 1);
-    QVERIFY(logic.ClickCheck(0, LocalTalksLogic::Requested));
+    QVERIFY(logic.ClickCheck(0, CLocalTalksLogic::Requested));
     QVERIFY(logic.ControlsOfCurrent().editable);
   }
 
@@ -224,9 +225,9 @@ private slots:
   // edit menu's entries disabled without editors, the close box refused.
   void sheet() {
     Programme p;
-    CTabSchedule sheet(*p.doc);
+    CConsoleDlg sheet(*p.doc);
     AddConsolePages(sheet, *p.doc, DialogRunner{});
-    auto *page = qobject_cast<CTabPage *>(sheet.Page(1));
+    auto *page = qobject_cast<CLocalTalksPage *>(sheet.Page(1));
     QVERIFY(page);
     QCOMPARE(sheet.Page(0)->objectName(), QStringLiteral("summaryPage"));
     QVERIFY(!page->IsBuilt());
@@ -264,9 +265,9 @@ private slots:
     Programme p;
     p.doc->settings.scheduleHosts = hosts;
     p.doc->settings.assignReaders = readers;
-    CTabSchedule sheet(*p.doc);
+    CConsoleDlg sheet(*p.doc);
     AddConsolePages(sheet, *p.doc, DialogRunner{});
-    QVERIFY(qobject_cast<CTabPage *>(sheet.Page(1)));
+    QVERIFY(qobject_cast<CLocalTalksPage *>(sheet.Page(1)));
     QVERIFY(sheet.Page(events));
     QCOMPARE(sheet.tabs->indexOf(sheet.Page(events)), sheet.tabs->count() - 1);
     sheet.GoToPageAndRow(events, 0);
@@ -284,10 +285,10 @@ private slots:
     const auto files = DirectoryContents(p.t.dir.path());
     const std::vector<WeekRecord> saved = doc.Weeks().Slots();
     {
-      CTabSchedule sheet(doc);
+      CConsoleDlg sheet(doc);
       AddConsolePages(sheet, doc, DialogRunner{});
       sheet.SetActivePage(1);
-      auto *page = qobject_cast<CTabPage *>(sheet.Page(1));
+      auto *page = qobject_cast<CLocalTalksPage *>(sheet.Page(1));
       page->SelectRow(2);
       p.t.prompter.Expect(QStringLiteral("1 haftanın seçimleri"), true);
       page->clearButton->click();
@@ -300,10 +301,10 @@ private slots:
     QCOMPARE(DirectoryContents(p.t.dir.path()), files);
     QVERIFY(SameWeeks(doc.Weeks().Slots(), saved));
 
-    CTabSchedule sheet(doc);
+    CConsoleDlg sheet(doc);
     AddConsolePages(sheet, doc, DialogRunner{});
     sheet.SetActivePage(1);
-    auto *page = qobject_cast<CTabPage *>(sheet.Page(1));
+    auto *page = qobject_cast<CLocalTalksPage *>(sheet.Page(1));
     page->SelectRow(2);
     p.t.prompter.Expect(QStringLiteral("1 haftanın seçimleri"), true);
     page->clearButton->click();
@@ -332,7 +333,7 @@ private slots:
     const auto files = DirectoryContents(p.t.dir.path());
     // A change in memory that a write would put into history.dat.
     SetLocalTalk(doc, p.s + 2, p.ali, 3, p.ova);
-    CTabSchedule sheet(doc);
+    CConsoleDlg sheet(doc);
     AddConsolePages(sheet, doc, DialogRunner{});
     for (int page : shown) {
       if (page < 0)
@@ -366,10 +367,10 @@ private slots:
       appliedBefore = doc.SaveWeeks() && appliedBefore;
       return int(QDialog::Rejected);
     };
-    CTabSchedule sheet(doc, runner);
+    CConsoleDlg sheet(doc, runner);
     AddConsolePages(sheet, doc, DialogRunner{});
     sheet.SetActivePage(1);
-    auto *page = qobject_cast<CTabPage *>(sheet.Page(1));
+    auto *page = qobject_cast<CLocalTalksPage *>(sheet.Page(1));
     page->SelectRow(2);
     p.t.prompter.Expect(QStringLiteral("1 haftanın seçimleri"), true);
     page->clearButton->click();
@@ -396,6 +397,7 @@ private slots:
     Programme p;
     CQrDoc &doc = *p.doc;
     CMainFrame frame(doc);
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     QString startTab;
     DialogRunner runner;
     runner.run = [&](QDialog &dialog) {
@@ -408,9 +410,9 @@ private slots:
         picker->grid->setCurrentIndex(
             picker->grid->model()->index(picker->Logic().RowOfTalk(4), 0));
         picker->okButton->click();
-      } else if (auto *sheet = qobject_cast<CTabSchedule *>(&dialog)) {
+      } else if (auto *sheet = qobject_cast<CConsoleDlg *>(&dialog)) {
         startTab = sheet->tabs->tabText(sheet->tabs->currentIndex());
-        auto *page = qobject_cast<CTabPage *>(sheet->Page(1));
+        auto *page = qobject_cast<CLocalTalksPage *>(sheet->Page(1));
         page->speakerButton->click();
         page->talkButton->click();
         sheet->okButton->click();

@@ -1,15 +1,15 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 #include "app/ConsoleCommands.h"
-#include "console/Covisit.h"
+#include "console/ConsoleDlg.h"
 #include "console/DutyPage.h"
 #include "console/EventEditorDlg.h"
+#include "console/EventsPage.h"
 #include "console/LocalTalksLogic.h"
-#include "console/Sched.h"
+#include "console/LocalTalksPage.h"
+#include "console/OutgoingPage.h"
+#include "console/SummaryPage.h"
 #include "console/SwatchButton.h"
-#include "console/TDlg.h"
-#include "console/TabPage.h"
-#include "console/TabSchedule.h"
 #include "controls/AccessKey.h"
 #include "editors/CircuitListLogic.h"
 #include "store/OkCancelQuestion.h"
@@ -72,7 +72,7 @@ struct Console {
 // of every dialog it is asked to run and cancels it.
 struct Sheet {
   QStringList opened;
-  CTabSchedule sheet;
+  CConsoleDlg sheet;
 
   explicit Sheet(CQrDoc &doc) : sheet(doc) {
     DialogRunner runner;
@@ -92,7 +92,7 @@ struct Sheet {
 };
 
 // The buttons a user sees with a page: the page's own and the console's.
-QList<QAbstractButton *> VisibleButtons(CTabSchedule &sheet) {
+QList<QAbstractButton *> VisibleButtons(CConsoleDlg &sheet) {
   QList<QAbstractButton *> buttons;
   for (QAbstractButton *b : sheet.findChildren<QAbstractButton *>())
     if (b->isVisibleTo(&sheet) && !qobject_cast<QTabBar *>(b->parentWidget()))
@@ -153,10 +153,10 @@ private slots:
     Console c;
     QVERIFY(c.doc->SaveWeeks() && c.doc->SaveEvents());
     Sheet s(*c.doc);
-    auto *page = s.Show<CTabPage>(1);
+    auto *page = s.Show<CLocalTalksPage>(1);
     if (edit) {
       page->weekList->setCurrentIndex(
-          page->weekList->model()->index(2, LocalTalksLogic::Requested));
+          page->weekList->model()->index(2, CLocalTalksLogic::Requested));
       QTest::keyClick(page->weekList, Qt::Key_Space);
       QVERIFY(c.doc->GetWeek(c.s + 2).requestedWeek != 0);
     }
@@ -180,12 +180,12 @@ private slots:
     QTest::addColumn<int>("column"); // of the local talks table
     QTest::addColumn<QString>("dialog");
     QTest::newRow("local talks, speaker")
-        << 1 << int(LocalTalksLogic::Speaker) << "CSpeakerPickerDlg";
-    QTest::newRow("local talks, date") << 1 << int(LocalTalksLogic::Date) << "CSpeakerPickerDlg";
-    QTest::newRow("local talks, talk") << 1 << int(LocalTalksLogic::Number) << "CTalkPickerDlg";
+        << 1 << int(CLocalTalksLogic::Speaker) << "CSpeakerPickerDlg";
+    QTest::newRow("local talks, date") << 1 << int(CLocalTalksLogic::Date) << "CSpeakerPickerDlg";
+    QTest::newRow("local talks, talk") << 1 << int(CLocalTalksLogic::Number) << "CTalkPickerDlg";
     QTest::newRow("local talks, congregation")
-        << 1 << int(LocalTalksLogic::Congregation) << "CCongregationVisitsDlg";
-    QTest::newRow("local talks, tick") << 1 << int(LocalTalksLogic::Confirmed) << "";
+        << 1 << int(CLocalTalksLogic::Congregation) << "CCongregationVisitsDlg";
+    QTest::newRow("local talks, tick") << 1 << int(CLocalTalksLogic::Confirmed) << "";
     QTest::newRow("chairmen") << 2 << 0 << "CDutyListDlg";
     QTest::newRow("hosts") << 3 << 0 << "CCircuitListDlg";
     QTest::newRow("readers") << 4 << 0 << "CDutyListDlg";
@@ -210,7 +210,7 @@ private slots:
     const QModelIndex index = list->model()->index(0, column);
     list->setFocus();
     // A click chooses the row, as a user would before pressing Enter.
-    if (column < LocalTalksLogic::Requested)
+    if (column < CLocalTalksLogic::Requested)
       QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
     list->setCurrentIndex(index);
     QTest::keyClick(list, Qt::Key_Return);
@@ -226,22 +226,22 @@ private slots:
   void ticksFromTheKeyboard_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("key");
-    QTest::newRow("İstendi, Space") << int(LocalTalksLogic::Requested) << int(Qt::Key_Space);
-    QTest::newRow("Onaylandı, Enter") << int(LocalTalksLogic::Confirmed) << int(Qt::Key_Return);
-    QTest::newRow("Hatırlat, Space") << int(LocalTalksLogic::Reminder) << int(Qt::Key_Space);
+    QTest::newRow("İstendi, Space") << int(CLocalTalksLogic::Requested) << int(Qt::Key_Space);
+    QTest::newRow("Onaylandı, Enter") << int(CLocalTalksLogic::Confirmed) << int(Qt::Key_Return);
+    QTest::newRow("Hatırlat, Space") << int(CLocalTalksLogic::Reminder) << int(Qt::Key_Space);
   }
   void ticksFromTheKeyboard() {
     QFETCH(int, column);
     QFETCH(int, key);
     Console c;
     Sheet s(*c.doc);
-    auto *page = s.Show<CTabPage>(1);
+    auto *page = s.Show<CLocalTalksPage>(1);
     page->weekList->setFocus();
     page->weekList->setCurrentIndex(page->weekList->model()->index(4, column));
     auto field = [&] {
       const WeekRecord w = c.doc->GetWeek(c.s + 4);
       return std::array<int, 3>{w.requestedWeek, w.confirmedWeek,
-                                w.reminderWeek}[std::size_t(column - LocalTalksLogic::Requested)];
+                                w.reminderWeek}[std::size_t(column - CLocalTalksLogic::Requested)];
     };
     QTest::keyClick(page->weekList, Qt::Key(key));
     QCOMPARE(field(), c.doc->consoleWeek);
@@ -288,7 +288,7 @@ private slots:
     Console c;
     Sheet s(*c.doc);
     QVERIFY(QTest::qWaitForWindowActive(&s.sheet));
-    auto *page = s.Show<CTabPage>(1);
+    auto *page = s.Show<CLocalTalksPage>(1);
     page->SelectRow(3);
     page->weekList->setFocus();
     QTest::keyClick(page->weekList, Qt::Key_Tab);
@@ -327,16 +327,16 @@ private slots:
     Sheet s(*c.doc);
     s.sheet.SetActivePage(page);
     s.sheet.Page(page)->SelectRow(0);
-    if (auto *events = qobject_cast<CCovisit *>(s.sheet.Page(page)))
+    if (auto *events = qobject_cast<CEventsPage *>(s.sheet.Page(page)))
       QTest::mouseClick(
           events->eventList->viewport(), Qt::LeftButton, {},
           events->eventList->visualRect(events->eventList->model()->index(0, 0)).center());
     if (swapping) {
-      if (auto *local = qobject_cast<CTabPage *>(s.sheet.Page(page)))
+      if (auto *local = qobject_cast<CLocalTalksPage *>(s.sheet.Page(page)))
         local->thirdButton->click();
       if (auto *duty = qobject_cast<CDutyPage *>(s.sheet.Page(page)))
         duty->swapButton->click();
-      if (auto *out = qobject_cast<CSched *>(s.sheet.Page(page)))
+      if (auto *out = qobject_cast<COutgoingPage *>(s.sheet.Page(page)))
         out->swapButton->click();
     }
     std::map<int, QString> keys;
@@ -370,7 +370,7 @@ private slots:
     Sheet s(*c.doc);
     s.sheet.SetActivePage(page);
     s.sheet.Page(page)->SelectRow(0);
-    if (auto *summary = qobject_cast<CTDlg *>(s.sheet.Page(page)))
+    if (auto *summary = qobject_cast<CSummaryPage *>(s.sheet.Page(page)))
       QVERIFY(summary->legends[0]->isVisible());
     std::map<QString, QString> names;
     for (QAbstractButton *b : VisibleButtons(s.sheet)) {
@@ -417,7 +417,7 @@ private slots:
     s.sheet.Page(page)->SelectRow(0);
     if (!question.isEmpty())
       c.t.prompter.Expect(question, answer);
-    if (auto *local = qobject_cast<CTabPage *>(s.sheet.Page(page)))
+    if (auto *local = qobject_cast<CLocalTalksPage *>(s.sheet.Page(page)))
       local->clearButton->click();
     else
       qobject_cast<CDutyPage *>(s.sheet.Page(page))->autoButton->click();
@@ -443,7 +443,7 @@ private slots:
     Console c;
     for (int i = 0; i < weeks; ++i) // half of them in the past
       c.SetDuty(i - weeks / 2, &WeekRecord::hostKey, c.host);
-    CircuitListLogic logic(*c.doc, {true, false, 0});
+    CCircuitListLogic logic(*c.doc, {true, false, 0});
     QCOMPARE(logic.Rows(), 1);
     logic.SelectRow(0);
     if (weeks)
@@ -480,10 +480,10 @@ private slots:
     QCOMPARE(prompter.okCancel.size(), 1);
     QVERIFY(prompter.okCancel[0].contains(QStringLiteral("Tamam")));
 
-    CTabSchedule sheet(doc);
+    CConsoleDlg sheet(doc);
     AddConsolePages(sheet, doc, DialogRunner{});
     sheet.SetActivePage(1);
-    auto *page = qobject_cast<CTabPage *>(sheet.Page(1));
+    auto *page = qobject_cast<CLocalTalksPage *>(sheet.Page(1));
     page->SelectRow(entry);
     prompter.Expect(QStringLiteral("1 haftanın seçimleri"), true);
     page->clearButton->click();

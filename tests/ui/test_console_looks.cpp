@@ -1,16 +1,17 @@
 #include "PlanningData.h"
 #include "SpeakerFiles.h"
 #include "TestDocument.h"
+#include "app/CommandHandlers.h"
 #include "app/ConsoleCommands.h"
 #include "app/DialogSizes.h"
 #include "app/MainFrame.h"
 #include "app/QrView.h"
 #include "app/ReportCommands.h"
+#include "console/ConsoleDlg.h"
 #include "console/LocalTalksLogic.h"
+#include "console/LocalTalksPage.h"
 #include "console/SummaryGrid.h"
-#include "console/TDlg.h"
-#include "console/TabPage.h"
-#include "console/TabSchedule.h"
+#include "console/SummaryPage.h"
 #include "controls/RowListModel.h"
 #include "controls/TypeAheadListBox.h"
 #include "editors/CircuitListDlg.h"
@@ -37,7 +38,7 @@ namespace {
 struct SmallScreen {
   TestDocument t;
   CQrDoc *doc = nullptr;
-  std::unique_ptr<CTabSchedule> sheet;
+  std::unique_ptr<CConsoleDlg> sheet;
 
   SmallScreen() {
     doc = &t.Open();
@@ -47,7 +48,7 @@ struct SmallScreen {
     const std::uint16_t omer =
         AddBrother(*doc, QStringLiteral("Ömer"), QStringLiteral("Öztürk"), ova, {3});
     SetLocalTalk(*doc, doc->consoleWeek, omer, 3, ova);
-    sheet = std::make_unique<CTabSchedule>(*doc);
+    sheet = std::make_unique<CConsoleDlg>(*doc);
     AddConsolePages(*sheet, *doc, DialogRunner{});
     sheet->resize(1024, 700);
     sheet->show();
@@ -80,17 +81,18 @@ private slots:
   void localTalksTableSpansThePage() {
     SmallScreen s;
     s.sheet->SetActivePage(1);
-    auto *page = qobject_cast<CTabPage *>(s.sheet->Page(1));
+    auto *page = qobject_cast<CLocalTalksPage *>(s.sheet->Page(1));
     QTableView *table = page->weekList;
     const int width = table->viewport()->width();
     QVERIFY(table->horizontalHeader()->length() >= width - 1);
-    QVERIFY(table->columnWidth(LocalTalksLogic::Speaker) > width / 6);
-    QVERIFY(table->columnWidth(LocalTalksLogic::Congregation) > width / 8);
+    QVERIFY(table->columnWidth(CLocalTalksLogic::Speaker) > width / 6);
+    QVERIFY(table->columnWidth(CLocalTalksLogic::Congregation) > width / 8);
     // The narrow columns show their headings and every date and talk
     // number whole.
     const QFontMetrics metrics(table->font());
-    for (int column : {LocalTalksLogic::Date, LocalTalksLogic::Number, LocalTalksLogic::Requested,
-                       LocalTalksLogic::Confirmed, LocalTalksLogic::Reminder}) {
+    for (int column :
+         {CLocalTalksLogic::Date, CLocalTalksLogic::Number, CLocalTalksLogic::Requested,
+          CLocalTalksLogic::Confirmed, CLocalTalksLogic::Reminder}) {
       QVERIFY(table->columnWidth(column) >= table->horizontalHeader()->sectionSizeHint(column));
       for (int row = 0; row < table->model()->rowCount(); ++row) {
         const QString text = table->model()->index(row, column).data().toString();
@@ -104,9 +106,9 @@ private slots:
   void summaryRowsHoldTheirText() {
     SmallScreen s;
     s.sheet->SetActivePage(0);
-    CSummaryGrid *grid = qobject_cast<CTDlg *>(s.sheet->Page(0))->grid;
+    CSummaryGrid *grid = qobject_cast<CSummaryPage *>(s.sheet->Page(0))->grid;
     const QSize smallest = grid->minimumSize().expandedTo(grid->minimumSizeHint());
-    const SummaryLogic::Geometry g = grid->Logic().Layout(smallest);
+    const CSummaryLogic::Geometry g = grid->Logic().Layout(smallest);
     QVERIFY(g.rowHeight >= grid->fontMetrics().height() + 4);
     QVERIFY(grid->height() >= smallest.height());
   }
@@ -138,7 +140,7 @@ private slots:
       input.brother.talks.Set(3, true);
       input.brother.talks.Set(4, true);
     }
-    QCOMPARE(TalkListLogic(doc, input).Caption(), caption);
+    QCOMPARE(CTalkListLogic(doc, input).Caption(), caption);
   }
 
   // Type-ahead starts a new word after a pause of a second, not before.
@@ -173,6 +175,7 @@ private slots:
     TestDocument t;
     CQrDoc &doc = t.Open();
     CMainFrame frame(doc);
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     CQrView *view = InstallReportCommands(frame, doc, DialogRunner{});
     view->ShowReport(ReportType::Programme,
                      std::make_unique<CProgrammeReport>(doc, doc.todayWeek, 4));
@@ -211,6 +214,15 @@ private slots:
     box.hide();
     QCOMPARE(settings.allKeys(), QStringList{QStringLiteral("Dialogs/CCircuitListDlg")});
     qApp->removeEventFilter(&sizes);
+  }
+
+  // The console keeps the size users left it at under the key it has
+  // always had, whatever its class is called now.
+  void consoleSizeKeyKept() {
+    SmallScreen s;
+    QCOMPARE(CDialogSizes::KeyOf(*s.sheet), QStringLiteral("Dialogs/CTabSchedule"));
+    CCircuitListDlg list(*s.doc, {false, false, 0});
+    QCOMPARE(CDialogSizes::KeyOf(list), QStringLiteral("Dialogs/CCircuitListDlg"));
   }
 };
 

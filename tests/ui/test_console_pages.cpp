@@ -1,17 +1,18 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
+#include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/ConsoleCommands.h"
 #include "app/MainFrame.h"
 #include "app/MainPanel.h"
+#include "console/ConsoleDlg.h"
 #include "console/DutyLogic.h"
 #include "console/DutyPage.h"
 #include "console/OutgoingLogic.h"
-#include "console/Sched.h"
+#include "console/OutgoingPage.h"
 #include "console/SummaryGrid.h"
+#include "console/SummaryPage.h"
 #include "console/SwatchButton.h"
-#include "console/TDlg.h"
-#include "console/TabSchedule.h"
 #include "controls/TypeAheadListBox.h"
 #include "editors/BrotherListDlg.h"
 #include "store/StringTable.h"
@@ -70,7 +71,7 @@ private slots:
     Plan p;
     p.doc->AddUnavailable(p.ege, WeekNumber(p.s + 1 + 5));
     p.doc->Weeks().MarkEvent(p.s + 12, 1u << WeekFlag::Assembly);
-    DutyLogic chair(*p.doc, WeekDuty::Chairman);
+    CDutyLogic chair(*p.doc, WeekDuty::Chairman);
     chair.Rebuild();
     QCOMPARE(chair.SelectedRow(), 0);
     chair.SelectRow(11);
@@ -101,7 +102,7 @@ private slots:
       week.chairmanKey = row == 6 ? 0 : p.ali;
       p.doc->StoreWeek(week, p.s + row);
     }
-    DutyLogic chair(*p.doc, WeekDuty::Chairman);
+    CDutyLogic chair(*p.doc, WeekDuty::Chairman);
     chair.Rebuild();
     QCOMPARE(chair.SelectedRow(), 6);
     chair.SelectRow(3);
@@ -124,7 +125,7 @@ private slots:
       week.chairmanKey = key;
       p.doc->StoreWeek(week, p.s + row);
     }
-    DutyLogic chair(*p.doc, WeekDuty::Chairman);
+    CDutyLogic chair(*p.doc, WeekDuty::Chairman);
     chair.Rebuild();
     chair.SelectRow(1);
     QVERIFY(chair.ToggleSwap());
@@ -176,7 +177,7 @@ private slots:
           AddBrother(*p.doc, QStringLiteral("Bro%1").arg(i), QStringLiteral("Zed"), p.ova, {3}));
     const std::uint16_t seventh =
         AddBrother(*p.doc, QStringLiteral("Yedi"), QStringLiteral("Zor"), p.ova, {3});
-    OutgoingLogic out(*p.doc);
+    COutgoingLogic out(*p.doc);
     out.Rebuild();
     out.SelectRow(2);
     for (std::uint16_t key : keys)
@@ -214,7 +215,7 @@ private slots:
     SetOutgoing(*p.doc, p.s + 1, 1, p.can, 4, p.dere);
     SetOutgoing(*p.doc, p.s + 1, 2, p.ege, 5, p.ova);
     SetOutgoing(*p.doc, p.s + 4, 0, p.ege, 5, p.dere);
-    OutgoingLogic out(*p.doc);
+    COutgoingLogic out(*p.doc);
     out.Rebuild();
     out.SelectRow(1);
     out.SelectSlot(0);
@@ -245,15 +246,15 @@ private slots:
       SetOutgoing(*p.doc, p.s, i, i == 0 ? p.ali : i == 1 ? p.can : p.ege, 3 + i, p.dere);
     SetOutgoing(*p.doc, p.s + 10, 0, p.ege, 5, p.dere);
     QVERIFY(p.doc->AddUnavailable(p.ege, WeekNumber(p.s + 11)));
-    CTabSchedule sheet(*p.doc);
+    CConsoleDlg sheet(*p.doc);
     AddConsolePages(sheet, *p.doc, DialogRunner{});
     sheet.SetActivePage(3);
-    auto *outgoing = qobject_cast<CSched *>(sheet.Page(3));
+    auto *outgoing = qobject_cast<COutgoingPage *>(sheet.Page(3));
     outgoing->SelectRow(0);
     outgoing->brotherList->setCurrentIndex(outgoing->brotherList->model()->index(2, 0));
     QCOMPARE(outgoing->Logic().SelectedSlot(), 2);
     sheet.SetActivePage(0);
-    qobject_cast<CTDlg *>(sheet.Page(0))->forwardButton->click();
+    qobject_cast<CSummaryPage *>(sheet.Page(0))->forwardButton->click();
     QCOMPARE(outgoing->Logic().WeekOfRow(0), WeekNumber(p.s + 11));
     QCOMPARE(outgoing->Logic().SelectedSlot(), 0);
     QCOMPARE(outgoing->weekList->model()->index(0, 0).data().toString().section('\t', 2, 2),
@@ -269,7 +270,7 @@ private slots:
   // and his index entry; a brother gone meanwhile gets nothing.
   void talkSetStored() {
     Plan p;
-    OutgoingLogic out(*p.doc);
+    COutgoingLogic out(*p.doc);
     SpeakerRecord edited{};
     edited.talks.Set(7, true);
     QVERIFY(out.StoreTalkSet(p.can, edited));
@@ -295,7 +296,7 @@ private slots:
       list->okButton->click();
       return dialog.result();
     };
-    CSched page(*p.doc, runner);
+    COutgoingPage page(*p.doc, runner);
     page.BuildOnce();
     QCOMPARE(page.Logic().SelectedRow(), 0);
     page.addButton->click();
@@ -321,7 +322,7 @@ private slots:
     Plan p;
     p.doc->settings.scheduleHosts = hosts;
     p.doc->settings.assignReaders = readers;
-    CTabSchedule sheet(*p.doc);
+    CConsoleDlg sheet(*p.doc);
     AddConsolePages(sheet, *p.doc, DialogRunner{});
     const int h = hosts, r = readers;
     QCOMPARE(sheet.tabs->count(), 5 + h + r);
@@ -337,9 +338,9 @@ private slots:
              << "eventsPage";
     QCOMPARE(names, expected);
 
-    auto *summary = qobject_cast<CTDlg *>(sheet.Page(0));
-    const SummaryLogic &logic = summary->Logic();
-    const SummaryLogic::Geometry g = logic.Layout(QSize(880, 420));
+    auto *summary = qobject_cast<CSummaryPage *>(sheet.Page(0));
+    const CSummaryLogic &logic = summary->Logic();
+    const CSummaryLogic::Geometry g = logic.Layout(QSize(880, 420));
     const int y = g.Row(7).center().y();
     struct Click {
       int x;
@@ -383,10 +384,11 @@ private slots:
     p.doc->settings.scheduleHosts = hosts;
     p.doc->settings.assignReaders = readers;
     CMainFrame frame(*p.doc);
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     QString shown;
     DialogRunner runner;
     runner.run = [&](QDialog &dialog) {
-      if (auto *sheet = qobject_cast<CTabSchedule *>(&dialog))
+      if (auto *sheet = qobject_cast<CConsoleDlg *>(&dialog))
         shown = sheet->tabs->currentWidget()->objectName();
       return int(QDialog::Rejected);
     };
@@ -417,16 +419,16 @@ private slots:
   // before the window's first week, and the other pages follow.
   void summaryPage() {
     Plan p;
-    CTabSchedule sheet(*p.doc);
+    CConsoleDlg sheet(*p.doc);
     AddConsolePages(sheet, *p.doc, DialogRunner{});
     sheet.resize(1000, 700);
     sheet.show();
     sheet.SetActivePage(0);
-    auto *summary = qobject_cast<CTDlg *>(sheet.Page(0));
-    const SummaryLogic::Geometry g = summary->grid->Geometry();
+    auto *summary = qobject_cast<CSummaryPage *>(sheet.Page(0));
+    const CSummaryLogic::Geometry g = summary->grid->Geometry();
     QTest::mouseClick(summary->grid, Qt::LeftButton, {},
                       {g.size.width() - 20, g.Row(4).center().y()});
-    auto *outgoing = qobject_cast<CSched *>(sheet.tabs->currentWidget());
+    auto *outgoing = qobject_cast<COutgoingPage *>(sheet.tabs->currentWidget());
     QVERIFY(outgoing);
     QCOMPARE(outgoing->Logic().SelectedRow(), 4);
     sheet.SetActivePage(0);
@@ -460,12 +462,12 @@ private slots:
     WeekRecord week = p.doc->GetWeek(p.s + 2);
     week.chairmanKey = p.can;
     p.doc->StoreWeek(week, p.s + 2);
-    CTDlg page(*p.doc);
+    CSummaryPage page(*p.doc);
     page.BuildOnce();
     page.resize(900, 500);
     QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(page.grid);
     QVERIFY(grid);
-    QCOMPARE(grid->childCount(), SummaryLogic::Rows);
+    QCOMPARE(grid->childCount(), CSummaryLogic::Rows);
     const QString text = grid->child(2)->text(QAccessible::Name);
     QVERIFY2(text.startsWith(p.doc->FormatWeek(WeekNumber(p.s + 3), 24, 0)), qPrintable(text));
     for (const char *part : {"Yerel Konuşmacı Onaylanmadı", "Ali Ak", "B: X"})

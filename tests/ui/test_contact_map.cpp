@@ -1,11 +1,11 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 #include "TestFiles.h"
-#include "console/ContactCardDlg.h"
-#include "console/ContactCardLogic.h"
-#include "console/MapDlg.h"
-#include "console/MapLogic.h"
-#include "console/MapPictureButton.h"
+#include "editors/MapDlg.h"
+#include "editors/MapLogic.h"
+#include "editors/MapPictureButton.h"
+#include "pickers/ContactCardDlg.h"
+#include "pickers/ContactCardLogic.h"
 #include "reports/Picture.h"
 
 #include <QApplication>
@@ -66,7 +66,7 @@ private slots:
   void mailAddress() {
     QFETCH(QString, text);
     QFETCH(bool, address);
-    QCOMPARE(ContactCardLogic::IsMailAddress(text), address);
+    QCOMPARE(CContactCardLogic::IsMailAddress(text), address);
   }
 
   // A speaker who is his congregation's talk coordinator fills both
@@ -119,7 +119,7 @@ private slots:
     TestDocument t;
     CQrDoc &doc = t.Open();
     const std::uint16_t bornova = AddCongregation(doc, QStringLiteral("Bornova"));
-    const ContactCardLogic logic(doc, 999, bornova);
+    const CContactCardLogic logic(doc, 999, bornova);
     QCOMPARE(logic.Caption(), QStringLiteral("Bornova"));
     QCOMPARE(logic.Speaker().title, QString());
     QCOMPARE(logic.Coordinator().title, QString());
@@ -139,7 +139,7 @@ private slots:
   void mapNames() {
     QFETCH(QString, name);
     QFETCH(bool, accepted);
-    QCOMPARE(MapLogic::IsAcceptableName(name), accepted);
+    QCOMPARE(CMapLogic::IsAcceptableName(name), accepted);
   }
 
   // Files that are refused before or while decoding.
@@ -169,7 +169,7 @@ private slots:
 
     // Trailing blanks are trimmed for loading; the stored name comes back
     // unchanged when nothing new is chosen.
-    MapLogic logic(doc.startDirectory, QStringLiteral("eski.jpg   "), doc.Prompts());
+    CMapLogic logic(doc.startDirectory, QStringLiteral("eski.jpg   "), doc.Prompts());
     QVERIFY(logic.PictureLoaded());
     t.prompter.Expect(QStringLiteral("baska.jpg"));
     QVERIFY(!logic.Choose(QDir(elsewhere.path()).filePath(QStringLiteral("baska.jpg"))));

@@ -109,8 +109,8 @@ private slots:
     list.setModel(&model);
     list.resize(200, 200);
     list.show();
-    QSignalSpy moved(&list, &CHoverListBox::hoverMoved);
-    QSignalSpy left(&list, &CHoverListBox::hoverLeft);
+    QSignalSpy moved(&list, &CHoverListBox::HoverMoved);
+    QSignalSpy left(&list, &CHoverListBox::HoverLeft);
     const QPoint second = list.visualRect(model.index(1, 0)).center();
     Move(list.viewport(), second);
     QVERIFY(list.Tracking());

@@ -1,5 +1,6 @@
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
@@ -177,6 +178,7 @@ private slots:
   void helpWindowKeys() {
     TestDocument t;
     CMainFrame frame(t.Open());
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
     for (const QKeySequence &keys :
@@ -197,6 +199,7 @@ private slots:
   void ctrlQFollowsClosingRules() {
     TestDocument t;
     CMainFrame frame(t.Open());
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     QCOMPARE(frame.Action(Cmd::Exit)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     frame.show();
     frame.activateWindow();
@@ -225,6 +228,7 @@ private slots:
     TestDocument t;
     {
       CMainFrame frame(t.Open());
+      InstallCommandHandlers(frame, DialogRunner::Modal());
       frame.show();
       QVERIFY(QTest::qWaitForWindowExposed(&frame));
       const QSize panelSize = frame.size();

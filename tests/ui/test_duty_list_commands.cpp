@@ -1,6 +1,7 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 
+#include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/CongregationChooseDlg.h"
 #include "app/MainFrame.h"
@@ -51,6 +52,7 @@ struct Window {
     DialogRunner runner = DialogRunner::Modal();
     runner.run = [this](QDialog &dialog) { return answer(dialog); };
     frame = std::make_unique<CMainFrame>(*doc);
+    InstallCommandHandlers(*frame, DialogRunner::Modal());
     view = InstallReportCommands(*frame, *doc, runner);
   }
 };

@@ -2,13 +2,13 @@
 #include "TestDocument.h"
 #include "TestFiles.h"
 #include "app/ConsoleCommands.h"
-#include "console/Covisit.h"
-#include "console/CovisitLogic.h"
+#include "console/ConsoleDlg.h"
 #include "console/EventEditorDlg.h"
 #include "console/EventEditorLogic.h"
+#include "console/EventsLogic.h"
+#include "console/EventsPage.h"
 #include "console/LocalTalksLogic.h"
-#include "console/TabPage.h"
-#include "console/TabSchedule.h"
+#include "console/LocalTalksPage.h"
 #include "store/RecordText.h"
 
 #include <QCheckBox>
@@ -79,14 +79,14 @@ private slots:
     QFETCH(int, kind);
     QFETCH(QStringList, lines);
     Week w;
-    EventEditorLogic logic(*w.doc, std::nullopt);
-    QCOMPARE(logic.Validate(), EventEditorLogic::Check::NeedWeek);
+    CEventEditorLogic logic(*w.doc, std::nullopt);
+    QCOMPARE(logic.Validate(), CEventEditorLogic::Check::NeedWeek);
     logic.SelectEntry(Week::Entry);
-    QCOMPARE(logic.Validate(), EventEditorLogic::Check::NeedKind);
+    QCOMPARE(logic.Validate(), CEventEditorLogic::Check::NeedKind);
     logic.name = QStringLiteral("typed");
     logic.ChooseKind(kind);
     QCOMPARE(logic.name, LoadText(kind == WeekFlag::Assembly ? 1117 : 1118));
-    QCOMPARE(logic.Validate(), EventEditorLogic::Check::Confirm);
+    QCOMPARE(logic.Validate(), CEventEditorLogic::Check::Confirm);
     QCOMPARE(int(logic.Event().week), w.index);
     const QString text = logic.ConfirmationText();
     QVERIFY(text.startsWith(logic.name + " eklendiğinde " +
@@ -97,13 +97,13 @@ private slots:
         QCOMPARE(line, lines[found++]);
     QCOMPARE(found, lines.size());
 
-    CovisitLogic page(*w.doc);
+    CEventsLogic page(*w.doc);
     QVERIFY(page.Put(logic.Event(), std::nullopt));
     w.doc->ApplyCancellations(w.index, std::uint16_t(logic.Event().flags | logic.Cancellations()));
     const WeekRecord after = w.doc->GetWeek(w.index);
     QCOMPARE(after.speakerKey + after.talkNumber + after.readerKey, 0);
     QCOMPARE(after.chairmanKey, kind == WeekFlag::Assembly ? 0 : w.can);
-    LocalTalksLogic talks(*w.doc);
+    CLocalTalksLogic talks(*w.doc);
     talks.Rebuild();
     QVERIFY(talks.RowText(w.index + 1 - talks.WeekOfRow(0)).endsWith(LoadText(1117 + kind - 1)));
   }
@@ -112,7 +112,7 @@ private slots:
   // the kind; a refused confirmation keeps the editor open.
   void editor() {
     Week w;
-    QCOMPARE(EventEditorLogic(*w.doc, std::nullopt).EntryText(1),
+    QCOMPARE(CEventEditorLogic(*w.doc, std::nullopt).EntryText(1),
              w.doc->FormatWeek(WeekNumber(w.doc->todayWeek + 1), 10, 0));
     CEventEditorDlg dlg(*w.doc, std::nullopt);
     dlg.show();
@@ -137,7 +137,7 @@ private slots:
   // assignments; taking a week that holds another event asks first.
   void moveAndReplace() {
     Week w;
-    CovisitLogic page(*w.doc);
+    CEventsLogic page(*w.doc);
     const int other = w.index + 2;
     QVERIFY(page.Put(w.Event(WeekFlag::OtherEvent, other, "Bahar"), std::nullopt));
     QVERIFY(page.Put(w.Event(WeekFlag::Assembly, other + 1, "Toplantı"), std::nullopt));
@@ -190,7 +190,7 @@ private slots:
       opened = RecordText::Read(dynamic_cast<CEventEditorDlg &>(dialog).Event().name);
       return int(QDialog::Rejected);
     };
-    CCovisit page(*w.doc, runner);
+    CEventsPage page(*w.doc, runner);
     page.resize(500, 400);
     page.show();
     page.BuildOnce();
@@ -229,14 +229,14 @@ private slots:
       editor.okButton->click();
       return editor.result();
     };
-    CTabSchedule sheet(doc);
+    CConsoleDlg sheet(doc);
     AddConsolePages(sheet, doc, runner);
     sheet.SetActivePage(1);
-    auto *talks = qobject_cast<CTabPage *>(sheet.Page(1));
+    auto *talks = qobject_cast<CLocalTalksPage *>(sheet.Page(1));
     talks->SelectRow(0);
     talks->clearButton->click();
     sheet.SetActivePage(4); // the last tab with both options off
-    auto *events = qobject_cast<CCovisit *>(sheet.Page(4));
+    auto *events = qobject_cast<CEventsPage *>(sheet.Page(4));
     QVERIFY(events && events->IsBuilt());
     events->addButton->click();
     QCOMPARE(events->Logic().Rows(), 1);

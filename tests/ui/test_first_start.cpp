@@ -1,6 +1,7 @@
 #include "TestDocument.h"
 #include "TestFiles.h"
 #include "ToolRun.h"
+#include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/FirstStartLogic.h"
 #include "app/FirstStartPage.h"
@@ -63,6 +64,7 @@ private slots:
   void stepsLeaveOurCongregation() {
     TestDocument t;
     CMainFrame frame(t.Open());
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     QVERIFY(frame.ShowFirstStart(FolderAnswer(QString()), [](const QString &) { return false; }));
     CFirstStartPage *page = frame.FirstStart();
     QVERIFY(page);
@@ -159,6 +161,7 @@ private slots:
     QFETCH(QString, problem);
     TestDocument t;
     CMainFrame frame(t.Open());
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     QVERIFY(frame.ShowFirstStart(FolderAnswer(QString())));
     CFirstStartPage *page = frame.FirstStart();
     page->nameEdit->setMaxLength(100);
@@ -180,6 +183,7 @@ private slots:
   void skippedAtOnceAndNotOfferedAgain() {
     TestDocument t;
     CMainFrame frame(t.Open());
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     QVERIFY(frame.ShowFirstStart(FolderAnswer(QString())));
     frame.FirstStart()->skipButton->click();
     QVERIFY(!frame.FirstStart());
@@ -201,6 +205,7 @@ private slots:
   void importsRunTheirCommands() {
     TestDocument t;
     CMainFrame frame(t.Open());
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     QList<int> ran;
     for (const int command :
          {Cmd::ReceivePackage, Cmd::ImportCongregationsCsv, Cmd::ImportBrothersCsv})
@@ -224,6 +229,7 @@ private slots:
     QTemporaryDir sampleDir;
     TestDocument t;
     CMainFrame frame(t.Open());
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     QStringList opened;
     const auto open = [&opened](const QString &folder) {
       opened << folder;

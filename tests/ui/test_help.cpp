@@ -1,4 +1,5 @@
 #include "TestDocument.h"
+#include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/ConsoleCommands.h"
 #include "app/FirstStartPage.h"
@@ -6,9 +7,9 @@
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
 #include "app/MainPanel.h"
+#include "console/ConsoleDlg.h"
 #include "console/ConsolePages.h"
 #include "console/SchedulePage.h"
-#include "console/TabSchedule.h"
 #include "editors/OptionsDlg.h"
 
 #include <QDialog>
@@ -68,7 +69,7 @@ QSet<QString> WindowClassesInSources() {
 QString PageFile(const QString &page) { return page.section(u'#', 0, 0); }
 
 // The page's HTML holds the anchor, or the page has no anchor.
-bool AnchorExists(const QString &page, const CommandTable &commands) {
+bool AnchorExists(const QString &page, const CCommandTable &commands) {
   const QString anchor = page.section(u'#', 1);
   const QString html = HelpPageHtml(PageFile(page), commands);
   return !html.isEmpty() &&
@@ -87,17 +88,17 @@ private slots:
     for (const WindowHelp &entry : WindowHelpTable())
       inTable.insert(QString::fromLatin1(entry.className));
     const QSet<QString> windows = WindowClassesInSources();
-    QVERIFY2(windows.contains(QStringLiteral("CTabSchedule")), "the sources were not found");
+    QVERIFY2(windows.contains(QStringLiteral("CConsoleDlg")), "the sources were not found");
     for (const QString &window : windows)
       QVERIFY2(inTable.contains(window), qPrintable(window + QStringLiteral(" has no help page")));
-    CommandTable commands;
+    CCommandTable commands;
     for (const WindowHelp &entry : WindowHelpTable())
       QVERIFY2(AnchorExists(QString::fromLatin1(entry.page), commands), entry.page);
   }
 
   // Pictures and links of every page lead somewhere.
   void picturesAndLinksExist() {
-    CommandTable commands;
+    CCommandTable commands;
     static const QRegularExpression image(QStringLiteral("<img\\s+src=\"([^\"]+)\""));
     static const QRegularExpression link(QStringLiteral("href=\"([^\"#:]*\\.html)(#[^\"]*)?\""));
     int pictures = 0;
@@ -148,7 +149,8 @@ private slots:
     TestDocument t;
     CQrDoc &doc = t.Open();
     CMainFrame frame(doc);
-    CTabSchedule sheet(doc, NoDialogs(), &frame);
+    InstallCommandHandlers(frame, DialogRunner::Modal());
+    CConsoleDlg sheet(doc, NoDialogs(), &frame);
     AddConsolePages(sheet, doc, NoDialogs());
     const int index = ConsolePages::Index(ConsolePages::Page(page), doc.settings);
     sheet.SetActivePage(index);
@@ -177,6 +179,7 @@ private slots:
   void f1InTheMainWindow() {
     TestDocument t;
     CMainFrame frame(t.Open());
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     QVERIFY(frame.ShowFirstStart(NoDialogs(), [](const QString &) { return false; }));
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
@@ -201,6 +204,7 @@ private slots:
   void f1InAModalDialog() {
     TestDocument t;
     CMainFrame frame(t.Open());
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
     COptionsDlg options(*t.doc, NoDialogs(), &frame);
@@ -237,7 +241,7 @@ private slots:
     QFETCH(QString, words);
     QFETCH(QString, first);
     QFETCH(QString, absent);
-    CommandTable commands;
+    CCommandTable commands;
     const std::vector<HelpHit> hits = SearchHelp(words, commands);
     QSet<QString> pages;
     for (const HelpHit &hit : hits)

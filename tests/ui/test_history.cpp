@@ -1,5 +1,6 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
+#include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/PlanningCommands.h"
@@ -67,7 +68,7 @@ struct Programme {
   int IndexOf(std::uint16_t key) const { return doc->Speakers().SpeakerIndexOfKey(key); }
 };
 
-std::vector<std::uint32_t> Values(const TalkHistoryLogic &logic) {
+std::vector<std::uint32_t> Values(const CTalkHistoryLogic &logic) {
   std::vector<std::uint32_t> out;
   for (int row = 0; row < logic.Rows(); ++row)
     out.push_back(logic.RowValue(row));
@@ -92,7 +93,7 @@ private slots:
     Programme p;
     TalkHistoryInput in;
     in.talkFilter = 45;
-    TalkHistoryLogic logic(*p.doc, in);
+    CTalkHistoryLogic logic(*p.doc, in);
     QCOMPARE(Values(logic),
              (std::vector<std::uint32_t>{std::uint32_t(p.w0), std::uint32_t(p.w0 - 10)}));
     QCOMPARE(logic.RowText(0), p.Date(p.w0) + QStringLiteral("\tVeli Demir\tBornova"));
@@ -102,7 +103,7 @@ private slots:
 
   void localHistoryOfEveryTalk() {
     Programme p;
-    TalkHistoryLogic logic(*p.doc, TalkHistoryInput{});
+    CTalkHistoryLogic logic(*p.doc, TalkHistoryInput{});
     QCOMPARE(Values(logic),
              (std::vector<std::uint32_t>{std::uint32_t(p.w0), std::uint32_t(p.w0 - 3),
                                          std::uint32_t(p.w0 - 10), std::uint32_t(p.w0 - 20)}));
@@ -130,7 +131,7 @@ private slots:
     in.incoming = in.choice = incoming;
     if (incoming)
       SetLocalTalk(*p.doc, p.w0 + 1, p.veli, 45, p.bornova);
-    TalkHistoryLogic logic(*p.doc, in);
+    CTalkHistoryLogic logic(*p.doc, in);
     logic.SelectRow(row);
     QCOMPARE(logic.HistoryButtonText(), button);
     QCOMPARE(logic.DoubleClickOpensHistory(), !button.isEmpty());
@@ -140,7 +141,7 @@ private slots:
     Programme p;
     TalkHistoryInput in;
     in.outgoing = in.choice = true;
-    TalkHistoryLogic logic(*p.doc, in);
+    CTalkHistoryLogic logic(*p.doc, in);
     QCOMPARE(logic.Caption(), QStringLiteral("Konuşmacı Seç"));
     QVERIFY(!logic.OffersTalks() && !logic.OffersBrothers() && logic.OffersOk());
     const int n = p.w0 + 2;
@@ -156,7 +157,7 @@ private slots:
     Programme p;
     TalkHistoryInput in;
     in.outgoing = true;
-    TalkHistoryLogic logic(*p.doc, in);
+    CTalkHistoryLogic logic(*p.doc, in);
     QCOMPARE(logic.Caption(), QStringLiteral("Giden Konuşmalar Geçmişi"));
     QCOMPARE(Texts(logic.BrotherRows(), [&](int r) { return logic.BrotherText(r); }),
              (QStringList{QStringLiteral("Tüm Konuşmacılar"), QStringLiteral("Ali Kaya")}));
@@ -173,7 +174,7 @@ private slots:
     p.doc->Talks().StoreTalk(2, shortTitle);
     TalkHistoryInput in;
     in.talkFilter = 3;
-    TalkHistoryLogic logic(*p.doc, in);
+    CTalkHistoryLogic logic(*p.doc, in);
     const QStringList texts = Texts(logic.TalkRows(), [&](int r) { return logic.TalkText(r); });
     QCOMPARE(texts.first(), QStringLiteral("Tümü"));
     QVERIFY(!texts.contains(QStringLiteral("3")));
@@ -229,6 +230,7 @@ private slots:
   void historyCommands() {
     Programme p;
     CMainFrame frame(*p.doc);
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     QStringList opened;
     DialogRunner runner;
     runner.run = [&](QDialog &dlg) {
@@ -246,7 +248,7 @@ private slots:
 
   void speakerList() {
     Programme p;
-    SpeakerHistoryLogic logic(*p.doc, 0);
+    CSpeakerHistoryLogic logic(*p.doc, 0);
     // Can (ours, no talks) is left out; a servant is marked.
     QCOMPARE(Texts(logic.SpeakerRows(), [&](int r) { return logic.SpeakerText(r); }),
              (QStringList{QStringLiteral("Demir, Veli ( HG ) "), QStringLiteral("Kaya, Ali"),
@@ -255,7 +257,7 @@ private slots:
 
   void circuitAndCongregationChoices() {
     Programme p;
-    SpeakerHistoryLogic logic(*p.doc, p.IndexOf(p.ali));
+    CSpeakerHistoryLogic logic(*p.doc, p.IndexOf(p.ali));
     QCOMPARE(logic.CongregationText(0), QStringLiteral("Tüm Cemaatler"));
     const QStringList circuits =
         Texts(logic.CircuitRows(), [&](int r) { return logic.CircuitText(r); });
@@ -279,7 +281,7 @@ private slots:
     Programme p;
     // Ours: outgoing rows after the local row of the same week.
     SetLocalTalk(*p.doc, p.w0 + 2, p.ali, 45, p.merkez);
-    SpeakerHistoryLogic ali(*p.doc, p.IndexOf(p.ali));
+    CSpeakerHistoryLogic ali(*p.doc, p.IndexOf(p.ali));
     QCOMPARE(ali.HistoryRows(), 2);
     QCOMPARE(ali.HistoryValue(0), std::uint32_t(p.w0 + 2));
     QCOMPARE(ali.HistoryValue(1), Out(1, p.w0 + 2));
@@ -290,23 +292,23 @@ private slots:
     QCOMPARE(ali.Place(), QStringLiteral("Yer: Kadıköy"));
 
     // Another congregation's brother never gets outgoing rows.
-    SpeakerHistoryLogic omer(*p.doc, p.IndexOf(p.omer));
+    CSpeakerHistoryLogic omer(*p.doc, p.IndexOf(p.omer));
     QCOMPARE(omer.HistoryRows(), 1);
     QCOMPARE(omer.HistoryValue(0), std::uint32_t(p.w0 - 3));
 
     // Up to 52 weeks ahead of the console week, newest first.
-    SpeakerHistoryLogic veli(*p.doc, p.IndexOf(p.veli));
+    CSpeakerHistoryLogic veli(*p.doc, p.IndexOf(p.veli));
     QCOMPARE(veli.HistoryRows(), 3);
     QCOMPARE(veli.HistoryValue(0), std::uint32_t(p.w0 + 30));
   }
 
   void unlistedOrUnknownSpeaker() {
     Programme p;
-    SpeakerHistoryLogic can(*p.doc, p.IndexOf(p.can));
+    CSpeakerHistoryLogic can(*p.doc, p.IndexOf(p.can));
     QCOMPARE(can.SpeakerRowOfCurrent(), 0);
     QCOMPARE(can.Caption(), QStringLiteral("Geçmiş - Can Yılmaz - Merkez"));
     QCOMPARE(can.HistoryRows(), 1); // his outgoing slot
-    SpeakerHistoryLogic none(*p.doc, CSpeakerTable::NotFound);
+    CSpeakerHistoryLogic none(*p.doc, CSpeakerTable::NotFound);
     QCOMPARE(none.Caption(), QString());
     QCOMPARE(none.HistoryRows(), 0);
   }

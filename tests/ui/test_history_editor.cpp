@@ -1,5 +1,6 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
+#include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/EditorCommands.h"
 #include "app/MainFrame.h"
@@ -76,7 +77,7 @@ private slots:
     TestDocument t;
     CQrDoc &doc = t.Open();
     World world(doc);
-    HistoryEditLogic logic(doc);
+    CHistoryEditLogic logic(doc);
     QCOMPARE(int(logic.Copy().week), doc.todayWeek - 1);
     QCOMPARE(int(doc.GetWeek(doc.windowFirst + logic.Rows() - 1).week), doc.todayWeek + 30);
     QCOMPARE(logic.Caption(), logic.RowText(logic.WeekRow()) + QStringLiteral(" - Merkez"));
@@ -123,14 +124,14 @@ private slots:
       if (used[s])
         SetOutgoing(doc, week, s, world.brothers[used[s]], 10 + used[s],
                     used[s] % 2 ? world.other : 0);
-    HistoryEditLogic logic(doc);
+    CHistoryEditLogic logic(doc);
     if (deleteRow >= 0) {
       logic.SetOutRow(deleteRow);
       logic.DeleteOutgoing();
     }
     const WeekRecord &copy = logic.Copy();
     QCOMPARE(logic.OutRows(), int(expected.size()));
-    for (int s = 0; s < HistoryEditLogic::OutSlots; ++s) {
+    for (int s = 0; s < CHistoryEditLogic::OutSlots; ++s) {
       const int b = s < expected.size() ? expected[s] : 0;
       QCOMPARE(copy.outSpeakerKeys[s], world.brothers[b]);
       QCOMPARE(int(copy.outTalkNumbers[s]), b ? 10 + b : 0);
@@ -149,7 +150,7 @@ private slots:
     const int week = OpeningWeek(doc);
     SetOutgoing(doc, week, 0, world.brothers[2], 12, world.other);
     SetOutgoing(doc, week, 1, world.brothers[3], 13, world.other);
-    HistoryEditLogic logic(doc);
+    CHistoryEditLogic logic(doc);
     const auto slotsNow = [&logic] {
       const WeekRecord &w = logic.Copy();
       return QList<int>(std::begin(w.outSpeakerKeys), std::end(w.outSpeakerKeys));
@@ -191,7 +192,7 @@ private slots:
     full.flags = 1 << WeekFlag::Assembly;
     full.outSpeakerKeys[0] = world.brothers[1];
     QVERIFY(doc.StoreWeek(full, week));
-    HistoryEditLogic logic(doc);
+    CHistoryEditLogic logic(doc);
     QVERIFY(logic.ClearShown());
     logic.Clear();
     QVERIFY(!logic.ClearShown());
@@ -206,7 +207,7 @@ private slots:
     World world(doc);
     SetOutgoing(doc, OpeningWeek(doc), 0, world.brothers[1], 0, 999);
     SetOutgoing(doc, OpeningWeek(doc), 1, world.brothers[2], 0, world.other);
-    HistoryEditLogic logic(doc);
+    CHistoryEditLogic logic(doc);
     QCOMPARE(logic.OutCongregationText(), QStringLiteral("Cemaat"));
     logic.SetOutRow(1);
     QCOMPARE(logic.OutCongregationText(), QStringLiteral("Cemaat - Batı"));
@@ -218,6 +219,7 @@ private slots:
     TestDocument t;
     CQrDoc &doc = t.Open();
     auto frame = std::make_unique<CMainFrame>(doc);
+    InstallCommandHandlers(*frame, DialogRunner::Modal());
     World world(doc);
     std::uint16_t chosen = 0;
     int histories = 0;
@@ -268,7 +270,7 @@ private slots:
     runner.run = [](QDialog &dialog) {
       auto &talks = dynamic_cast<CTalkListDlg &>(dialog);
       talks.toggleButton->click();
-      const TalkListLogic &logic = talks.Logic();
+      const CTalkListLogic &logic = talks.Logic();
       for (int row = 0; row < logic.GridRows(); ++row)
         if (logic.GridSlot(row) == 11) // talk 12 joins his set
           talks.talkGrid->selectionModel()->select(talks.talkGrid->model()->index(row, 0),

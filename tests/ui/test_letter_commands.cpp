@@ -1,6 +1,7 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 
+#include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/QrView.h"
@@ -58,6 +59,7 @@ struct Window {
     SetOutgoing(*doc, doc->todayWeek, 1, second, 4, uzak);
     SetLocalTalk(*doc, doc->todayWeek, AddBrother(*doc, "Misafir", "Konuşmacı", uzak), 5, uzak);
     frame = std::make_unique<CMainFrame>(*doc);
+    InstallCommandHandlers(*frame, DialogRunner::Modal());
     view = InstallReportCommands(*frame, *doc, Choose(row, &captions));
     frame->show();
   }

@@ -1,6 +1,6 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
-#include "console/Sched.h"
+#include "console/OutgoingPage.h"
 #include "controls/HoverListBox.h"
 #include "editors/TalkListDlg.h"
 #include "pickers/SpeakerPickerDlg.h"
@@ -81,7 +81,7 @@ private slots:
       window.reset(picker);
       list = picker->grid;
     } else {
-      auto *page = new CSched(doc, NoDialogs());
+      auto *page = new COutgoingPage(doc, NoDialogs());
       window.reset(page);
       page->BuildOnce();
       list = page->weekList;

@@ -2,7 +2,9 @@
 #include "TestDocument.h"
 #include "TestFiles.h"
 #include "app/AboutDlg.h"
+#include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
+#include "app/ConsoleCommands.h"
 #include "app/HelpPages.h"
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
@@ -63,6 +65,7 @@ private slots:
   void titleDateAndStatusPanes() {
     TestDocument t;
     CMainFrame frame(t.Open(QDate(2024, 6, 12)));
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     QCOMPARE(frame.windowTitle(), QStringLiteral("Umumi Konuşma Programlama Sistemi - Quoril"));
     QCOMPARE(frame.StatusText(1), QStringLiteral("Haz 12, 2024"));
     const auto *directory = frame.findChild<QLabel *>(QStringLiteral("directoryPane"));
@@ -114,6 +117,7 @@ private slots:
     QFETCH(bool, buttonEnabled);
     TestDocument t;
     CMainFrame frame(t.Open());
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     Counted counted;
     counted.Connect(frame);
     counted.Count(frame, command);
@@ -173,12 +177,13 @@ private slots:
     QFETCH(QString, buttonMissing);
     TestDocument t;
     CMainFrame frame(t.Open());
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     Counted counted;
     counted.Connect(frame);
     counted.Count(frame, command);
     frame.SetStateSource([state] { return state; });
     QAction *action = frame.Action(command);
-    const QString name = CommandTable::PlainText(frame.Commands().Find(command)->text);
+    const QString name = CCommandTable::PlainText(frame.Commands().Find(command)->text);
     if (menuMissing.isEmpty()) {
       QCOMPARE(action->statusTip(), frame.Commands().Find(command)->whatsThis);
       QCOMPARE(action->toolTip(), name);
@@ -206,6 +211,7 @@ private slots:
               SpeakerFile({Brother(1, QStringLiteral("Ali"), QStringLiteral("Kaya"), 1),
                            Brother(2, QStringLiteral("Veli"), QStringLiteral("Demir"), 2)}));
     CMainFrame frame(t.Open());
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     Counted counted;
     counted.Connect(frame);
     const auto addCongregation = [&t, &frame](const QString &name) {
@@ -238,6 +244,7 @@ private slots:
   void commandWithoutHandlerIsDisabled() {
     TestDocument t;
     CMainFrame frame(t.Open());
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     frame.SetHandler(Cmd::SpeakerTalks, {});
     QVERIFY(!frame.Action(Cmd::SpeakerTalks)->isEnabled());
     QVERIFY(!frame.Panel()->Button(130)->isEnabled());
@@ -254,6 +261,7 @@ private slots:
   void editorCommandsAreEnabled() {
     TestDocument t;
     CMainFrame frame(t.Open());
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     for (int command : {Cmd::Brothers, Cmd::Congregations, Cmd::Availability})
       QVERIFY(frame.Action(command)->isEnabled());
     QVERIFY(frame.Panel()->Button(109)->isEnabled());
@@ -285,8 +293,9 @@ private slots:
     TestDocument t;
     WriteFile(t.Path("quoril.INI"), "[Cemaat]\n" + options);
     CMainFrame frame(t.Open());
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     QList<int> opened;
-    frame.SetConsoleOpener([&opened](int startPage) { opened << startPage; });
+    SetConsoleOpener(frame, [&opened](int startPage) { opened << startPage; });
     QPushButton *pushButton = frame.Panel()->Button(button);
     QCOMPARE(pushButton->isEnabled(), page >= 0);
     QTest::mouseClick(pushButton, Qt::LeftButton);
@@ -297,6 +306,7 @@ private slots:
   void statesRefreshWhenShown() {
     TestDocument t;
     CMainFrame frame(t.Open());
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     Counted counted;
     counted.Connect(frame);
     CommandState state = Counts(0, 1, 1);
@@ -322,6 +332,7 @@ private slots:
   void reportModeAndClosing() {
     TestDocument t;
     CMainFrame frame(t.Open());
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     Counted counted;
     counted.Connect(frame);
     frame.show();
@@ -355,6 +366,7 @@ private slots:
   void exitButtonCloses() {
     TestDocument t;
     CMainFrame frame(t.Open());
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     frame.show();
     QTest::mouseClick(frame.Panel()->Button(110), Qt::LeftButton);
     QVERIFY(!frame.isVisible());
@@ -364,6 +376,7 @@ private slots:
   void reloadReadsChangedFiles() {
     TestDocument t;
     CMainFrame frame(t.Open());
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     QVERIFY(!frame.Panel()->Button(126)->isEnabled());
     WriteFile(t.Path("quoril.INI"), "[Cemaat]\nKalacak Yer=1\n");
     QCOMPARE(frame.Action(Cmd::NewDocument)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
@@ -378,6 +391,7 @@ private slots:
   void menusHoldEveryCommandOnce() {
     TestDocument t;
     CMainFrame frame(t.Open());
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     QHash<QAction *, int> seen;
     std::function<void(const QList<QAction *> &)> walk = [&](const QList<QAction *> &items) {
       for (QAction *action : items) {
@@ -422,6 +436,7 @@ private slots:
     QApplication::setFont(font);
     TestDocument t;
     CMainFrame frame(t.Open());
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
     const QList<QPushButton *> buttons = frame.Panel()->findChildren<QPushButton *>();
@@ -465,6 +480,7 @@ private slots:
   void helpPages() {
     TestDocument t;
     CMainFrame frame(t.Open());
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     CHelpWindow *help = frame.Help();
     help->ShowContents();
     QVERIFY(help->browser->toPlainText().contains(QStringLiteral("Veri dosyaları ve ayarlar")));

@@ -1,5 +1,6 @@
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/OptionsCommand.h"
@@ -138,6 +139,7 @@ private slots:
     QVERIFY(WriteFile(t.Path("quoril.INI"), "[Çevir: OK]\nEtkinleştirildi=1\n"));
     CQrDoc &doc = t.Open();
     auto frame = std::make_unique<CMainFrame>(doc);
+    InstallCommandHandlers(*frame, DialogRunner::Modal());
     const Settings entry = doc.settings;
     OptionsRun run;
     run.act = [](COptionsDlg &dlg) {
@@ -184,6 +186,7 @@ private slots:
     QCOMPARE(int(doc.settings.leftMargin), 150);
     QCOMPARE(int(doc.settings.titleBandStyle), 9);
     auto frame = std::make_unique<CMainFrame>(doc);
+    InstallCommandHandlers(*frame, DialogRunner::Modal());
     OptionsRun run;
     run.colour = [](QColorDialog &chooser) {
       chooser.setCurrentColor(QColor(255, 0, 0));
@@ -202,9 +205,9 @@ private slots:
     QVERIFY(FileText(t.Path("quoril.INI")).contains(QStringLiteral("Çizgiler*=255")));
     frame.reset();
     CQrDoc &again = t.Open();
-    QCOMPARE(OptionsLogic::ColourOf(again.settings.titleBandColour), QColor(Qt::red));
-    QCOMPARE(OptionsLogic::ColourOf(12632256), QColor(192, 192, 192));
-    QCOMPARE(OptionsLogic::StoredColour(QColor(0, 0, 255)), 0xFF0000);
+    QCOMPARE(COptionsLogic::ColourOf(again.settings.titleBandColour), QColor(Qt::red));
+    QCOMPARE(COptionsLogic::ColourOf(12632256), QColor(192, 192, 192));
+    QCOMPARE(COptionsLogic::StoredColour(QColor(0, 0, 255)), 0xFF0000);
   }
 };
 

@@ -78,13 +78,13 @@ private slots:
 
 void PackageDialogsTest::chooserModes() {
   Data d;
-  const CongregationChooseLogic package(*d.doc, CongregationChooseLogic::Package);
+  const CCongregationChooseLogic package(*d.doc, CCongregationChooseLogic::Package);
   QCOMPARE(package.Rows(), 3);
   QCOMPARE(package.RowText(package.PreselectedRow()), QStringLiteral("Merkez"));
   QCOMPARE(package.KeyAt(package.PreselectedRow()), d.ours);
   QVERIFY(package.CircuitChoiceShown());
 
-  CongregationChooseLogic all(*d.doc, CongregationChooseLogic::All);
+  CCongregationChooseLogic all(*d.doc, CCongregationChooseLogic::All);
   QCOMPARE(all.RowText(0), QStringLiteral("Tüm Cemaatler"));
   QCOMPARE(all.KeyAt(0), 0);
   QCOMPARE(all.CircuitText(0), QStringLiteral("Tüm Çevreler"));
@@ -96,12 +96,12 @@ void PackageDialogsTest::chooserModes() {
   // going to Merkez (our own) are looked at; ours never shows.
   SetLocalTalk(*d.doc, d.doc->todayWeek, d.hasan, 3, d.south);
   SetOutgoing(*d.doc, d.doc->todayWeek + 1, 0, d.hasan, 3, d.ours);
-  const CongregationChooseLogic exchanged(*d.doc, CongregationChooseLogic::Exchanged);
+  const CCongregationChooseLogic exchanged(*d.doc, CCongregationChooseLogic::Exchanged);
   QVERIFY(!exchanged.CircuitChoiceShown());
   QCOMPARE(exchanged.Rows(), 1);
   QCOMPARE(exchanged.KeyAt(0), d.south);
 
-  CCongregationChooseDlg dlg(*d.doc, CongregationChooseLogic::Package);
+  CCongregationChooseDlg dlg(*d.doc, CCongregationChooseLogic::Package);
   QAbstractItemModelTester tester(dlg.congregationList->model());
   QCOMPARE(dlg.ChosenKey(), d.ours);
   dlg.circuitCombo->setCurrentIndex(d.doc->Circuits().CircuitPositionOfKey(d.west));
@@ -113,7 +113,7 @@ void PackageDialogsTest::importTexts() {
   Data d;
   const QString path = d.WritePackage();
   const Package package = d.Read(path);
-  PackageImportLogic logic(*d.doc, package, path);
+  CPackageImportLogic logic(*d.doc, package, path);
   QCOMPARE(logic.Caption(), QStringLiteral("Alıyor - ") + path);
   QCOMPARE(logic.CongregationText(), QStringLiteral("Bu cemaat için veri zaten bulunuyor.  Mevcut "
                                                     "veriler alınan verilerle değiştirilecek."));
@@ -134,7 +134,7 @@ void PackageDialogsTest::importTexts() {
   QVERIFY(logic.TakeOutShown());
   QCOMPARE(logic.TakeOutText(), QStringLiteral("1 birader(ler) kaldırılacak:\nKuzey.\nVeli Demir"));
   SetLocalTalk(*d.doc, d.doc->todayWeek + 1, d.veli, 2, d.north);
-  const PackageImportLogic again(*d.doc, package, path);
+  const CPackageImportLogic again(*d.doc, package, path);
   QCOMPARE(again.TakeOutText(),
            QStringLiteral("1 birader(ler) kaldırılacak:\nKuzey.\nVeli Demir (1 haftada görevli; "
                           "bu görevler ona kalır)"));
@@ -147,7 +147,7 @@ void PackageDialogsTest::importTexts() {
   // A new congregation whose circuit is not here.
   const QString other = d.WritePackage(QStringLiteral("%2 Yeni"));
   const Package fresh = d.Read(other);
-  const PackageImportLogic created(*d.doc, fresh, other);
+  const CPackageImportLogic created(*d.doc, fresh, other);
   QCOMPARE(created.CongregationText(), QStringLiteral("Yeni cemaat eklenecek."));
   QCOMPARE(created.CircuitButtonText(), QStringLiteral("Çevre Seç"));
   QVERIFY(created.CircuitMissingText().startsWith(QStringLiteral("Yok Çevre - isimli")));
@@ -158,7 +158,7 @@ void PackageDialogsTest::editingTheNameConfirmsThenImports() {
   Data d;
   const QString path = d.WritePackage();
   const Package package = d.Read(path);
-  PackageImportLogic logic(*d.doc, package, path);
+  CPackageImportLogic logic(*d.doc, package, path);
   logic.EditName(QStringLiteral("Güney"));
   QCOMPARE(logic.OkText(), QStringLiteral("Uygula"));
   QVERIFY(!logic.CanImport());
@@ -178,7 +178,7 @@ void PackageDialogsTest::ownCongregationCannotBeImported() {
   Data d;
   const QString path = d.WritePackage(QStringLiteral("merkez"));
   const Package package = d.Read(path);
-  PackageImportLogic logic(*d.doc, package, path);
+  CPackageImportLogic logic(*d.doc, package, path);
   QVERIFY(!logic.CanImport());
   QVERIFY(logic.RefusalText().contains(QStringLiteral("kendi cemaatimiz")));
   QVERIFY(!logic.PressOk());
@@ -253,7 +253,7 @@ void PackageDialogsTest::commandsWriteAndReceive() {
   QVERIFY(!ReceivePackage(*d.doc, broken, accept, nullptr));
 
   // "Gönder" writes ptsched.txt.
-  CWeekRangeDlg range(*d.doc, WeekRangeLogic::Programme);
+  CWeekRangeDlg range(*d.doc, CWeekRangeLogic::Programme);
   ConnectProgrammeExport(range, *d.doc);
   d.t.prompter.Expect(QStringLiteral("ptsched.txt"));
   range.exportButton->click();

@@ -1,6 +1,7 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 
+#include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/EditorCommands.h"
 #include "app/MainFrame.h"
@@ -52,6 +53,7 @@ struct Shown {
       for (int slot = 0; slot < outgoingPerWeek; ++slot)
         SetOutgoing(*doc, doc->todayWeek - 5 + i, slot, brother, 3, away);
     frame = std::make_unique<CMainFrame>(*doc);
+    InstallCommandHandlers(*frame, DialogRunner::Modal());
     view = InstallReportCommands(*frame, *doc, ChooseWeeks(weeks, &runs));
     frame->resize(800, 700);
     frame->show();
@@ -115,6 +117,7 @@ private slots:
       return int(QDialog::Accepted); // every congregation
     };
     CMainFrame frame(doc);
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     CQrView *view = InstallReportCommands(frame, doc, runner);
     InstallEditorCommands(frame, doc, runner);
     frame.resize(800, 700);

@@ -59,7 +59,7 @@ struct Circuits {
   }
 };
 
-QString Names(const SpeakerPickerLogic &logic, const CQrDoc &doc) {
+QString Names(const CSpeakerPickerLogic &logic, const CQrDoc &doc) {
   QStringList names;
   for (int row = 0; row < logic.Rows(); ++row)
     names << doc.Speakers().SpeakerName(logic.SpeakerAt(row), 0).section(u' ', 0, 0);
@@ -145,7 +145,7 @@ private slots:
     input.week = c.week;
     if (!fixed.isEmpty())
       input.fixedCongregation = c.north;
-    SpeakerPickerLogic logic(*c.doc, input);
+    CSpeakerPickerLogic logic(*c.doc, input);
     QCOMPARE(logic.BoxesShown(), fixed.isEmpty());
     if (!circuit.isEmpty()) {
       logic.SetCircuit(RowOf(
@@ -165,7 +165,7 @@ private slots:
     Circuits c;
     SpeakerPickerInput input;
     input.week = c.week;
-    const SpeakerPickerLogic logic(*c.doc, input);
+    const CSpeakerPickerLogic logic(*c.doc, input);
     const QString visit = c.doc->FormatWeek(WeekNumber(c.doc->consoleWeek - 4), 10, 0);
     QCOMPARE(logic.RowText(0), QStringLiteral("* Ali Ak\tKuzey\t") + visit + " ( 3 ) ");
     QCOMPARE(logic.RowText(1), QStringLiteral("Can Cem ( HG ) \tGüney\t"));
@@ -251,7 +251,7 @@ private slots:
     CongregationVisitsInput input;
     input.talkFilter = 3;
     input.week = c.week;
-    CongregationVisitsLogic logic(*c.doc, input);
+    CCongregationVisitsLogic logic(*c.doc, input);
     QStringList rows;
     for (int row = 0; row < logic.Rows(); ++row)
       rows << logic.RowText(row);

@@ -2,9 +2,9 @@
 #include "TestDocument.h"
 #include "TestFiles.h"
 #include "app/ConsoleCommands.h"
+#include "console/ConsoleDlg.h"
 #include "console/ConsolePages.h"
-#include "console/TabPage.h"
-#include "console/TabSchedule.h"
+#include "console/LocalTalksPage.h"
 #include "pickers/SpeakerPickerDlg.h"
 
 #include <QListView>
@@ -59,7 +59,7 @@ DialogRunner PickSpeaker(const CQrDoc &doc, std::uint16_t key, bool *opened) {
     if (!picker)
       return int(QDialog::Rejected);
     *opened = true;
-    const SpeakerPickerLogic &logic = picker->Logic();
+    const CSpeakerPickerLogic &logic = picker->Logic();
     for (int row = 0; row < logic.Rows(); ++row) {
       const bool ours = doc.Speakers().Entry(logic.SpeakerAt(row)).congregationKey ==
                         std::uint16_t(doc.ourCongregationKey);
@@ -74,9 +74,9 @@ DialogRunner PickSpeaker(const CQrDoc &doc, std::uint16_t key, bool *opened) {
   return runner;
 }
 
-QString SpeakerText(const CTabPage &page, int row) {
+QString SpeakerText(const CLocalTalksPage &page, int row) {
   const QAbstractItemModel *model = page.weekList->model();
-  return model->data(model->index(row, LocalTalksLogic::Speaker)).toString();
+  return model->data(model->index(row, CLocalTalksLogic::Speaker)).toString();
 }
 
 } // namespace
@@ -89,7 +89,7 @@ private slots:
   void substituteAndUndoOnThePage() {
     Plan p;
     bool opened = false;
-    CTabPage page(*p.doc, PickSpeaker(*p.doc, p.ali, &opened));
+    CLocalTalksPage page(*p.doc, PickSpeaker(*p.doc, p.ali, &opened));
     page.BuildOnce();
     page.SelectRow(1);
     QVERIFY(page.substituteButton->isHidden()); // no speaker
@@ -118,7 +118,7 @@ private slots:
   void anotherSpeakerEndsIt() {
     Plan p;
     bool opened = false;
-    CTabPage page(*p.doc, PickSpeaker(*p.doc, p.can, &opened));
+    CLocalTalksPage page(*p.doc, PickSpeaker(*p.doc, p.can, &opened));
     page.BuildOnce();
     page.SelectRow(2);
     QVERIFY(p.doc->Substitute(p.s + 2, p.Pos(p.ali), 0, 1));
@@ -144,10 +144,10 @@ private slots:
     Plan p;
     bool opened = false;
     {
-      CTabSchedule sheet(*p.doc);
+      CConsoleDlg sheet(*p.doc);
       AddConsolePages(sheet, *p.doc, PickSpeaker(*p.doc, p.ali, &opened));
       sheet.SetActivePage(ConsolePages::LocalTalks);
-      auto *page = qobject_cast<CTabPage *>(sheet.Page(ConsolePages::LocalTalks));
+      auto *page = qobject_cast<CLocalTalksPage *>(sheet.Page(ConsolePages::LocalTalks));
       QVERIFY(page);
       page->SelectRow(2);
       page->substituteButton->click();

@@ -67,7 +67,7 @@ private slots:
   void newTalkTakesTheFirstFreeSlot() {
     TestDocument t;
     CQrDoc &doc = t.Open();
-    TalkListLogic logic(doc, TalkListInput{});
+    CTalkListLogic logic(doc, TalkListInput{});
     const int listed = logic.Rows();
     QVERIFY(listed < 256);
     logic.Toggle();

@@ -32,7 +32,7 @@ TalkSet SetOf(std::initializer_list<int> talks) {
 }
 
 // Talks of the probe set that the grid lists, as "3 4 8".
-QString ListedProbes(const TalkPickerLogic &logic) {
+QString ListedProbes(const CTalkPickerLogic &logic) {
   QStringList out;
   for (int talk : {3, 4, 5, 7, 8, 9, 11, 12, 13, 250})
     if (logic.Listed(talk))
@@ -118,7 +118,7 @@ private slots:
       input.speakerKey = p.ali;
     if (filter == u"congregation")
       input.congregationKey = p.north;
-    TalkPickerLogic logic(*p.doc, input);
+    CTalkPickerLogic logic(*p.doc, input);
     if (filter == u"topic")
       logic.SetTopic(p.topicRow);
     if (filter == u"period")
@@ -139,7 +139,7 @@ private slots:
       TalkPickerInput input;
       input.speakerKey = std::uint16_t(speaker);
       input.congregationKey = std::uint16_t(congregation);
-      QCOMPARE(TalkPickerLogic(*p.doc, input).Rows(), 0);
+      QCOMPARE(CTalkPickerLogic(*p.doc, input).Rows(), 0);
     }
   }
 

@@ -1,6 +1,7 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 
+#include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/MainPanel.h"
@@ -54,6 +55,7 @@ struct Window {
     for (int i = 0; i < 8; ++i)
       SetLocalTalk(*doc, doc->todayWeek - 1 + i, ali, 3, bornova);
     frame = std::make_unique<CMainFrame>(*doc);
+    InstallCommandHandlers(*frame, DialogRunner::Modal());
     view = InstallReportCommands(*frame, *doc, picker.Runner());
   }
 };

@@ -50,14 +50,14 @@ private slots:
     QFETCH(int, topCountRow);
     TestDocument t;
     CQrDoc &doc = t.Open();
-    const WeekRangeLogic logic(doc, mode);
+    const CWeekRangeLogic logic(doc, mode);
     const int first = mode == 11 ? 0 : doc.todayWeek + firstOffset;
     QCOMPARE(logic.WeekIndexAt(0), first);
     QCOMPARE(logic.WeekRows(), weekRows < 0 ? doc.todayWeek + 26 : weekRows);
     // The current week (week index todayWeek - 1) is preselected.
     QCOMPARE(logic.WeekIndexAt(logic.PreselectedWeekRow()), doc.todayWeek - 1);
     QCOMPARE(logic.CountRows(), countRows);
-    QCOMPARE(WeekRangeLogic::CountText(countRows - 1), QString::number(countRows));
+    QCOMPARE(CWeekRangeLogic::CountText(countRows - 1), QString::number(countRows));
     QCOMPARE(logic.PreselectedCountRow(), countRow);
     QCOMPARE(logic.TopCountRow(), topCountRow);
     QCOMPARE(logic.TopWeekRow(), mode == 11 ? doc.todayWeek - 8 : 4);
@@ -81,14 +81,14 @@ private slots:
     TestDocument t;
     CQrDoc &doc = t.Open();
     TakeWeeks(doc, taken);
-    const WeekRangeLogic logic(doc, mode);
+    const CWeekRangeLogic logic(doc, mode);
     QCOMPARE(logic.PreselectedCountRow() + 1, count);
   }
 
   void textsAndCaption() {
     TestDocument t;
     CQrDoc &doc = t.Open(QDate(2024, 6, 12)); // meetings on Sunday
-    const WeekRangeLogic logic(doc, 0);
+    const CWeekRangeLogic logic(doc, 0);
     QCOMPARE(logic.WeekText(4), QStringLiteral("Haz 16, 2024"));
     QCOMPARE(logic.WeekText(0), QStringLiteral("May 19, 2024"));
     QCOMPARE(logic.Caption(4, 2), QStringLiteral("3 Haziran 16, 2024 ile Başlayan Haftalar"));
@@ -119,8 +119,8 @@ private slots:
   void sendExportsTheWeeks() {
     TestDocument t;
     CQrDoc &doc = t.Open(QDate(2024, 6, 12));
-    QVERIFY(CWeekRangeDlg(doc, WeekRangeLogic::IncomingSpeakers).exportButton->isHidden());
-    CWeekRangeDlg dlg(doc, WeekRangeLogic::Programme);
+    QVERIFY(CWeekRangeDlg(doc, CWeekRangeLogic::IncomingSpeakers).exportButton->isHidden());
+    CWeekRangeDlg dlg(doc, CWeekRangeLogic::Programme);
     dlg.countList->setCurrentIndex(dlg.countList->model()->index(2, 0));
     QSignalSpy exported(&dlg, &CWeekRangeDlg::ExportRequested);
     QSignalSpy rejected(&dlg, &QDialog::rejected);

@@ -1,5 +1,6 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
+#include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/PlanningCommands.h"
@@ -31,7 +32,7 @@ void FillWishList(CQrDoc &doc) {
   CWishListTable::Set(list.low, 230, true);
 }
 
-QStringList Rows(const WishListLogic &logic) {
+QStringList Rows(const CWishListLogic &logic) {
   QStringList rows;
   for (int row = 0; row < logic.Rows(); ++row)
     rows << logic.RowText(row);
@@ -52,7 +53,7 @@ private slots:
     SetLocalTalk(doc, doc.consoleWeek + 70, 0, 4, 0);
     SetLocalTalk(doc, doc.consoleWeek + 90, 0, 9, 0);
     SetLocalTalk(doc, doc.windowFirst, 0, 17, 0);
-    const WishListLogic logic(doc);
+    const CWishListLogic logic(doc);
     const QString planned = doc.FormatWeek(WeekNumber(doc.consoleWeek + 71), 26, 0);
     QCOMPARE(Rows(logic), (QStringList{"  4\tH\t" + planned, "  9\tM\t    -", " 17\tL\t    -"}));
     QCOMPARE(logic.SelectedRow(), 0);
@@ -65,7 +66,7 @@ private slots:
     CQrDoc &doc = t.Open();
     FillWishList(doc);
     const WishList stored = doc.Wishes().wishList;
-    WishListLogic logic(doc);
+    CWishListLogic logic(doc);
     logic.SetPriority(CWishListTable::Medium); // talk 4: both bits cleared
     QVERIFY(Rows(logic)[0].contains(QStringLiteral("\tM\t")));
     logic.Select(2);
@@ -159,7 +160,7 @@ private slots:
     CQrDoc &doc = t.Open();
     WishList list{};
     CWishListTable::Set(list.wanted, 12, true);
-    QVERIFY(WishListLogic::ApplyTo(doc, list));
+    QVERIFY(CWishListLogic::ApplyTo(doc, list));
     doc.Wishes().wishList = WishList{};
     doc.LoadWishList();
     QVERIFY(CWishListTable::Contains(doc.Wishes().wishList.wanted, 12));
@@ -169,7 +170,7 @@ private slots:
     QVERIFY(QDir().mkdir(path)); // a folder in the file's place cannot be written
     t.prompter.Expect(QStringLiteral("wishlist.dat"));
     CWishListTable::Set(list.wanted, 13, true);
-    QVERIFY(!WishListLogic::ApplyTo(doc, list));
+    QVERIFY(!CWishListLogic::ApplyTo(doc, list));
     QVERIFY(!CWishListTable::Contains(doc.Wishes().wishList.wanted, 13));
   }
 
@@ -180,6 +181,7 @@ private slots:
     CQrDoc &doc = t.Open();
     FillWishList(doc);
     CMainFrame frame(doc);
+    InstallCommandHandlers(frame, DialogRunner::Modal());
     bool ok = false;
     DialogRunner runner;
     runner.run = [&](QDialog &dialog) {

@@ -4,14 +4,15 @@
 
 #include "SampleData.h"
 #include "app/BackupDlg.h"
+#include "app/CommandHandlers.h"
 #include "app/ConsoleCommands.h"
 #include "app/FirstStartPage.h"
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
 #include "app/QrView.h"
+#include "console/ConsoleDlg.h"
 #include "console/ConsolePages.h"
-#include "console/TabPage.h"
-#include "console/TabSchedule.h"
+#include "console/LocalTalksPage.h"
 #include "editors/BrotherListDlg.h"
 #include "editors/OptionsDlg.h"
 #include "pickers/SpeakerPickerDlg.h"
@@ -93,6 +94,7 @@ void WelcomePictures(Output &out, QDate today, Prompter &prompter) {
   QTemporaryDir empty;
   auto doc = OpenDocument(empty.path(), today, prompter);
   CMainFrame frame(*doc);
+  InstallCommandHandlers(frame, DialogRunner::Modal());
   frame.ShowFirstStart(NoDialogs(), [](const QString &) { return false; });
   frame.FirstStart()->nameEdit->setText(QStringLiteral("Merkez"));
   frame.FirstStart()->timeOddEdit->setText(QStringLiteral("10:00"));
@@ -112,12 +114,13 @@ void ConsolePictures(Output &out, CQrDoc &doc, CMainFrame &frame, const QString 
                {Events, "console-events"}};
   for (const auto &page : pages) {
     doc.consoleWeek = doc.todayWeek;
-    CTabSchedule sheet(doc, runner, &frame);
+    CConsoleDlg sheet(doc, runner, &frame);
     AddConsolePages(sheet, doc, runner);
     sheet.SetActivePage(Index(page.page, doc.settings));
     out.Save(sheet, QString::fromLatin1(page.name));
     if (page.page == LocalTalks) {
-      const auto *local = static_cast<CTabPage *>(sheet.Page(Index(LocalTalks, doc.settings)));
+      const auto *local =
+          static_cast<CLocalTalksPage *>(sheet.Page(Index(LocalTalks, doc.settings)));
       CTalkPickerDlg talks(doc, local->Logic().TalkInput(), runner, &sheet);
       out.Save(talks, QStringLiteral("talk-picker"));
       CSpeakerPickerDlg speakers(doc, local->Logic().SpeakerInput(), runner, &sheet);
@@ -181,6 +184,7 @@ int main(int argc, char *argv[]) {
   WelcomePictures(out, today, prompter);
   auto doc = OpenDocument(sample.path(), today, prompter);
   CMainFrame frame(*doc);
+  InstallCommandHandlers(frame, DialogRunner::Modal());
   out.Save(frame, QStringLiteral("panel"));
   ConsolePictures(out, *doc, frame, shots);
 
@@ -188,7 +192,7 @@ int main(int argc, char *argv[]) {
   out.Save(brothers, QStringLiteral("brothers"));
   COptionsDlg options(*doc, NoDialogs(), &frame);
   out.Save(options, QStringLiteral("options"));
-  CBackupDlg backup(*doc, BackupLogic::Mode::Backup, NoDialogs(), &frame);
+  CBackupDlg backup(*doc, CBackupLogic::Mode::Backup, NoDialogs(), &frame);
   out.Save(backup, QStringLiteral("backup"));
 
   if (auto *view = frame.findChild<CQrView *>()) {

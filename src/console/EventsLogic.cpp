@@ -1,31 +1,31 @@
-#include "console/CovisitLogic.h"
+#include "console/EventsLogic.h"
 
 #include "store/QrDoc.h"
 #include "store/RecordText.h"
 
-CovisitLogic::CovisitLogic(CQrDoc &doc) : doc(doc) {}
+CEventsLogic::CEventsLogic(CQrDoc &doc) : doc(doc) {}
 
-int CovisitLogic::Rows() const { return int(doc.Events().Events().size()); }
+int CEventsLogic::Rows() const { return int(doc.Events().Events().size()); }
 
-QString CovisitLogic::RowText(int row) const {
+QString CEventsLogic::RowText(int row) const {
   if (row < 0 || row >= Rows())
     return {};
   const SpecialEventRecord &event = doc.Events().Events()[std::size_t(row)];
   return doc.WeekDateText(WeekNumber(event.week + 1), 10) + u'\t' + RecordText::Read(event.name);
 }
 
-bool CovisitLogic::Select(int row) {
+bool CEventsLogic::Select(int row) {
   if (row < 0 || row >= Rows())
     return false;
   selected = doc.Events().Events()[std::size_t(row)];
   return true;
 }
 
-int CovisitLogic::SelectedRow() const {
+int CEventsLogic::SelectedRow() const {
   return selected ? doc.FindEventOfWeek(selected->week) - 1 : -1;
 }
 
-bool CovisitLogic::Put(const SpecialEventRecord &event, std::optional<int> oldWeek) {
+bool CEventsLogic::Put(const SpecialEventRecord &event, std::optional<int> oldWeek) {
   if (!doc.Weeks().InWindow(event.week))
     return false;
   const bool moving = oldWeek && *oldWeek != event.week;
@@ -48,7 +48,7 @@ bool CovisitLogic::Put(const SpecialEventRecord &event, std::optional<int> oldWe
   return true;
 }
 
-bool CovisitLogic::DeleteSelected() {
+bool CEventsLogic::DeleteSelected() {
   const int row = SelectedRow();
   if (row < 0)
     return false;

@@ -1,10 +1,10 @@
-#include "console/TabPage.h"
+#include "console/LocalTalksPage.h"
 
-#include "console/ContactCardDlg.h"
 #include "console/LocalTalksModel.h"
 #include "controls/AccessKey.h"
 #include "pickers/AvailabilityDlg.h"
 #include "pickers/CongregationVisitsDlg.h"
+#include "pickers/ContactCardDlg.h"
 #include "pickers/SpeakerHistoryDlg.h"
 #include "pickers/SpeakerPickerDlg.h"
 #include "pickers/TalkHistoryDlg.h"
@@ -21,7 +21,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-CTabPage::CTabPage(CQrDoc &doc, DialogRunner runner, QWidget *parent)
+CLocalTalksPage::CLocalTalksPage(CQrDoc &doc, DialogRunner runner, QWidget *parent)
     : CSchedulePage(parent), doc(doc), runner(std::move(runner)), logic(doc) {
   setObjectName(QStringLiteral("localTalksPage"));
   model = new CLocalTalksModel(logic, this);
@@ -29,14 +29,14 @@ CTabPage::CTabPage(CQrDoc &doc, DialogRunner runner, QWidget *parent)
   Connect();
 }
 
-QPushButton *CTabPage::Button(const QString &name, const QString &text) {
+QPushButton *CLocalTalksPage::Button(const QString &name, const QString &text) {
   auto *button = new QPushButton(text, this);
   button->setObjectName(name);
   button->setAutoDefault(false);
   return button;
 }
 
-void CTabPage::Layout() {
+void CLocalTalksPage::Layout() {
   auto label = [this](const QString &name) {
     auto *l = new QLabel(this);
     l->setObjectName(name);
@@ -64,8 +64,8 @@ void CTabPage::Layout() {
   // others fit their texts (FitColumns, at every fill).
   QHeaderView *header = weekList->horizontalHeader();
   header->setSectionResizeMode(QHeaderView::Fixed);
-  header->setSectionResizeMode(LocalTalksLogic::Speaker, QHeaderView::Stretch);
-  header->setSectionResizeMode(LocalTalksLogic::Congregation, QHeaderView::Stretch);
+  header->setSectionResizeMode(CLocalTalksLogic::Speaker, QHeaderView::Stretch);
+  header->setSectionResizeMode(CLocalTalksLogic::Congregation, QHeaderView::Stretch);
   header->setStretchLastSection(false);
   weekList->setShowGrid(false);
   // Tab leaves the table for the buttons; the arrow keys move inside it.
@@ -110,40 +110,40 @@ void CTabPage::Layout() {
   layout->addLayout(aids);
 }
 
-void CTabPage::Connect() {
-  connect(weekList, &QTableView::clicked, this, &CTabPage::CellClicked);
+void CLocalTalksPage::Connect() {
+  connect(weekList, &QTableView::clicked, this, &CLocalTalksPage::CellClicked);
   // A click already changed a tick; a double-click elsewhere (or Enter)
   // opens the choice of that column.
   connect(weekList, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
-    if (index.isValid() && index.column() < LocalTalksLogic::Requested)
+    if (index.isValid() && index.column() < CLocalTalksLogic::Requested)
       CellActivated(index);
   });
   connect(weekList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex &current) { RowSelected(current.row()); });
-  connect(talkButton, &QPushButton::clicked, this, &CTabPage::ChooseTalk);
-  connect(speakerButton, &QPushButton::clicked, this, &CTabPage::ChooseSpeaker);
-  connect(thirdButton, &QPushButton::clicked, this, &CTabPage::ThirdClicked);
-  connect(clearButton, &QPushButton::clicked, this, &CTabPage::ClearClicked);
-  connect(contactsButton, &QPushButton::clicked, this, &CTabPage::ShowContacts);
-  connect(substituteButton, &QPushButton::clicked, this, &CTabPage::ChooseSubstitute);
-  connect(undoSubstituteButton, &QPushButton::clicked, this, &CTabPage::UndoSubstitute);
-  connect(availabilityButton, &QPushButton::clicked, this, &CTabPage::ShowAvailability);
-  connect(speakerHistoryButton, &QPushButton::clicked, this, &CTabPage::ShowSpeakerHistory);
-  connect(talkHistoryButton, &QPushButton::clicked, this, &CTabPage::ShowTalkHistory);
+  connect(talkButton, &QPushButton::clicked, this, &CLocalTalksPage::ChooseTalk);
+  connect(speakerButton, &QPushButton::clicked, this, &CLocalTalksPage::ChooseSpeaker);
+  connect(thirdButton, &QPushButton::clicked, this, &CLocalTalksPage::ThirdClicked);
+  connect(clearButton, &QPushButton::clicked, this, &CLocalTalksPage::ClearClicked);
+  connect(contactsButton, &QPushButton::clicked, this, &CLocalTalksPage::ShowContacts);
+  connect(substituteButton, &QPushButton::clicked, this, &CLocalTalksPage::ChooseSubstitute);
+  connect(undoSubstituteButton, &QPushButton::clicked, this, &CLocalTalksPage::UndoSubstitute);
+  connect(availabilityButton, &QPushButton::clicked, this, &CLocalTalksPage::ShowAvailability);
+  connect(speakerHistoryButton, &QPushButton::clicked, this, &CLocalTalksPage::ShowSpeakerHistory);
+  connect(talkHistoryButton, &QPushButton::clicked, this, &CLocalTalksPage::ShowTalkHistory);
 }
 
-void CTabPage::Build() {
+void CLocalTalksPage::Build() {
   logic.Rebuild();
   logic.SelectRow(logic.InitialRow());
   Fill();
   emit SiblingsStale();
 }
 
-bool CTabPage::eventFilter(QObject *watched, QEvent *event) {
+bool CLocalTalksPage::eventFilter(QObject *watched, QEvent *event) {
   if (watched == weekList && event->type() == QEvent::KeyPress) {
     const auto *key = static_cast<QKeyEvent *>(event);
     const QModelIndex current = weekList->currentIndex();
-    const bool tick = current.column() >= LocalTalksLogic::Requested;
+    const bool tick = current.column() >= CLocalTalksLogic::Requested;
     // Space or Enter changes the tick under the cursor; Enter elsewhere
     // goes on to the console, which treats it as a double-click.
     const Qt::KeyboardModifiers held =
@@ -158,14 +158,14 @@ bool CTabPage::eventFilter(QObject *watched, QEvent *event) {
   return CSchedulePage::eventFilter(watched, event);
 }
 
-void CTabPage::CellActivated(const QModelIndex &index) {
+void CLocalTalksPage::CellActivated(const QModelIndex &index) {
   if (talkButton->isHidden())
     return; // an event week, or swap mode
   switch (index.column()) {
-  case LocalTalksLogic::Number:
+  case CLocalTalksLogic::Number:
     ChooseTalk();
     break;
-  case LocalTalksLogic::Congregation:
+  case CLocalTalksLogic::Congregation:
     // A filled week's third button swaps; the congregation is then chosen
     // with the speaker.
     if (logic.ControlsOfCurrent().thirdSwaps)
@@ -179,12 +179,12 @@ void CTabPage::CellActivated(const QModelIndex &index) {
   }
 }
 
-void CTabPage::Refresh() {
+void CLocalTalksPage::Refresh() {
   logic.Rebuild();
   Fill();
 }
 
-void CTabPage::Fill() {
+void CLocalTalksPage::Fill() {
   // The cursor keeps its column, so ticks can be changed one after another
   // from the keyboard.
   const int column = std::max(weekList->currentIndex().column(), 0);
@@ -203,29 +203,29 @@ void CTabPage::Fill() {
 // header ask every cell of every column for its size hint at each refill;
 // widths are remembered per text and the headings' per font, so a refill
 // measures only texts it has not seen.
-void CTabPage::FitColumns() {
+void CLocalTalksPage::FitColumns() {
   QHeaderView *header = weekList->horizontalHeader();
   if (measuredFont != weekList->font() || headingWidths.empty()) {
     measuredFont = weekList->font();
     textWidths.clear();
     headingWidths.clear();
-    for (int column = 0; column < LocalTalksLogic::ColumnCount; ++column)
+    for (int column = 0; column < CLocalTalksLogic::ColumnCount; ++column)
       headingWidths.push_back(header->sectionSizeHint(column));
   }
-  for (int column = 0; column < LocalTalksLogic::ColumnCount; ++column) {
-    if (column == LocalTalksLogic::Speaker || column == LocalTalksLogic::Congregation)
+  for (int column = 0; column < CLocalTalksLogic::ColumnCount; ++column) {
+    if (column == CLocalTalksLogic::Speaker || column == CLocalTalksLogic::Congregation)
       continue;
     int width = headingWidths[std::size_t(column)];
     // The ticks are a single letter, narrower than their headings.
-    if (column < LocalTalksLogic::Requested)
-      for (int row = 0; row < LocalTalksLogic::Rows; ++row)
+    if (column < CLocalTalksLogic::Requested)
+      for (int row = 0; row < CLocalTalksLogic::Rows; ++row)
         width = std::max(width, TextWidth(logic.Cell(row, column)));
     if (header->sectionSize(column) != width)
       header->resizeSection(column, width);
   }
 }
 
-int CTabPage::TextWidth(const QString &text) {
+int CLocalTalksPage::TextWidth(const QString &text) {
   auto found = textWidths.constFind(text);
   if (found != textWidths.constEnd())
     return *found;
@@ -238,8 +238,8 @@ int CTabPage::TextWidth(const QString &text) {
   return width;
 }
 
-void CTabPage::ShowControls() {
-  const LocalTalksLogic::Controls c = logic.ControlsOfCurrent();
+void CLocalTalksPage::ShowControls() {
+  const CLocalTalksLogic::Controls c = logic.ControlsOfCurrent();
   dateLabel->setText(c.date);
   talkTitle->setText(c.talkTitle);
   swapPrompt->setVisible(c.swapPromptShown);
@@ -268,7 +268,7 @@ void CTabPage::ShowControls() {
   conflictLabel->setText(c.conflictText);
 }
 
-void CTabPage::RowSelected(int row) {
+void CLocalTalksPage::RowSelected(int row) {
   if (row < 0)
     return;
   if (logic.SelectRow(row))
@@ -277,16 +277,16 @@ void CTabPage::RowSelected(int row) {
     ShowControls();
 }
 
-void CTabPage::SelectRow(int row) {
+void CLocalTalksPage::SelectRow(int row) {
   ClickRow(weekList, row, [this](int r) { RowSelected(r); });
 }
 
-void CTabPage::CellClicked(const QModelIndex &index) {
+void CLocalTalksPage::CellClicked(const QModelIndex &index) {
   if (index.isValid() && logic.ClickCheck(index.row(), index.column()))
     Edited();
 }
 
-void CTabPage::Edited() {
+void CLocalTalksPage::Edited() {
   logic.Rebuild();
   Fill();
   weekList->setFocus();
@@ -296,18 +296,18 @@ void CTabPage::Edited() {
   emit SiblingsStale();
 }
 
-void CTabPage::Commit() {
+void CLocalTalksPage::Commit() {
   // Every edit was stored as it was made.
 }
 
-void CTabPage::ChooseTalk() {
+void CLocalTalksPage::ChooseTalk() {
   CTalkPickerDlg dlg(doc, logic.TalkInput(), runner, this);
   if (runner.run(dlg) == QDialog::Accepted && dlg.ChosenTalk() &&
       logic.ApplyTalk(*dlg.ChosenTalk()))
     Edited();
 }
 
-void CTabPage::ChooseSpeaker() {
+void CLocalTalksPage::ChooseSpeaker() {
   CSpeakerPickerDlg dlg(doc, logic.SpeakerInput(), runner, this);
   if (runner.run(dlg) != QDialog::Accepted)
     return;
@@ -318,7 +318,7 @@ void CTabPage::ChooseSpeaker() {
     Edited();
 }
 
-void CTabPage::ThirdClicked() {
+void CLocalTalksPage::ThirdClicked() {
   if (logic.ToggleSwap()) {
     ShowControls();
     return;
@@ -336,7 +336,7 @@ void CTabPage::ThirdClicked() {
     Edited();
 }
 
-void CTabPage::ClearClicked() {
+void CLocalTalksPage::ClearClicked() {
   const QString question = logic.SwapMode() ? QString() : logic.ClearQuestion();
   if (!question.isEmpty() && !doc.Prompts().AskYesNo(question))
     return;
@@ -346,7 +346,7 @@ void CTabPage::ClearClicked() {
     ShowControls();
 }
 
-void CTabPage::ChooseSubstitute() {
+void CLocalTalksPage::ChooseSubstitute() {
   if (const QString refusal = logic.SubstituteRefusal(-1); !refusal.isEmpty()) {
     doc.Prompts().ShowMessage(refusal);
     return;
@@ -362,28 +362,28 @@ void CTabPage::ChooseSubstitute() {
     Edited();
 }
 
-void CTabPage::UndoSubstitute() {
+void CLocalTalksPage::UndoSubstitute() {
   if (logic.UndoSubstitute())
     Edited();
 }
 
-void CTabPage::ShowContacts() {
+void CLocalTalksPage::ShowContacts() {
   const WeekRecord week = logic.Current();
   CContactCardDlg dlg(doc, week.speakerKey, week.speakerCongregationKey, this);
   runner.run(dlg);
 }
 
-void CTabPage::ShowAvailability() {
+void CLocalTalksPage::ShowAvailability() {
   CAvailabilityDlg dlg(doc, logic.Current().speakerKey, false, true, this);
   runner.run(dlg);
 }
 
-void CTabPage::ShowSpeakerHistory() {
+void CLocalTalksPage::ShowSpeakerHistory() {
   CSpeakerHistoryDlg dlg(doc, doc.Speakers().SpeakerIndexOfKey(logic.Current().speakerKey), this);
   runner.run(dlg);
 }
 
-void CTabPage::ShowTalkHistory() {
+void CLocalTalksPage::ShowTalkHistory() {
   TalkHistoryInput input;
   input.talkFilter = logic.Current().talkNumber;
   CTalkHistoryDlg dlg(doc, input, runner, this);

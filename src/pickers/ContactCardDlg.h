@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/ContactCardLogic.h"
+#include "pickers/ContactCardLogic.h"
 
 #include <QDialog>
 
@@ -34,12 +34,12 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-  QGroupBox *BuildSection(const ContactCardLogic::Person &person,
+  QGroupBox *BuildSection(const CContactCardLogic::Person &person,
                           std::array<QLineEdit *, 4> &fields, const QString &name);
   void FieldFocused(QObject *field);
   void Copy();
 
-  ContactCardLogic logic;
+  CContactCardLogic logic;
   bool coordinatorSelected = false;
   QString copied; // what the card put on the clipboard
 };

@@ -20,10 +20,13 @@ class QTabWidget;
 // double-click does and never closes the console; Ctrl+Tab, Ctrl+PgDn and
 // Ctrl+PgUp change pages from anywhere. The window frame cannot close it. Its "Düzenle" menu opens
 // the congregation and brother lists (when given a runner for them).
-class CTabSchedule : public QDialog {
+class CConsoleDlg : public QDialog {
   Q_OBJECT
+  // The size kept between runs stays under the name the console had when
+  // it was first kept (app/DialogSizes.cpp).
+  Q_CLASSINFO("sizeKey", "CTabSchedule")
 public:
-  explicit CTabSchedule(CQrDoc &doc, DialogRunner runner = {}, QWidget *parent = nullptr);
+  explicit CConsoleDlg(CQrDoc &doc, DialogRunner runner = {}, QWidget *parent = nullptr);
 
   // Adds a page under its index (the commands' start pages); the tabs
   // follow the indices, so a page may be added before its neighbours exist.

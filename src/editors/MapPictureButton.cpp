@@ -1,4 +1,4 @@
-#include "console/MapPictureButton.h"
+#include "editors/MapPictureButton.h"
 
 #include "reports/Picture.h"
 

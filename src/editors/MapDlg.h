@@ -1,7 +1,7 @@
 #pragma once
 
-#include "console/MapLogic.h"
 #include "controls/DialogRunner.h"
+#include "editors/MapLogic.h"
 
 #include <QDialog>
 
@@ -18,7 +18,7 @@ public:
   CMapDlg(CQrDoc &doc, const QString &mapFile, DialogRunner runner, QWidget *parent = nullptr);
 
   QString MapFile() const { return logic.Result(); }
-  const MapLogic &Logic() const { return logic; }
+  const CMapLogic &Logic() const { return logic; }
 
   CMapPictureButton *pictureArea = nullptr;
   QPushButton *chooseButton = nullptr;
@@ -32,5 +32,5 @@ private:
 
   CQrDoc &doc;
   DialogRunner runner;
-  MapLogic logic;
+  CMapLogic logic;
 };

@@ -1,6 +1,6 @@
-#include "console/MapDlg.h"
+#include "editors/MapDlg.h"
 
-#include "console/MapPictureButton.h"
+#include "editors/MapPictureButton.h"
 #include "store/QrDoc.h"
 #include "store/StringTable.h"
 
@@ -37,7 +37,7 @@ CMapDlg::CMapDlg(CQrDoc &doc, const QString &mapFile, DialogRunner runner, QWidg
 
   connect(chooseButton, &QPushButton::clicked, this, &CMapDlg::Choose);
   connect(helpButton, &QPushButton::clicked, this,
-          [this] { this->doc.Prompts().ShowMessage(MapLogic::HelpText()); });
+          [this] { this->doc.Prompts().ShowMessage(CMapLogic::HelpText()); });
   connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
   ShowPicture();

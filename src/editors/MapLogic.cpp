@@ -1,4 +1,4 @@
-#include "console/MapLogic.h"
+#include "editors/MapLogic.h"
 
 #include "store/Prompter.h"
 #include "store/RecordText.h"
@@ -13,7 +13,7 @@ const QString ErrorCaption = QStringLiteral("CPicture Error");
 
 } // namespace
 
-MapLogic::MapLogic(const QString &dataDirectory, const QString &storedName, Prompter &prompter)
+CMapLogic::CMapLogic(const QString &dataDirectory, const QString &storedName, Prompter &prompter)
     : dataDirectory(dataDirectory), storedName(storedName), prompter(prompter) {
   name = storedName;
   while (!name.isEmpty() && name.back().isSpace())
@@ -27,15 +27,15 @@ MapLogic::MapLogic(const QString &dataDirectory, const QString &storedName, Prom
   Load(name);
 }
 
-bool MapLogic::IsAcceptableName(const QString &text) {
+bool CMapLogic::IsAcceptableName(const QString &text) {
   return !text.isEmpty() && text.size() <= MaxNameLength && !text.contains(u'/') &&
          !text.contains(u'\\') && text != QStringLiteral(".") && text != QStringLiteral("..") &&
          RecordText::Fits(text, MaxNameLength + 1);
 }
 
-QString MapLogic::HelpText() { return LoadText(1158); }
+QString CMapLogic::HelpText() { return LoadText(1158); }
 
-bool MapLogic::Choose(const QString &chosenPath) {
+bool CMapLogic::Choose(const QString &chosenPath) {
   const QString fileName = QFileInfo(chosenPath).fileName();
   if (!IsAcceptableName(fileName)) {
     prompter.ShowMessage(HelpText());
@@ -48,7 +48,7 @@ bool MapLogic::Choose(const QString &chosenPath) {
   return true;
 }
 
-bool MapLogic::Load(const QString &fileName) {
+bool CMapLogic::Load(const QString &fileName) {
   CPicture loaded;
   QString error;
   if (!loaded.LoadFile(QDir(dataDirectory).filePath(fileName), &error)) {

@@ -12,14 +12,14 @@ class QPushButton;
 // The outgoing speakers page: the brothers our congregation sends out in
 // each of 26 weeks, with the congregation each visits and the talk he
 // gives, and the exchange of two assignments.
-class CSched : public CSchedulePage {
+class COutgoingPage : public CSchedulePage {
   Q_OBJECT
 public:
-  CSched(CQrDoc &doc, DialogRunner runner, QWidget *parent = nullptr);
+  COutgoingPage(CQrDoc &doc, DialogRunner runner, QWidget *parent = nullptr);
 
   void Refresh() override;
   void SelectRow(int row) override;
-  const OutgoingLogic &Logic() const { return logic; }
+  const COutgoingLogic &Logic() const { return logic; }
 
   QListView *weekList = nullptr;
   QListView *brotherList = nullptr;
@@ -65,7 +65,7 @@ private:
 
   CQrDoc &doc;
   DialogRunner runner;
-  OutgoingLogic logic;
+  COutgoingLogic logic;
   CRowListModel *weeks = nullptr;
   CRowListModel *entries = nullptr;
 };

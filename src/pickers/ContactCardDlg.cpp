@@ -1,4 +1,4 @@
-#include "console/ContactCardDlg.h"
+#include "pickers/ContactCardDlg.h"
 
 #include <QClipboard>
 #include <QEvent>
@@ -43,7 +43,7 @@ CContactCardDlg::CContactCardDlg(const CQrDoc &doc, std::uint16_t speakerKey,
   connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QGroupBox *CContactCardDlg::BuildSection(const ContactCardLogic::Person &person,
+QGroupBox *CContactCardDlg::BuildSection(const CContactCardLogic::Person &person,
                                          std::array<QLineEdit *, 4> &fields, const QString &name) {
   auto *box = new QGroupBox(person.title, this);
   box->setObjectName(name + QStringLiteral("Box"));
@@ -77,7 +77,7 @@ void CContactCardDlg::FieldFocused(QObject *field) {
   copyButton->setVisible(!offer.isEmpty());
   if (offer.isEmpty())
     return;
-  copyButton->setText(ContactCardLogic::CopyButtonText(offer));
+  copyButton->setText(CContactCardLogic::CopyButtonText(offer));
   coordinatorSelected = coordinatorMail;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/CovisitLogic.h"
+#include "console/EventsLogic.h"
 #include "console/SchedulePage.h"
 #include "controls/DialogRunner.h"
 
@@ -10,12 +10,12 @@ class QPushButton;
 
 // The special events page: assemblies, circuit overseer visits and other
 // events, each taking over its week.
-class CCovisit : public CSchedulePage {
+class CEventsPage : public CSchedulePage {
   Q_OBJECT
 public:
-  CCovisit(CQrDoc &doc, DialogRunner runner, QWidget *parent = nullptr);
+  CEventsPage(CQrDoc &doc, DialogRunner runner, QWidget *parent = nullptr);
 
-  const CovisitLogic &Logic() const { return logic; }
+  const CEventsLogic &Logic() const { return logic; }
   // Refills the list from the event table.
   void Reload();
 
@@ -41,6 +41,6 @@ private:
 
   CQrDoc &doc;
   DialogRunner runner;
-  CovisitLogic logic;
+  CEventsLogic logic;
   CRowListModel *model = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "console/Covisit.h"
+#include "console/EventsPage.h"
 
 #include "console/EventEditorDlg.h"
 #include "controls/RowListModel.h"
@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CCovisit::CCovisit(CQrDoc &doc, DialogRunner runner, QWidget *parent)
+CEventsPage::CEventsPage(CQrDoc &doc, DialogRunner runner, QWidget *parent)
     : CSchedulePage(parent), doc(doc), runner(std::move(runner)), logic(doc) {
   setObjectName(QStringLiteral("eventsPage"));
   model = new CRowListModel(this);
@@ -40,32 +40,34 @@ CCovisit::CCovisit(CQrDoc &doc, DialogRunner runner, QWidget *parent)
   layout->addWidget(eventList, 1);
   layout->addLayout(buttons);
 
-  connect(addButton, &QPushButton::clicked, this, &CCovisit::Add);
-  connect(editButton, &QPushButton::clicked, this, &CCovisit::Edit);
-  connect(deleteButton, &QPushButton::clicked, this, &CCovisit::Delete);
-  connect(eventList, &QListView::doubleClicked, this, &CCovisit::Edit);
+  connect(addButton, &QPushButton::clicked, this, &CEventsPage::Add);
+  connect(editButton, &QPushButton::clicked, this, &CEventsPage::Edit);
+  connect(deleteButton, &QPushButton::clicked, this, &CEventsPage::Delete);
+  connect(eventList, &QListView::doubleClicked, this, &CEventsPage::Edit);
   // The highlighted row, however it was chosen (mouse, arrow keys,
   // type-ahead), is the one "Düzenle" and "Sil" act on.
   connect(eventList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex &current) { RowSelected(current.row()); });
 }
 
-void CCovisit::Build() { Reload(); }
+void CEventsPage::Build() { Reload(); }
 
-void CCovisit::Reload() {
+void CEventsPage::Reload() {
   model->Reset(logic.Rows(), [this](int row) { return logic.RowText(row); });
 }
 
-void CCovisit::RowSelected(int row) {
+void CEventsPage::RowSelected(int row) {
   if (row < 0 || row >= logic.Rows())
     return;
   editButton->show();
   deleteButton->show();
 }
 
-bool CCovisit::SelectHighlighted() { return logic.Select(PickerWidgets::SelectedRow(eventList)); }
+bool CEventsPage::SelectHighlighted() {
+  return logic.Select(PickerWidgets::SelectedRow(eventList));
+}
 
-bool CCovisit::RunEditor(std::optional<SpecialEventRecord> event) {
+bool CEventsPage::RunEditor(std::optional<SpecialEventRecord> event) {
   CEventEditorDlg dlg(doc, event, this);
   if (runner.run(dlg) != QDialog::Accepted)
     return false;
@@ -78,22 +80,22 @@ bool CCovisit::RunEditor(std::optional<SpecialEventRecord> event) {
   return true;
 }
 
-void CCovisit::Add() {
+void CEventsPage::Add() {
   if (RunEditor(std::nullopt))
     Edited();
 }
 
-void CCovisit::Edit() {
+void CEventsPage::Edit() {
   if (SelectHighlighted() && RunEditor(logic.Selected()))
     Edited();
 }
 
-void CCovisit::Delete() {
+void CEventsPage::Delete() {
   if (SelectHighlighted() && logic.DeleteSelected())
     Edited();
 }
 
-void CCovisit::Edited() {
+void CEventsPage::Edited() {
   Reload();
   emit Changed();
   emit SiblingsStale();

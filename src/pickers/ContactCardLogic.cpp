@@ -1,4 +1,4 @@
-#include "console/ContactCardLogic.h"
+#include "pickers/ContactCardLogic.h"
 
 #include "store/QrDoc.h"
 #include "store/StringTable.h"
@@ -9,8 +9,8 @@ constexpr int ShortestShownEmail = 6;
 
 } // namespace
 
-ContactCardLogic::ContactCardLogic(const CQrDoc &doc, std::uint16_t speakerKey,
-                                   std::uint16_t congregationKey) {
+CContactCardLogic::CContactCardLogic(const CQrDoc &doc, std::uint16_t speakerKey,
+                                     std::uint16_t congregationKey) {
   const CSpeakerTable &speakers = doc.Speakers();
   const int i = speakerKey != 0 ? speakers.SpeakerIndexOfKey(speakerKey) : -1;
   if (speakers.IsValidIndex(i)) {
@@ -32,7 +32,7 @@ ContactCardLogic::ContactCardLogic(const CQrDoc &doc, std::uint16_t speakerKey,
   }
 }
 
-void ContactCardLogic::FillFields(Person &person, int count) {
+void CContactCardLogic::FillFields(Person &person, int count) {
   for (int f = 0; f < 3; ++f)
     if (count > f)
       person.fields[std::size_t(f)] = person.texts[std::size_t(f)];
@@ -40,15 +40,15 @@ void ContactCardLogic::FillFields(Person &person, int count) {
     person.fields[3] = person.texts[3];
 }
 
-bool ContactCardLogic::IsMailAddress(const QString &text) {
+bool CContactCardLogic::IsMailAddress(const QString &text) {
   return text.size() > 3 && text.contains(u'@');
 }
 
-QString ContactCardLogic::CopyOffer(bool ofCoordinator) const {
+QString CContactCardLogic::CopyOffer(bool ofCoordinator) const {
   const QString &email = (ofCoordinator ? coordinator : speaker).texts[3];
   return IsMailAddress(email) ? email : QString();
 }
 
-QString ContactCardLogic::CopyButtonText(const QString &address) {
+QString CContactCardLogic::CopyButtonText(const QString &address) {
   return FormatText2(address, 1137);
 }

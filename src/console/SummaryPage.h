@@ -14,12 +14,12 @@ class QPushButton;
 // colour per week, a second view with the chairman, host and reader names
 // (the view button or Enter), the ten-week moves of the whole console's
 // window, and a click that opens the page and week of a cell.
-class CTDlg : public CSchedulePage {
+class CSummaryPage : public CSchedulePage {
   Q_OBJECT
 public:
-  explicit CTDlg(CQrDoc &doc, QWidget *parent = nullptr);
+  explicit CSummaryPage(CQrDoc &doc, QWidget *parent = nullptr);
 
-  const SummaryLogic &Logic() const { return logic; }
+  const CSummaryLogic &Logic() const { return logic; }
   // Shows what the other pages changed: the grid, the legend and labels.
   void Redraw();
   void ToggleView();
@@ -42,6 +42,6 @@ protected:
 private:
   void Layout();
 
-  SummaryLogic logic;
+  CSummaryLogic logic;
   bool filtering = false;
 };

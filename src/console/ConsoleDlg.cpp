@@ -1,4 +1,4 @@
-#include "console/TabSchedule.h"
+#include "console/ConsoleDlg.h"
 
 #include "console/SchedulePage.h"
 #include "controls/AccessKey.h"
@@ -19,7 +19,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-CTabSchedule::CTabSchedule(CQrDoc &doc, DialogRunner runner, QWidget *parent)
+CConsoleDlg::CConsoleDlg(CQrDoc &doc, DialogRunner runner, QWidget *parent)
     : QDialog(parent), doc(doc), runner(std::move(runner)) {
   setWindowTitle(LoadText(1082));
   setWindowIcon(QApplication::windowIcon());
@@ -29,7 +29,7 @@ CTabSchedule::CTabSchedule(CQrDoc &doc, DialogRunner runner, QWidget *parent)
   // Every tab stays in sight: no scroll arrows hiding the last ones.
   tabs->setUsesScrollButtons(false);
   tabs->setElideMode(Qt::ElideRight);
-  connect(tabs, &QTabWidget::currentChanged, this, &CTabSchedule::TabShown);
+  connect(tabs, &QTabWidget::currentChanged, this, &CConsoleDlg::TabShown);
 
   // Alt keys: Z, A, P and U here; the pages use others.
   editButton = new QPushButton(WithAccessKey(LoadText(1004), u'Z'), this);
@@ -54,9 +54,9 @@ CTabSchedule::CTabSchedule(CQrDoc &doc, DialogRunner runner, QWidget *parent)
   applyButton = new QPushButton(QStringLiteral("&Uygula"), this);
   applyButton->setObjectName(QStringLiteral("applyButton"));
   applyButton->setEnabled(false);
-  connect(okButton, &QPushButton::clicked, this, &CTabSchedule::accept);
-  connect(cancelButton, &QPushButton::clicked, this, &CTabSchedule::reject);
-  connect(applyButton, &QPushButton::clicked, this, &CTabSchedule::Apply);
+  connect(okButton, &QPushButton::clicked, this, &CConsoleDlg::accept);
+  connect(cancelButton, &QPushButton::clicked, this, &CConsoleDlg::reject);
+  connect(applyButton, &QPushButton::clicked, this, &CConsoleDlg::Apply);
 
   auto *buttons = new QHBoxLayout;
   buttons->addWidget(editButton);
@@ -81,14 +81,14 @@ CTabSchedule::CTabSchedule(CQrDoc &doc, DialogRunner runner, QWidget *parent)
   }
 }
 
-void CTabSchedule::StepPage(int step) {
+void CConsoleDlg::StepPage(int step) {
   const int count = tabs->count();
   if (count > 0)
     tabs->setCurrentIndex(((tabs->currentIndex() + step) % count + count) % count);
 }
 
-void CTabSchedule::AddPage(int index, CSchedulePage *page, const QString &caption,
-                           const QString &fullName) {
+void CConsoleDlg::AddPage(int index, CSchedulePage *page, const QString &caption,
+                          const QString &fullName) {
   if (index < 0 || pages.count(index))
     return;
   pages[index] = page;
@@ -97,7 +97,7 @@ void CTabSchedule::AddPage(int index, CSchedulePage *page, const QString &captio
     changed = true;
     applyButton->setEnabled(true);
   });
-  connect(page, &CSchedulePage::GoToPage, this, &CTabSchedule::GoToPageAndRow);
+  connect(page, &CSchedulePage::GoToPage, this, &CConsoleDlg::GoToPageAndRow);
   const QSignalBlocker blocker(tabs); // the start page is chosen by the caller
   const int tab =
       tabs->insertTab(int(std::distance(pages.begin(), pages.find(index))), page, caption);
@@ -105,12 +105,12 @@ void CTabSchedule::AddPage(int index, CSchedulePage *page, const QString &captio
     tabs->setTabToolTip(tab, fullName);
 }
 
-CSchedulePage *CTabSchedule::Page(int index) const {
+CSchedulePage *CConsoleDlg::Page(int index) const {
   const auto found = pages.find(index);
   return found == pages.end() ? nullptr : found->second;
 }
 
-void CTabSchedule::SetActivePage(int index) {
+void CConsoleDlg::SetActivePage(int index) {
   CSchedulePage *page = Page(index);
   if (!page)
     return;
@@ -120,24 +120,24 @@ void CTabSchedule::SetActivePage(int index) {
     tabs->setCurrentWidget(page);
 }
 
-void CTabSchedule::GoToPageAndRow(int index, int row) {
+void CConsoleDlg::GoToPageAndRow(int index, int row) {
   SetActivePage(index);
   if (CSchedulePage *page = Page(index))
     page->SelectRow(row);
 }
 
-void CTabSchedule::TabShown(int tab) {
+void CConsoleDlg::TabShown(int tab) {
   if (auto *page = qobject_cast<CSchedulePage *>(tabs->widget(tab)))
     page->BuildOnce();
 }
 
-void CTabSchedule::RefreshSiblings(CSchedulePage *sender) {
+void CConsoleDlg::RefreshSiblings(CSchedulePage *sender) {
   for (const auto &entry : pages)
     if (entry.second != sender && entry.second->IsBuilt())
       entry.second->Refresh();
 }
 
-void CTabSchedule::OpenEditor(bool brothers) {
+void CConsoleDlg::OpenEditor(bool brothers) {
   if (!Apply())
     return;
   if (brothers) {
@@ -152,7 +152,7 @@ void CTabSchedule::OpenEditor(bool brothers) {
       entry.second->Refresh();
 }
 
-bool CTabSchedule::Apply() {
+bool CConsoleDlg::Apply() {
   bool writing = false;
   for (const auto &entry : pages)
     if (entry.second->IsBuilt() && entry.second->WritesAtOk()) {
@@ -175,14 +175,14 @@ bool CTabSchedule::Apply() {
   return saved;
 }
 
-void CTabSchedule::accept() {
+void CConsoleDlg::accept() {
   if (!Apply())
     return;
   closing = true;
   QDialog::accept();
 }
 
-void CTabSchedule::reject() {
+void CConsoleDlg::reject() {
   // Every change to weeks and events since the files were last written is
   // discarded, whichever pages made it; a whole session of planning is not
   // lost to one key without asking.
@@ -193,7 +193,7 @@ void CTabSchedule::reject() {
   QDialog::reject();
 }
 
-void CTabSchedule::keyPressEvent(QKeyEvent *event) {
+void CConsoleDlg::keyPressEvent(QKeyEvent *event) {
   // Enter on a list acts on its row, as a double-click does; it reaches the
   // console only when the list itself did nothing with it, and must not
   // press "Tamam".
@@ -211,7 +211,7 @@ void CTabSchedule::keyPressEvent(QKeyEvent *event) {
   QDialog::keyPressEvent(event);
 }
 
-void CTabSchedule::closeEvent(QCloseEvent *event) {
+void CConsoleDlg::closeEvent(QCloseEvent *event) {
   if (closing) {
     QDialog::closeEvent(event);
     return;

@@ -17,15 +17,15 @@ class QTableView;
 // The local talks page: the visiting speakers of 26 weeks with their talks,
 // congregations and the request, confirmation and reminder ticks, and the
 // pickers that fill a week.
-class CTabPage : public CSchedulePage {
+class CLocalTalksPage : public CSchedulePage {
   Q_OBJECT
 public:
-  CTabPage(CQrDoc &doc, DialogRunner runner, QWidget *parent = nullptr);
+  CLocalTalksPage(CQrDoc &doc, DialogRunner runner, QWidget *parent = nullptr);
 
   void Refresh() override;
   void SelectRow(int row) override;
   void Commit() override;
-  const LocalTalksLogic &Logic() const { return logic; }
+  const CLocalTalksLogic &Logic() const { return logic; }
 
   QTableView *weekList = nullptr;
   QLabel *dateLabel = nullptr;
@@ -74,7 +74,7 @@ private:
 
   CQrDoc &doc;
   DialogRunner runner;
-  LocalTalksLogic logic;
+  CLocalTalksLogic logic;
   CLocalTalksModel *model = nullptr;
   // FitColumns' measurements: the dates and talk numbers of the window are
   // a few hundred texts at most.

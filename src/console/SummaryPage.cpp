@@ -1,4 +1,4 @@
-#include "console/TDlg.h"
+#include "console/SummaryPage.h"
 
 #include "console/SummaryGrid.h"
 #include "console/SummaryGridAccessible.h"
@@ -12,18 +12,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CTDlg::CTDlg(CQrDoc &doc, QWidget *parent) : CSchedulePage(parent), logic(doc) {
+CSummaryPage::CSummaryPage(CQrDoc &doc, QWidget *parent) : CSchedulePage(parent), logic(doc) {
   setObjectName(QStringLiteral("summaryPage"));
-  SummaryGridAccessible::Install();
+  CSummaryGridAccessible::Install();
   Layout();
-  connect(grid, &CSummaryGrid::Pressed, this, &CTDlg::GoToPage);
-  connect(grid, &CSummaryGrid::EnterPressed, this, &CTDlg::ToggleView);
-  connect(viewButton, &QPushButton::clicked, this, &CTDlg::ToggleView);
+  connect(grid, &CSummaryGrid::Pressed, this, &CSummaryPage::GoToPage);
+  connect(grid, &CSummaryGrid::EnterPressed, this, &CSummaryPage::ToggleView);
+  connect(viewButton, &QPushButton::clicked, this, &CSummaryPage::ToggleView);
   connect(backButton, &QPushButton::clicked, this, [this] { Spin(-1); });
   connect(forwardButton, &QPushButton::clicked, this, [this] { Spin(1); });
 }
 
-void CTDlg::Layout() {
+void CSummaryPage::Layout() {
   auto button = [this](const QString &name, const QString &text) {
     auto *b = new QPushButton(text, this);
     b->setObjectName(name);
@@ -59,7 +59,7 @@ void CTDlg::Layout() {
       QStringLiteral("Renk açıklaması: konuşmacısı gelemeyecek haftalar")};
   auto *legendRow = new QHBoxLayout;
   for (std::size_t i = 0; i < legends.size(); ++i) {
-    legends[i] = new CSwatchButton(statuses[i], SummaryLogic::StatusName(statuses[i]), this);
+    legends[i] = new CSwatchButton(statuses[i], CSummaryLogic::StatusName(statuses[i]), this);
     legends[i]->setObjectName(names[i]);
     legends[i]->setAccessibleName(meanings[i]);
     legends[i]->hide();
@@ -79,9 +79,9 @@ void CTDlg::Layout() {
   layout->addLayout(legendRow);
 }
 
-void CTDlg::Build() { Redraw(); }
+void CSummaryPage::Build() { Redraw(); }
 
-void CTDlg::Redraw() {
+void CSummaryPage::Redraw() {
   startLabel->setText(logic.StartLabel());
   const std::vector<bool> shown = logic.StatusesShown();
   legends[0]->setVisible(shown[WeekStatus::Complete]);
@@ -91,7 +91,7 @@ void CTDlg::Redraw() {
   grid->update();
 }
 
-void CTDlg::ToggleView() {
+void CSummaryPage::ToggleView() {
   logic.ToggleView();
   viewButton->setText(WithAccessKey(logic.ToggleText(), u'G'));
   viewButton->setAccessibleName(logic.DutiesView()
@@ -101,14 +101,14 @@ void CTDlg::ToggleView() {
   Redraw();
 }
 
-void CTDlg::Spin(int direction) {
+void CSummaryPage::Spin(int direction) {
   if (!logic.Spin(direction))
     return;
   Redraw();
   emit SiblingsStale();
 }
 
-void CTDlg::showEvent(QShowEvent *event) {
+void CSummaryPage::showEvent(QShowEvent *event) {
   CSchedulePage::showEvent(event);
   // Enter anywhere in the console while this page shows toggles the view;
   // it must not reach the console's default button.
@@ -121,7 +121,7 @@ void CTDlg::showEvent(QShowEvent *event) {
   grid->setFocus();
 }
 
-bool CTDlg::eventFilter(QObject *watched, QEvent *event) {
+bool CSummaryPage::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::KeyPress && isVisible()) {
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -1,6 +1,5 @@
-#include "console/Sched.h"
+#include "console/OutgoingPage.h"
 
-#include "console/ContactCardDlg.h"
 #include "controls/AccessKey.h"
 #include "controls/RowListModel.h"
 #include "controls/RowListView.h"
@@ -9,6 +8,7 @@
 #include "editors/CongregationListDlg.h"
 #include "editors/TalkListDlg.h"
 #include "pickers/AvailabilityDlg.h"
+#include "pickers/ContactCardDlg.h"
 #include "pickers/PickerWidgets.h"
 #include "pickers/SpeakerHistoryDlg.h"
 #include "store/QrDoc.h"
@@ -26,7 +26,7 @@ const std::vector<int> TabStops{62, 100, 200};
 
 } // namespace
 
-CSched::CSched(CQrDoc &doc, DialogRunner runner, QWidget *parent)
+COutgoingPage::COutgoingPage(CQrDoc &doc, DialogRunner runner, QWidget *parent)
     : CSchedulePage(parent), doc(doc), runner(std::move(runner)), logic(doc) {
   setObjectName(QStringLiteral("outgoingPage"));
   weeks = new CRowListModel(this);
@@ -35,7 +35,7 @@ CSched::CSched(CQrDoc &doc, DialogRunner runner, QWidget *parent)
   Connect();
 }
 
-void CSched::Layout() {
+void COutgoingPage::Layout() {
   auto button = [this](const QString &name, const QString &text) {
     auto *b = new QPushButton(text, this);
     b->setObjectName(name);
@@ -111,7 +111,7 @@ void CSched::Layout() {
   layout->addLayout(columns, 1);
 }
 
-void CSched::Connect() {
+void COutgoingPage::Connect() {
   connect(weekList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex &current) { RowSelected(current.row()); });
   connect(brotherList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -126,19 +126,19 @@ void CSched::Connect() {
     if (!replaceButton->isHidden())
       ReplaceClicked();
   });
-  connect(addButton, &QPushButton::clicked, this, &CSched::AddClicked);
-  connect(replaceButton, &QPushButton::clicked, this, &CSched::ReplaceClicked);
-  connect(removeButton, &QPushButton::clicked, this, &CSched::RemoveClicked);
-  connect(talkButton, &QPushButton::clicked, this, &CSched::ChooseTalk);
-  connect(congregationButton, &QPushButton::clicked, this, &CSched::ChooseCongregation);
-  connect(swapButton, &QPushButton::clicked, this, &CSched::SwapClicked);
-  connect(exchangeButton, &QPushButton::clicked, this, &CSched::ExchangeClicked);
-  connect(contactsButton, &QPushButton::clicked, this, &CSched::ShowContacts);
-  connect(availabilityButton, &QPushButton::clicked, this, &CSched::ShowAvailability);
-  connect(historyButton, &QPushButton::clicked, this, &CSched::ShowHistory);
+  connect(addButton, &QPushButton::clicked, this, &COutgoingPage::AddClicked);
+  connect(replaceButton, &QPushButton::clicked, this, &COutgoingPage::ReplaceClicked);
+  connect(removeButton, &QPushButton::clicked, this, &COutgoingPage::RemoveClicked);
+  connect(talkButton, &QPushButton::clicked, this, &COutgoingPage::ChooseTalk);
+  connect(congregationButton, &QPushButton::clicked, this, &COutgoingPage::ChooseCongregation);
+  connect(swapButton, &QPushButton::clicked, this, &COutgoingPage::SwapClicked);
+  connect(exchangeButton, &QPushButton::clicked, this, &COutgoingPage::ExchangeClicked);
+  connect(contactsButton, &QPushButton::clicked, this, &COutgoingPage::ShowContacts);
+  connect(availabilityButton, &QPushButton::clicked, this, &COutgoingPage::ShowAvailability);
+  connect(historyButton, &QPushButton::clicked, this, &COutgoingPage::ShowHistory);
 }
 
-void CSched::Build() {
+void COutgoingPage::Build() {
   logic.Rebuild();
   logic.SelectRow(logic.InitialRow());
   logic.Rebuild();
@@ -146,7 +146,7 @@ void CSched::Build() {
   emit SiblingsStale();
 }
 
-void CSched::Refresh() {
+void COutgoingPage::Refresh() {
   // The console week may have moved: the rows first, so that the kept row
   // stands for its new week and the slot is limited by that week's entries.
   logic.Rebuild();
@@ -155,8 +155,8 @@ void CSched::Refresh() {
   FillWeeks();
 }
 
-void CSched::FillWeeks() {
-  weeks->Reset(OutgoingLogic::Rows, [this](int row) { return logic.RowText(row); });
+void COutgoingPage::FillWeeks() {
+  weeks->Reset(COutgoingLogic::Rows, [this](int row) { return logic.RowText(row); });
   {
     const QSignalBlocker blocker(weekList->selectionModel());
     SelectListRow(weekList, logic.SelectedRow());
@@ -164,7 +164,7 @@ void CSched::FillWeeks() {
   FillEntries();
 }
 
-void CSched::FillEntries() {
+void COutgoingPage::FillEntries() {
   entries->Reset(logic.EntryCount(), [this](int entry) { return logic.EntryText(entry); });
   {
     const QSignalBlocker blocker(brotherList->selectionModel());
@@ -173,8 +173,8 @@ void CSched::FillEntries() {
   ShowControls();
 }
 
-void CSched::ShowControls() {
-  const OutgoingLogic::Controls c = logic.ControlsOfCurrent();
+void COutgoingPage::ShowControls() {
+  const COutgoingLogic::Controls c = logic.ControlsOfCurrent();
   dateLabel->setText(c.date);
   addButton->setVisible(c.addShown);
   for (QPushButton *b : {replaceButton, removeButton, talkButton, congregationButton})
@@ -204,7 +204,7 @@ void CSched::ShowControls() {
   contactsButton->setVisible(c.contactsShown);
 }
 
-void CSched::RowSelected(int row) {
+void COutgoingPage::RowSelected(int row) {
   if (row < 0)
     return;
   logic.SelectRow(row);
@@ -213,11 +213,11 @@ void CSched::RowSelected(int row) {
   FillEntries();
 }
 
-void CSched::SelectRow(int row) {
+void COutgoingPage::SelectRow(int row) {
   ClickRow(weekList, row, [this](int r) { RowSelected(r); });
 }
 
-void CSched::EntrySelected(int entry) {
+void COutgoingPage::EntrySelected(int entry) {
   if (entry < 0)
     return;
   logic.SelectSlot(entry);
@@ -226,7 +226,7 @@ void CSched::EntrySelected(int entry) {
   ShowControls();
 }
 
-void CSched::Edited() {
+void COutgoingPage::Edited() {
   logic.Rebuild();
   FillWeeks();
   weekList->setFocus();
@@ -235,9 +235,9 @@ void CSched::Edited() {
   emit SiblingsStale();
 }
 
-int CSched::ChooseBrother() {
+int COutgoingPage::ChooseBrother() {
   BrotherListInput input;
-  input.role = BrotherListLogic::OutgoingSpeaker;
+  input.role = CBrotherListLogic::OutgoingSpeaker;
   input.congregationFilter = std::uint16_t(doc.ourCongregationKey);
   input.week = logic.CurrentWeek() - 1;
   input.preselectedKey = logic.SelectedBrother();
@@ -247,7 +247,7 @@ int CSched::ChooseBrother() {
   return dlg.ChosenIndex();
 }
 
-void CSched::AddClicked() {
+void COutgoingPage::AddClicked() {
   const int chosen = ChooseBrother();
   if (logic.Add(chosen))
     Edited();
@@ -255,17 +255,17 @@ void CSched::AddClicked() {
     FillEntries();
 }
 
-void CSched::ReplaceClicked() {
+void COutgoingPage::ReplaceClicked() {
   if (logic.Replace(ChooseBrother()))
     Edited();
 }
 
-void CSched::RemoveClicked() {
+void COutgoingPage::RemoveClicked() {
   if (logic.Remove())
     Edited();
 }
 
-void CSched::ChooseTalk() {
+void COutgoingPage::ChooseTalk() {
   const std::uint16_t brother = logic.SelectedBrother();
   const int i = doc.Speakers().SpeakerIndexOfKey(brother);
   TalkListInput input;
@@ -283,7 +283,7 @@ void CSched::ChooseTalk() {
   Edited();
 }
 
-void CSched::ChooseCongregation() {
+void COutgoingPage::ChooseCongregation() {
   CongregationListInput input;
   input.chooseMode = true;
   input.selectedRow =
@@ -293,27 +293,27 @@ void CSched::ChooseCongregation() {
     Edited();
 }
 
-void CSched::SwapClicked() {
+void COutgoingPage::SwapClicked() {
   if (logic.ToggleSwap())
     FillEntries();
 }
 
-void CSched::ExchangeClicked() {
+void COutgoingPage::ExchangeClicked() {
   if (logic.Exchange())
     Edited();
 }
 
-void CSched::ShowContacts() {
+void COutgoingPage::ShowContacts() {
   CContactCardDlg dlg(doc, logic.SelectedBrother(), logic.SelectedCongregation(), this);
   runner.run(dlg);
 }
 
-void CSched::ShowAvailability() {
+void COutgoingPage::ShowAvailability() {
   CAvailabilityDlg dlg(doc, logic.SelectedBrother(), false, true, this);
   runner.run(dlg);
 }
 
-void CSched::ShowHistory() {
+void COutgoingPage::ShowHistory() {
   CSpeakerHistoryDlg dlg(doc, doc.Speakers().SpeakerIndexOfKey(logic.SelectedBrother()), this);
   runner.run(dlg);
 }

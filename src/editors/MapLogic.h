@@ -11,12 +11,12 @@ class Prompter;
 // problem is reported through the Prompter when the picture is loaded,
 // never while it is drawn; a failed choice keeps the picture and the name
 // held before.
-class MapLogic {
+class CMapLogic {
 public:
   // The stored field is 28 bytes with its terminating NUL.
   static constexpr int MaxNameLength = 27;
 
-  MapLogic(const QString &dataDirectory, const QString &storedName, Prompter &prompter);
+  CMapLogic(const QString &dataDirectory, const QString &storedName, Prompter &prompter);
 
   bool PictureLoaded() const { return !picture.IsEmpty(); }
   const CPicture &Picture() const { return picture; }

@@ -11,9 +11,9 @@ class CQrDoc;
 // The special events page without widgets: one row per event in week
 // order, the event selected last, and adding, changing and removing
 // events in the document.
-class CovisitLogic {
+class CEventsLogic {
 public:
-  explicit CovisitLogic(CQrDoc &doc);
+  explicit CEventsLogic(CQrDoc &doc);
 
   int Rows() const;
   QString RowText(int row) const;

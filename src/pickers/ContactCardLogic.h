@@ -10,7 +10,7 @@ class CQrDoc;
 // The contact card without widgets: the telephones and e-mail of a
 // congregation's talk coordinator and of one speaker, and the address a
 // focused e-mail field offers for copying.
-class ContactCardLogic {
+class CContactCardLogic {
 public:
   // Fields: 0-2 telephones, 3 e-mail.
   struct Person {
@@ -19,7 +19,7 @@ public:
     std::array<QString, 4> fields; // what the read-only fields show
   };
 
-  ContactCardLogic(const CQrDoc &doc, std::uint16_t speakerKey, std::uint16_t congregationKey);
+  CContactCardLogic(const CQrDoc &doc, std::uint16_t speakerKey, std::uint16_t congregationKey);
 
   QString Caption() const { return caption; }
   const Person &Coordinator() const { return coordinator; }
