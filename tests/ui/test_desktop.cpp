@@ -243,12 +243,14 @@ private slots:
       CWindowMemory(settings).Save(frame);
     }
     CMainFrame again(*t.doc);
+    InstallCommandHandlers(again, DialogRunner::Modal());
     CWindowMemory(settings).Restore(again);
     QCOMPARE(again.pos(), QPoint(30, 40));
     QCOMPARE(again.ReportSize(), QSize(700, 500));
 
     settings.setValue(QStringLiteral("MainWindow/position"), QPoint(-9000, -9000));
     CMainFrame lost(*t.doc);
+    InstallCommandHandlers(lost, DialogRunner::Modal());
     const QPoint before = lost.pos();
     CWindowMemory(settings).Restore(lost);
     QCOMPARE(lost.pos(), before);

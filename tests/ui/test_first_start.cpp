@@ -194,6 +194,7 @@ private slots:
     RecordText::Write(rec.name, QStringLiteral("Merkez"));
     QVERIFY(t.doc->Congregations().AddCongregation(rec) != 0);
     CMainFrame again(*t.doc);
+    InstallCommandHandlers(again, DialogRunner::Modal());
     QVERIFY(!again.ShowFirstStart(FolderAnswer(QString())));
     QVERIFY(!again.FirstStart());
     // With that one congregation, ours can be chosen.
@@ -244,6 +245,7 @@ private slots:
     QVERIFY(t.prompter.AllAnswered());
 
     CMainFrame second(*t.doc);
+    InstallCommandHandlers(second, DialogRunner::Modal());
     QVERIFY(second.ShowFirstStart(FolderAnswer(sampleDir.path()), open));
     QVERIFY(second.FirstStart()->OpenSample());
     QCOMPARE(opened, QStringList{sampleDir.path()});
