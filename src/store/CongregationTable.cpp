@@ -2,7 +2,6 @@
 
 #include "store/DataDirectory.h"
 #include "store/DataFiles.h"
-#include "store/MappedRecords.h"
 #include "store/NameMatch.h"
 #include "store/NameSort.h"
 #include "store/Prompter.h"
@@ -44,8 +43,8 @@ void CCongregationTable::LoadCongregations() {
     RebuildKeys();
     return;
   }
-  const MappedRecords file(files, DataFile::Congregations, sizeof(CongregationRecord), MaxRecords);
-  const QByteArray &bytes = file.Bytes();
+  const QByteArray bytes =
+      files.ReadRecords(DataFile::Congregations, sizeof(CongregationRecord), MaxRecords);
   recordCount = std::uint32_t(std::size_t(bytes.size()) / sizeof(CongregationRecord));
   usedRecords.assign(recordCount, false);
   RebuildKeys();
@@ -144,7 +143,8 @@ bool CCongregationTable::FreeCongregation(int pos) {
       return false;
     MarkRecord(n, false);
   }
-  foldedNames.Remove(FoldedEntryName(*entry), key);
+  if (foldedNames.IsBuilt())
+    foldedNames.Remove(FoldedEntryName(*entry), key);
   entries.erase(entries.begin() + pos);
   RebuildKeys();
   freeHint = std::min<std::uint32_t>(freeHint, key);
@@ -181,7 +181,9 @@ void CCongregationTable::AppendEntry(std::uint32_t n, const CongregationRecord &
   entries.emplace_back();
   FillEntry(entries.back(), n, rec);
   keys.Append(rec.key, entries.size() - 1);
-  foldedNames.Add(FoldedEntryName(entries.back()), rec.key);
+  // Names are folded only once a duplicate check has built the index.
+  if (foldedNames.IsBuilt())
+    foldedNames.Add(FoldedEntryName(entries.back()), rec.key);
 }
 
 bool CCongregationTable::SetCongregationIndexEntry(int pos, std::uint32_t n,
@@ -194,9 +196,11 @@ bool CCongregationTable::SetCongregationIndexEntry(int pos, std::uint32_t n,
   }
   CongregationIndexEntry &entry = entries[std::size_t(pos)];
   const std::uint16_t oldKey = entry.key;
-  foldedNames.Remove(FoldedEntryName(entry), oldKey);
+  if (foldedNames.IsBuilt())
+    foldedNames.Remove(FoldedEntryName(entry), oldKey);
   FillEntry(entry, n, rec);
-  foldedNames.Add(FoldedEntryName(entry), entry.key);
+  if (foldedNames.IsBuilt())
+    foldedNames.Add(FoldedEntryName(entry), entry.key);
   if (oldKey != rec.key)
     RebuildKeys();
   return true;
@@ -321,8 +325,8 @@ std::uint16_t CCongregationTable::TalkCoordinatorOf(int key) const {
 }
 
 std::vector<CongregationRecord> CCongregationTable::ReadAllCongregations() const {
-  const MappedRecords file(files, DataFile::Congregations, sizeof(CongregationRecord), MaxRecords);
-  const QByteArray &bytes = file.Bytes();
+  const QByteArray bytes =
+      files.ReadRecords(DataFile::Congregations, sizeof(CongregationRecord), MaxRecords);
   const std::size_t onDisk = std::size_t(bytes.size()) / sizeof(CongregationRecord);
   std::vector<CongregationRecord> out(entries.size(), CongregationRecord{});
   for (std::size_t pos = 0; pos < entries.size(); ++pos) {

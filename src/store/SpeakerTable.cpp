@@ -1,7 +1,6 @@
 #include "store/SpeakerTable.h"
 
 #include "store/DataDirectory.h"
-#include "store/MappedRecords.h"
 #include "store/NameSort.h"
 #include "store/Prompter.h"
 #include "store/StringTable.h"
@@ -43,8 +42,7 @@ void CSpeakerTable::LoadSpeakers(bool byFirstName) {
       recordCount = 1;
     return;
   }
-  const MappedRecords file(files, DataFile::Speakers, RecordSize::Speaker, MaxRecords);
-  const QByteArray &bytes = file.Bytes();
+  const QByteArray bytes = files.ReadRecords(DataFile::Speakers, RecordSize::Speaker, MaxRecords);
   recordCount = std::uint32_t(bytes.size()) / RecordSize::Speaker;
   entries.reserve(recordCount);
   SpeakerRecord rec;
@@ -133,7 +131,7 @@ void CSpeakerTable::SetSpeakerIndexEntry(int i, std::uint16_t n, const SpeakerRe
 void CSpeakerTable::KeepSortKey(int i, bool append) {
   if (sortStyle < 0)
     return;
-  QCollatorSortKey key = NameSortKey(collator, SpeakerNameOf(Entry(i), sortStyle));
+  NameKey key = NameSortKey(collator, SpeakerNameOf(Entry(i), sortStyle));
   if (append) {
     sortKeys.push_back(std::move(key));
   } else {
