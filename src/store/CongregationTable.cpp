@@ -2,10 +2,10 @@
 
 #include "store/DataDirectory.h"
 #include "store/DataFiles.h"
-#include "store/MappedRecords.h"
 #include "store/NameMatch.h"
 #include "store/NameSort.h"
 #include "store/Prompter.h"
+#include "store/RecordBlocks.h"
 #include "store/RecordText.h"
 #include "store/StringTable.h"
 
@@ -44,22 +44,24 @@ void CCongregationTable::LoadCongregations() {
     RebuildKeys();
     return;
   }
-  const MappedRecords file(files, DataFile::Congregations, sizeof(CongregationRecord), MaxRecords);
-  const QByteArray &bytes = file.Bytes();
-  recordCount = std::uint32_t(std::size_t(bytes.size()) / sizeof(CongregationRecord));
-  usedRecords.assign(recordCount, false);
-  RebuildKeys();
-  for (std::uint32_t n = 0; n < recordCount; ++n) {
-    CongregationRecord rec;
-    std::memcpy(&rec, bytes.constData() + std::size_t(n) * sizeof rec, sizeof rec);
-    if (rec.key == 0)
-      continue;
-    usedRecords[n] = true;
-    // A key met before belongs to that congregation; the later record
-    // stays on disk untouched but cannot be named.
-    if (!keys.Contains(rec.key))
-      AppendEntry(n, rec);
-  }
+  recordCount = ForEachRecord(
+      files, DataFile::Congregations, sizeof(CongregationRecord), MaxRecords,
+      [this](std::uint32_t n, const char *record) {
+        CongregationRecord rec;
+        std::memcpy(&rec, record, sizeof rec);
+        if (rec.key == 0)
+          return;
+        usedRecords[n] = true;
+        // A key met before belongs to that congregation; the later record
+        // stays on disk untouched but cannot be named.
+        if (!keys.Contains(rec.key))
+          AppendEntry(n, rec);
+      },
+      [this](std::uint32_t records) {
+        entries.clear();
+        usedRecords.assign(records, false);
+        RebuildKeys();
+      });
   if (entries.size() > 1)
     SortCongregations();
 }
@@ -144,7 +146,8 @@ bool CCongregationTable::FreeCongregation(int pos) {
       return false;
     MarkRecord(n, false);
   }
-  foldedNames.Remove(FoldedEntryName(*entry), key);
+  if (foldedNames.IsBuilt())
+    foldedNames.Remove(FoldedEntryName(*entry), key);
   entries.erase(entries.begin() + pos);
   RebuildKeys();
   freeHint = std::min<std::uint32_t>(freeHint, key);
@@ -181,7 +184,9 @@ void CCongregationTable::AppendEntry(std::uint32_t n, const CongregationRecord &
   entries.emplace_back();
   FillEntry(entries.back(), n, rec);
   keys.Append(rec.key, entries.size() - 1);
-  foldedNames.Add(FoldedEntryName(entries.back()), rec.key);
+  // Names are folded only once a duplicate check has built the index.
+  if (foldedNames.IsBuilt())
+    foldedNames.Add(FoldedEntryName(entries.back()), rec.key);
 }
 
 bool CCongregationTable::SetCongregationIndexEntry(int pos, std::uint32_t n,
@@ -194,9 +199,11 @@ bool CCongregationTable::SetCongregationIndexEntry(int pos, std::uint32_t n,
   }
   CongregationIndexEntry &entry = entries[std::size_t(pos)];
   const std::uint16_t oldKey = entry.key;
-  foldedNames.Remove(FoldedEntryName(entry), oldKey);
+  if (foldedNames.IsBuilt())
+    foldedNames.Remove(FoldedEntryName(entry), oldKey);
   FillEntry(entry, n, rec);
-  foldedNames.Add(FoldedEntryName(entry), entry.key);
+  if (foldedNames.IsBuilt())
+    foldedNames.Add(FoldedEntryName(entry), entry.key);
   if (oldKey != rec.key)
     RebuildKeys();
   return true;
@@ -321,18 +328,25 @@ std::uint16_t CCongregationTable::TalkCoordinatorOf(int key) const {
 }
 
 std::vector<CongregationRecord> CCongregationTable::ReadAllCongregations() const {
-  const MappedRecords file(files, DataFile::Congregations, sizeof(CongregationRecord), MaxRecords);
-  const QByteArray &bytes = file.Bytes();
-  const std::size_t onDisk = std::size_t(bytes.size()) / sizeof(CongregationRecord);
-  std::vector<CongregationRecord> out(entries.size(), CongregationRecord{});
-  for (std::size_t pos = 0; pos < entries.size(); ++pos) {
-    const std::size_t n = entries[pos].recordNumber;
-    if (n >= onDisk)
-      continue;
-    std::memcpy(&out[pos], bytes.constData() + n * sizeof(CongregationRecord),
-                sizeof(CongregationRecord));
-    if (out[pos].key != entries[pos].key)
-      out[pos] = CongregationRecord{};
-  }
+  std::vector<CongregationRecord> out;
+  // The position of each record number's entry, -1 for none.
+  std::vector<int> posOfRecord;
+  ForEachRecord(
+      files, DataFile::Congregations, sizeof(CongregationRecord), MaxRecords,
+      [&](std::uint32_t n, const char *record) {
+        if (const int pos = posOfRecord[n]; pos >= 0) {
+          std::memcpy(&out[std::size_t(pos)], record, sizeof(CongregationRecord));
+          if (out[std::size_t(pos)].key != entries[std::size_t(pos)].key)
+            out[std::size_t(pos)] = CongregationRecord{};
+        }
+      },
+      [&](std::uint32_t records) {
+        out.assign(entries.size(), CongregationRecord{});
+        posOfRecord.assign(records, -1);
+        for (std::size_t pos = 0; pos < entries.size(); ++pos)
+          if (entries[pos].recordNumber < records)
+            posOfRecord[entries[pos].recordNumber] = int(pos);
+      });
+  out.resize(entries.size());
   return out;
 }

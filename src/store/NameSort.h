@@ -1,9 +1,9 @@
 #pragma once
 
+#include "store/NameKey.h"
 #include "store/Trim.h"
 
 #include <QCollator>
-#include <QCollatorSortKey>
 
 #include <algorithm>
 #include <numeric>
@@ -15,17 +15,22 @@
 // their order.
 
 // The collation key of a name.
-inline QCollatorSortKey NameSortKey(const QCollator &collator, const QString &name) {
-  return collator.sortKey(TrimBoth(name));
+inline NameKey NameSortKey(const QCollator &collator, const QString &name) {
+  return NameCollation::Of(collator).Key(name);
 }
 
 template <class Entry, class NameOf>
-std::vector<QCollatorSortKey> NameSortKeys(const std::vector<Entry> &table,
-                                           const QCollator &collator, NameOf nameOf) {
-  std::vector<QCollatorSortKey> keys;
+std::vector<NameKey> NameSortKeys(const std::vector<Entry> &table, const QCollator &collator,
+                                  NameOf nameOf) {
+  const NameCollation &collation = NameCollation::Of(collator);
+  // Ranking the letters costs some thousand of the collator's keys: a
+  // short table is keyed by the collator alone.
+  if (table.size() >= 256)
+    collation.RankLetters();
+  std::vector<NameKey> keys;
   keys.reserve(table.size());
   for (const Entry &entry : table)
-    keys.push_back(NameSortKey(collator, nameOf(entry)));
+    keys.push_back(collation.Key(nameOf(entry)));
   return keys;
 }
 
@@ -39,8 +44,7 @@ template <class T> void ApplyOrder(std::vector<T> &items, const std::vector<std:
 
 // Sorts a table and its keys (one per entry) together, in O(n log n) key
 // comparisons.
-template <class Entry>
-void SortByNameKeys(std::vector<Entry> &table, std::vector<QCollatorSortKey> &keys) {
+template <class Entry> void SortByNameKeys(std::vector<Entry> &table, std::vector<NameKey> &keys) {
   std::vector<std::size_t> order(table.size());
   std::iota(order.begin(), order.end(), std::size_t(0));
   std::stable_sort(order.begin(), order.end(),
@@ -53,9 +57,8 @@ void SortByNameKeys(std::vector<Entry> &table, std::vector<QCollatorSortKey> &ke
 // place, where a stable sort of the whole table would put it; returns that
 // place. Only the entries between its old and new place move.
 template <class Entry>
-std::size_t MoveIntoPlace(std::vector<Entry> &table, std::vector<QCollatorSortKey> &keys,
-                          std::size_t i) {
-  const QCollatorSortKey key = keys[i];
+std::size_t MoveIntoPlace(std::vector<Entry> &table, std::vector<NameKey> &keys, std::size_t i) {
+  const NameKey key = keys[i];
   // Binary search among the other entries: r counts them, skipping i.
   const auto other = [i](std::size_t r) { return r < i ? r : r + 1; };
   const auto firstWhere = [&](auto before) {
@@ -87,6 +90,6 @@ std::size_t MoveIntoPlace(std::vector<Entry> &table, std::vector<QCollatorSortKe
 // 65,535 names sorts in O(n log n) key comparisons.
 template <class Entry, class NameOf>
 void SortByCollatedName(std::vector<Entry> &table, const QCollator &collator, NameOf nameOf) {
-  std::vector<QCollatorSortKey> keys = NameSortKeys(table, collator, nameOf);
+  std::vector<NameKey> keys = NameSortKeys(table, collator, nameOf);
   SortByNameKeys(table, keys);
 }

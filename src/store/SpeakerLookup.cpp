@@ -14,7 +14,7 @@ void EraseRecord(std::vector<std::uint16_t> &records, std::uint16_t n) {
 
 void CSpeakerLookup::SetLocale(const QLocale &caseLocale) {
   locale = caseLocale;
-  valid = false;
+  Invalidate();
 }
 
 void CSpeakerLookup::Rebuild() const {
@@ -25,7 +25,6 @@ void CSpeakerLookup::Rebuild() const {
   for (int pos = 0; pos < int(entries.size()); ++pos)
     Insert(pos);
   valid = true;
-  RebuildPositions();
 }
 
 void CSpeakerLookup::RebuildPositions() const {
@@ -58,28 +57,28 @@ void CSpeakerLookup::Remove(const SpeakerIndexEntry &entry) const {
   EraseRecord(byDisplayName[SpeakerNameOf(entry, 1)], entry.recordNumber);
 }
 
+// The name tables and the positions are kept apart: either may be built
+// while the other is not.
 void CSpeakerLookup::Appended(int pos) {
-  if (!valid)
-    return;
-  Insert(pos);
+  if (valid)
+    Insert(pos);
   if (positionsValid)
     Place(pos);
 }
 
 void CSpeakerLookup::Replaced(int pos, const SpeakerIndexEntry &old) {
-  if (!valid)
-    return;
-  Remove(old);
-  Insert(pos);
+  if (valid) {
+    Remove(old);
+    Insert(pos);
+  }
   const SpeakerIndexEntry &entry = entries[std::size_t(pos)];
   if (entry.key != old.key || entry.recordNumber != old.recordNumber)
     positionsValid = false;
 }
 
 void CSpeakerLookup::Erased(int, const SpeakerIndexEntry &old) {
-  if (!valid)
-    return;
-  Remove(old);
+  if (valid)
+    Remove(old);
   positionsValid = false;
 }
 
@@ -98,8 +97,6 @@ int CSpeakerLookup::FirstOf(const Records &records, int skip) const {
 int CSpeakerLookup::FirstOfKey(int key) const {
   if (key < 0 || key > 65535)
     return -1;
-  if (!valid)
-    Rebuild();
   if (!positionsValid)
     RebuildPositions();
   return firstOfKey[std::size_t(key)];

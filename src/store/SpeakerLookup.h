@@ -16,8 +16,10 @@
 // numbers, which no two entries share; two arrays indexed by record number
 // and by key give positions. When entries only move (a sort, one brother
 // put in his place, a removal) only those arrays are built again, in one
-// pass without any text work. Built on demand from the index it watches;
-// the table tells it what changed.
+// pass without any text work. Built on demand from the index it watches,
+// the name tables only when a name is asked for (a look-up by key, which
+// the first screen makes, needs no text work at all); the table tells it
+// what changed.
 class CSpeakerLookup {
 public:
   explicit CSpeakerLookup(const std::vector<SpeakerIndexEntry> &entries) : entries(entries) {}
@@ -27,7 +29,7 @@ public:
   QString Fold(const QString &name) const { return locale.toLower(name); }
 
   // Everything may have changed.
-  void Invalidate() { valid = false; }
+  void Invalidate() { valid = positionsValid = false; }
   // Entry pos was appended at the end of the index.
   void Appended(int pos);
   // Entry pos was overwritten; old is what it held before.

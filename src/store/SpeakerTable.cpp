@@ -1,9 +1,9 @@
 #include "store/SpeakerTable.h"
 
 #include "store/DataDirectory.h"
-#include "store/MappedRecords.h"
 #include "store/NameSort.h"
 #include "store/Prompter.h"
+#include "store/RecordBlocks.h"
 #include "store/StringTable.h"
 #include "store/Trim.h"
 
@@ -43,16 +43,22 @@ void CSpeakerTable::LoadSpeakers(bool byFirstName) {
       recordCount = 1;
     return;
   }
-  const MappedRecords file(files, DataFile::Speakers, RecordSize::Speaker, MaxRecords);
-  const QByteArray &bytes = file.Bytes();
-  recordCount = std::uint32_t(bytes.size()) / RecordSize::Speaker;
-  entries.reserve(recordCount);
   SpeakerRecord rec;
-  for (std::uint32_t n = 1; n < recordCount; ++n) {
-    std::memcpy(&rec, bytes.constData() + n * RecordSize::Speaker, sizeof rec);
-    if (rec.key != 0)
-      SetSpeakerIndexEntry(Count(), std::uint16_t(n), rec);
-  }
+  recordCount = ForEachRecord(
+      files, DataFile::Speakers, RecordSize::Speaker, MaxRecords,
+      [&](std::uint32_t n, const char *record) {
+        if (n == 0)
+          return;
+        std::memcpy(&rec, record, sizeof rec);
+        if (rec.key != 0)
+          SetSpeakerIndexEntry(Count(), std::uint16_t(n), rec);
+      },
+      [this](std::uint32_t records) {
+        entries.clear();
+        recordUse.clear();
+        freeHint = 1;
+        entries.reserve(records);
+      });
   if (Count() > 1)
     SortSpeakers(byFirstName);
 }
@@ -133,7 +139,7 @@ void CSpeakerTable::SetSpeakerIndexEntry(int i, std::uint16_t n, const SpeakerRe
 void CSpeakerTable::KeepSortKey(int i, bool append) {
   if (sortStyle < 0)
     return;
-  QCollatorSortKey key = NameSortKey(collator, SpeakerNameOf(Entry(i), sortStyle));
+  NameKey key = NameSortKey(collator, SpeakerNameOf(Entry(i), sortStyle));
   if (append) {
     sortKeys.push_back(std::move(key));
   } else {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "store/NameKey.h"
 #include "store/SpeakerLookup.h"
 #include "store/SpeakerRecords.h"
 
 #include <QByteArray>
-#include <QCollatorSortKey>
 #include <QString>
 #include <QStringList>
 
@@ -116,7 +116,7 @@ private:
   // and the position whose name changed since the last sort when only one
   // did.
   int sortStyle = -1;
-  std::vector<QCollatorSortKey> sortKeys;
+  std::vector<NameKey> sortKeys;
   int unsortedOne = -1;
   bool unsortedMany = false;
   void MarkUnsorted(int i);

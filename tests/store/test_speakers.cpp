@@ -353,8 +353,16 @@ private slots:
   }
 
   // The indexes beside the table answer exactly as scans of it would,
-  // through loads, sorts, edits, additions and deletions.
+  // through loads, sorts, edits, additions and deletions; also when only
+  // look-ups by key were asked (they build no name tables) until the end.
+  void fastLookupsMatchThePlainRule_data() {
+    QTest::addColumn<bool>("namesEachStep");
+    QTest::newRow("keys and names each step") << true;
+    QTest::newRow("keys each step, names at the end") << false;
+  }
+
   void fastLookupsMatchThePlainRule() {
+    QFETCH(bool, namesEachStep);
     TestDocument t;
     const QStringList firsts = {"Ali", "ALİ", "ali", "Işık", "ışık", "İsa", "isa", "Can"};
     const QStringList lasts = {"Kaya", "KAYA", "Öz", "Irmak", "ırmak", "Demir"};
@@ -377,6 +385,8 @@ private slots:
       for (int key = 0; key <= 310; ++key)
         QVERIFY2(speakers.SpeakerIndexOfKey(key) == PlainIndexOfKey(speakers, key), step);
       QVERIFY2(speakers.SpeakerIndexOfKey(65535) == CSpeakerTable::NotFound, step);
+      if (!namesEachStep && qstrcmp(step, "deleted") != 0)
+        return;
       for (const QString &name : names) {
         QVERIFY2(speakers.FindSpeakerByName(name, false, CSpeakerTable::QuietCheck) ==
                      PlainFindByName(speakers, name),
