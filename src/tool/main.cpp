@@ -7,6 +7,7 @@
 #include "tool/RenderCommand.h"
 #include "tool/RuntimeDirectory.h"
 #include "tool/SampleCommand.h"
+#include "tool/SheetCommand.h"
 #include "tool/SubstituteCommand.h"
 #include "tool/TalksCommand.h"
 
@@ -44,6 +45,9 @@ const char usage[] =
     "       quoril-tool csv export congregations|brothers --out FILE [--dir DIR]\n"
     "       quoril-tool csv import congregations|brothers FILE [--dir DIR] [--dry-run]\n"
     "       quoril-tool substitute --week YYYY-MM-DD (--brother KEY | --undo) [--dir DIR] "
+    "[--today YYYY-MM-DD]\n"
+    "       quoril-tool sheet import FILE.pdf [--dir DIR] [--today YYYY-MM-DD] [--dry-run]\n"
+    "       quoril-tool sheet export --congregation KEY --out FILE.pdf [--dir DIR] "
     "[--today YYYY-MM-DD]\n";
 
 } // namespace
@@ -56,6 +60,14 @@ int main(int argc, char *argv[]) {
     const PrivateRuntimeDirectory runtimeDirectory;
     QGuiApplication app(argc, argv);
     return RunRender(QCoreApplication::arguments().mid(2));
+  }
+  // A speaker sheet's pages are drawn too (the options may stand before
+  // the verb, so the whole command gets one).
+  if (argc > 1 && qstrcmp(argv[1], "sheet") == 0) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const PrivateRuntimeDirectory runtimeDirectory;
+    QGuiApplication app(argc, argv);
+    return RunSheet(QCoreApplication::arguments().mid(2));
   }
   QCoreApplication app(argc, argv);
   QStringList arguments = QCoreApplication::arguments().mid(1);
@@ -88,6 +100,8 @@ int main(int argc, char *argv[]) {
     return RunCsv(arguments);
   if (command == u"substitute")
     return RunSubstitute(arguments);
+  if (command == u"sheet")
+    return RunSheet(arguments);
   std::fprintf(stderr, "quoril-tool: unknown command \"%s\"\n%s", qPrintable(command), usage);
   return 2;
 }
