@@ -4,6 +4,7 @@
 #include "reports/ReportBands.h"
 #include "store/QrDoc.h"
 #include "store/RecordText.h"
+#include "store/StringTable.h"
 #include "store/Trim.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@ using Align = CPageBuilder::Align;
 
 constexpr int NumbersPerRow = 20;
 constexpr int LeadLines = 8;
+constexpr int FirstDayText = 1252; // Pazartesi .. Pazar
 
 QString Joined(const QStringList &texts, const QString &glue) {
   QStringList parts;
@@ -142,11 +144,16 @@ void CSpeakerSheetReport::DrawFirstPageLead(CPageBuilder &page) const {
   if (!TrimBoth(RecordText::Read(rec.hallAddress2)).isEmpty())
     row(QString(), TrimBoth(RecordText::Read(rec.hallAddress2)));
   row(QStringLiteral("Çevre"), doc.Circuits().CircuitNameByKey(entry->circuitKey));
+  // This year's day and time.
   const bool odd = doc.IsOddPeriod(doc.todayWeek);
+  const QString time = TrimBoth(doc.Congregations().MeetingTimeOfPeriod(congregationKey, odd));
+  const int day =
+      CCongregationTable::DaysAfterMonday(doc.Congregations().MeetingDayOfPeriod(pos, odd));
   row(QStringLiteral("İbadet Saati"),
-      Joined({doc.Congregations().MeetingTimeOfPeriod(congregationKey, odd),
-              QStringLiteral("( %1 )").arg(doc.MeetingYearText(doc.todayWeek))},
-             QStringLiteral(" ")));
+      time.isEmpty() ? QString()
+                     : Joined({LoadText(FirstDayText + day), time,
+                               QStringLiteral("( %1 )").arg(doc.MeetingYearText(doc.todayWeek))},
+                              QStringLiteral(" ")));
   y = DrawCoordinator(page, y, QStringLiteral("İhtiyarlar Kurulu Koordinatörü"),
                       entry->eldersCoordinatorKey);
   DrawCoordinator(page, y, QStringLiteral("Konuşma Koordinatörü"), entry->talkCoordinatorKey);
