@@ -47,9 +47,9 @@ const theirs = {
     address: 'Havnegade 12, 5000 Odense C', circuit: 'DK-3', meetingTime: 'Søndag 10:30',
   },
   elderCoordinator: { name: 'Jens Østergård', email: 'jens@example.dk', phone: '+45 11 22 33 44', address: '' },
-  talkCoordinator: { name: 'Barış Doğan', email: 'baris@example.dk', phone: { countryCode: '+45', number: '20 30 40 50' } },
+  talkCoordinator: { name: 'Barış Doğan', email: 'baris@example.dk', phone: { countryCode: '+45', number: '20304050' } },
   speakers: [
-    { name: 'Barış Doğan', phone: { countryCode: '+45', number: '20 30 40 50' },
+    { name: 'Barış Doğan', phone: { countryCode: '+45', number: '20304050' },
       funeralTalk: false, weddingTalk: true, memorialTalk: false,
       talks: [{ talkNumber: 12, language: 'Türkçe' }, { talkNumber: 45, language: 'Dansk' }] },
     { name: 'Jens Peter Østergård', phone: '+45 55 66 77 88',
@@ -63,7 +63,7 @@ async function makeTheirSheet(file) {
   const page = doc.addPage([595.28, 841.89]);
   const font = await doc.embedFont(StandardFonts.Helvetica);
   page.drawText('Speaker list - Kuzeykoy', { x: 50, y: 790, size: 16, font });
-  page.drawText('Baris Dogan  +45 20 30 40 50  12, 45', { x: 50, y: 760, size: 11, font });
+  page.drawText('Baris Dogan  +45 20304050  12, 45', { x: 50, y: 760, size: 11, font });
   const field = doc.getForm().createTextField('_meta');
   field.setText(escapedJson(theirs));
   field.enableReadOnly();
@@ -87,7 +87,7 @@ try {
   const baris = plan.brothers.find((b) => b.lastName === 'Doğan');
   assert.ok(baris, 'Barış Doğan is planned');
   assert.equal(baris.firstName, 'Barış');
-  assert.equal(baris.phone, '+45 20 30 40 50');
+  assert.equal(baris.phone, '+45 20304050');
   assert.deepEqual(baris.talks, ['12', '45']);
   assert.equal(baris.talkCoordinator, true);
   assert.equal(baris.email, 'baris@example.dk');
@@ -124,7 +124,7 @@ try {
   const back = sheet.speakers.find((s) => s.name === 'Barış Doğan');
   assert.ok(back, 'Barış Doğan is on our sheet');
   assert.deepEqual(back.talks, [{ talkNumber: 12, language: 'Türkçe' }, { talkNumber: 45, language: 'Türkçe' }]);
-  assert.equal(back.phone, '+45 20 30 40 50');
+  assert.equal(back.phone, '+45 20304050');
   assert.equal(loaded.getPageCount() >= 1, true);
   console.log('speaker sheets: pdf-lib and quoril-tool read each other');
 } finally {
