@@ -15,7 +15,7 @@ namespace {
 using Align = CPageBuilder::Align;
 
 constexpr int NumbersPerRow = 20;
-constexpr int LeadLines = 8;
+constexpr int LeadLines = 9;
 constexpr int FirstDayText = 1252; // Pazartesi .. Pazar
 
 QString Joined(const QStringList &texts, const QString &glue) {
@@ -32,8 +32,11 @@ CSpeakerSheetReport::CSpeakerSheetReport(const CQrDoc &doc, int congregationKey,
                                          std::vector<int> speakers)
     : CEntryListReport(doc), congregationKey(congregationKey), speakers(std::move(speakers)) {}
 
-QString CSpeakerSheetReport::Title() const {
-  return QStringLiteral("Konuşmacı Listesi - ") +
+// The title stays one line; the congregation's name heads the first page.
+QString CSpeakerSheetReport::Title() const { return QStringLiteral("Konuşmacı Listesi"); }
+
+QString CSpeakerSheetReport::JobName() const {
+  return Title() + QStringLiteral(" - ") +
          doc.Congregations().CongregationNameByKey(congregationKey, false);
 }
 
@@ -95,16 +98,18 @@ void CSpeakerSheetReport::DrawRow(CPageBuilder &page, int entry, int row, int cu
 
 int CSpeakerSheetReport::FirstPageLead() const { return LeadLines * metrics.lineHeight; }
 
-int CSpeakerSheetReport::ValueX() const { return metrics.X(metrics.dpiX * 5 / 2); }
+int CSpeakerSheetReport::ValueX() const { return metrics.X(metrics.dpiX * 3 / 2); }
 
-// Label, then name on one line and phone and e-mail on the next.
+// The label with the name after it, then phone and e-mail on the next
+// line, indented.
 int CSpeakerSheetReport::DrawCoordinator(CPageBuilder &page, int y, const QString &label,
                                          int key) const {
   const QFont &font = Fonts().Font(FontSlot::Text);
   const QColor colour = Fonts().Colour(FontSlot::Text);
-  const int lh = metrics.lineHeight, x = ValueX(), right = metrics.textRight;
-  page.Text(metrics.textLeft, y, CPageBuilder::Fitted(label, font, x - metrics.textLeft), font,
-            colour);
+  const int lh = metrics.lineHeight, left = metrics.textLeft, right = metrics.textRight;
+  const QString head = label + QStringLiteral(": ");
+  page.Text(left, y, head, font, colour);
+  const int x = left + CPageBuilder::Width(font, head);
   const int i = doc.Speakers().SpeakerIndexOfKey(key);
   if (key == 0 || !doc.Speakers().IsValidIndex(i)) {
     page.Text(x, y, QStringLiteral("-"), font, colour);
@@ -115,14 +120,16 @@ int CSpeakerSheetReport::DrawCoordinator(CPageBuilder &page, int y, const QStrin
   std::array<QString, 4> phones;
   doc.SpeakerPhones(i, phones);
   const QString phone = CPageBuilder::Unbroken(phones[0]);
-  const int emailX = x + CPageBuilder::Width(font, phone) + metrics.dpiX / 4;
-  page.Text(x, y + lh, phone, font, colour);
-  page.Text(phone.isEmpty() ? x : emailX, y + lh,
-            CPageBuilder::Fitted(phones[3], font, right - (phone.isEmpty() ? x : emailX)), font,
-            colour);
+  const int indent = left + metrics.dpiX / 4;
+  const int emailX =
+      phone.isEmpty() ? indent : indent + CPageBuilder::Width(font, phone) + metrics.dpiX / 4;
+  page.Text(indent, y + lh, phone, font, colour);
+  page.Text(emailX, y + lh, CPageBuilder::Fitted(phones[3], font, right - emailX), font, colour);
   return y + 2 * lh;
 }
 
+// The congregation's name over the whole width, then its hall, circuit
+// and meeting, then the two coordinators.
 void CSpeakerSheetReport::DrawFirstPageLead(CPageBuilder &page) const {
   const int pos = doc.Congregations().FindCongregationByKey(congregationKey) - 1;
   const CongregationIndexEntry *entry = doc.Congregations().EntryAt(pos);
@@ -132,11 +139,15 @@ void CSpeakerSheetReport::DrawFirstPageLead(CPageBuilder &page) const {
   doc.Congregations().ReadCongregation(pos, rec);
   const QFont &font = Fonts().Font(FontSlot::Text);
   const QColor colour = Fonts().Colour(FontSlot::Text);
-  const int lh = metrics.lineHeight, x = ValueX(), right = metrics.textRight;
+  const int lh = metrics.lineHeight, x = ValueX(), left = metrics.textLeft,
+            right = metrics.textRight;
   int y = Base(lh) + lh / 2;
+  page.Text(left, y,
+            CPageBuilder::Fitted(RecordText::Read(entry->name).trimmed(), font, right - left), font,
+            colour);
+  y += lh;
   const auto row = [&](const QString &label, const QString &value) {
-    page.Text(metrics.textLeft, y, CPageBuilder::Fitted(label, font, x - metrics.textLeft), font,
-              colour);
+    page.Text(left, y, CPageBuilder::Fitted(label, font, x - left), font, colour);
     page.Text(x, y, CPageBuilder::Fitted(value, font, right - x), font, colour);
     y += lh;
   };

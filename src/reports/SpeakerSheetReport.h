@@ -14,6 +14,8 @@ public:
   CSpeakerSheetReport(const CQrDoc &doc, int congregationKey, std::vector<int> speakers);
 
   const std::vector<int> &Entries() const { return entries; }
+  // The PDF's title: the list and the congregation.
+  QString JobName() const override;
 
 protected:
   QString Title() const override;

@@ -153,6 +153,7 @@ int RunExport(const ToolOptions &options) {
   CQrDoc doc(ToolDocumentSetup(dir, today, &prompter));
   if (key <= 0 || doc.Congregations().FindCongregationByKey(key) == 0)
     return Refuse(QStringLiteral("no congregation has the key %1").arg(key));
+  doc.ReadFonts(false);
   CSpeakerSheetReport report(doc, key, CPackageExport::Brothers(doc, key));
   QByteArray pages;
   if (!ReportPdfBytes(report, today, &pages)) {
