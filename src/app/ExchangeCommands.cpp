@@ -22,6 +22,7 @@
 #include "store/StringTable.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 void InstallExchangeCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runner) {
   frame.SetHandler(Cmd::CreatePackage, [&frame, &doc, runner] {
@@ -46,8 +47,11 @@ void InstallExchangeCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runner
         &frame, {QStringLiteral("Konuşmacı listesini kaydet"),
                  QDir(doc.Files().Directory()).filePath(CSheetExport::FileName(name)),
                  QStringLiteral("PDF dosyaları (*.pdf)")});
-    if (!path.isEmpty())
-      SendSheet(doc, chooser.ChosenKey(), path);
+    if (path.isEmpty())
+      return;
+    // The chooser has asked before a file is replaced.
+    SendSheet(doc, chooser.ChosenKey(),
+              QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".pdf") : path, true);
   });
   frame.SetHandler(Cmd::ReceiveSheet, [&frame, &doc, runner] {
     const QString path = runner.chooseFile(
@@ -82,14 +86,15 @@ bool ReceiveSheet(CQrDoc &doc, const QString &path, DialogRunner runner, QWidget
 
 // The pages are drawn as every report is, for the PDF; the data goes into
 // their form field.
-bool SendSheet(CQrDoc &doc, int key, const QString &path) {
+bool SendSheet(CQrDoc &doc, int key, const QString &path, bool replaceConfirmed) {
   CSpeakerSheetReport report(doc, key, CPackageExport::Brothers(doc, key));
   QByteArray pages;
   if (!ReportPdfBytes(report, PrintedOn(doc), &pages)) {
     doc.Prompts().ShowMessage(QStringLiteral("Konuşmacı listesinin sayfaları çizilemedi."));
     return false;
   }
-  if (CSheetExport::WriteTo(doc, key, pages, path) != CSheetExport::Outcome::Written)
+  if (SheetPdf::WriteSheet(doc, key, pages, path, replaceConfirmed) !=
+      CSheetExport::Outcome::Written)
     return false;
   doc.Prompts().ShowMessage(
       QStringLiteral("%1 cemaatinin konuşmacı listesi \"%2\" dosyasına yazıldı. Bu dosyayı "

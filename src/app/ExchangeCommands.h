@@ -17,8 +17,9 @@ void ConnectProgrammeExport(CWeekRangeDlg &dlg, CQrDoc &doc);
 // dialog and applies what the user chose. False when nothing was imported.
 bool ReceiveSheet(CQrDoc &doc, const QString &path, DialogRunner runner, QWidget *parent);
 
-// Writes the congregation with this key as a speaker sheet at path.
-bool SendSheet(CQrDoc &doc, int key, const QString &path);
+// Writes the congregation with this key as a speaker sheet at path; an
+// existing file is replaced after a question unless replaceConfirmed.
+bool SendSheet(CQrDoc &doc, int key, const QString &path, bool replaceConfirmed = false);
 
 // Receives the package at path: reads it, shows the import dialog and
 // applies what the user chose. False when nothing was imported.

@@ -2,14 +2,8 @@
 
 #include "exchange/CsvColumns.h"
 #include "exchange/PackageExport.h"
-#include "exchange/SheetPdf.h"
-#include "store/AtomicFile.h"
-#include "store/Prompter.h"
 #include "store/QrDoc.h"
 #include "store/Trim.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -78,6 +72,7 @@ bool CSheetExport::Build(const CQrDoc &doc, int key, SpeakerSheet &out) {
   const Person talks = PersonOf(doc, entry.talkCoordinatorKey);
   out.talkCoordinator = {talks.name, talks.email, talks.phone, {}};
   const QString language = QString::fromUtf8(Language);
+  const bool ours = key == doc.ourCongregationKey;
   for (int i : CPackageExport::Brothers(doc, key)) {
     const Person p = PersonOf(doc, doc.Speakers().Entry(i).key);
     if (p.name.isEmpty())
@@ -85,7 +80,9 @@ bool CSheetExport::Build(const CQrDoc &doc, int key, SpeakerSheet &out) {
     SpeakerSheet::Speaker s;
     s.name = p.name;
     s.phone = p.phone;
-    for (int talk : doc.Speakers().Entry(i).talks.Numbers()) {
+    // As in a package: of our own congregation, only outgoing speakers' talks.
+    const bool talksTravel = !ours || doc.IsLocalOutgoingSpeaker(i);
+    for (int talk : talksTravel ? doc.Speakers().Entry(i).talks.Numbers() : std::vector<int>{}) {
       bool integer = false;
       const QString number = doc.TalkNumberText(talk);
       number.toInt(&integer);
@@ -95,30 +92,6 @@ bool CSheetExport::Build(const CQrDoc &doc, int key, SpeakerSheet &out) {
     out.speakers.push_back(std::move(s));
   }
   return true;
-}
-
-CSheetExport::Outcome CSheetExport::WriteTo(CQrDoc &doc, int key, const QByteArray &pages,
-                                            const QString &path) {
-  SpeakerSheet sheet;
-  if (!Build(doc, key, sheet))
-    return Outcome::NoCongregation;
-  const QFileInfo info(path);
-  const QString shown = QDir::toNativeSeparators(info.absoluteFilePath());
-  if (info.exists() &&
-      !doc.Prompts().AskYesNo(
-          QStringLiteral("\"%1\" dosyası zaten var. Yenisiyle değiştirilsin mi?").arg(shown)))
-    return Outcome::Declined;
-  QByteArray pdf;
-  QString error;
-  if (!SheetPdf::AddMeta(pages, SheetJson::Write(sheet), &pdf, &error)) {
-    doc.Prompts().ShowMessage(QStringLiteral("Konuşmacı listesi yazılamadı: %1").arg(error));
-    return Outcome::Failed;
-  }
-  if (!WriteFileAtomically(path, pdf)) {
-    doc.ReportWriteFailure(shown);
-    return Outcome::Failed;
-  }
-  return Outcome::Written;
 }
 
 QString CSheetExport::FileName(const QString &congregationName) {

@@ -1,6 +1,13 @@
 #include "exchange/SheetPdf.h"
 
+#include "exchange/SheetExport.h"
+#include "store/AtomicFile.h"
+#include "store/Prompter.h"
+#include "store/QrDoc.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
@@ -126,6 +133,30 @@ bool AddMeta(const QByteArray &bytes, const QByteArray &json, QByteArray *out, Q
     *error = NotReadable(e.what());
     return false;
   }
+}
+
+CSheetExport::Outcome WriteSheet(CQrDoc &doc, int key, const QByteArray &pages, const QString &path,
+                                 bool replaceConfirmed) {
+  SpeakerSheet sheet;
+  if (!CSheetExport::Build(doc, key, sheet))
+    return CSheetExport::Outcome::NoCongregation;
+  const QFileInfo info(path);
+  const QString shown = QDir::toNativeSeparators(info.absoluteFilePath());
+  if (info.exists() && !replaceConfirmed &&
+      !doc.Prompts().AskYesNo(
+          QStringLiteral("\"%1\" dosyası zaten var. Yenisiyle değiştirilsin mi?").arg(shown)))
+    return CSheetExport::Outcome::Declined;
+  QByteArray pdf;
+  QString error;
+  if (!AddMeta(pages, SheetJson::Write(sheet), &pdf, &error)) {
+    doc.Prompts().ShowMessage(QStringLiteral("Konuşmacı listesi yazılamadı: %1").arg(error));
+    return CSheetExport::Outcome::Failed;
+  }
+  if (!WriteFileAtomically(path, pdf)) {
+    doc.ReportWriteFailure(shown);
+    return CSheetExport::Outcome::Failed;
+  }
+  return CSheetExport::Outcome::Written;
 }
 
 } // namespace SheetPdf

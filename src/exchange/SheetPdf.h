@@ -1,9 +1,14 @@
 #pragma once
 
+#include "exchange/SheetExport.h"
+
 #include <QByteArray>
 #include <QString>
 
-// The PDF side of speaker sheets, with QPDF: the JSON hidden in the
+class CQrDoc;
+
+// The PDF side of speaker sheets, with QPDF (in the library
+// quoril_sheetpdf, apart from quoril_exchange): the JSON hidden in the
 // read-only text field "_meta", read from a received sheet or added to the
 // pages the report engine drew.
 namespace SheetPdf {
@@ -26,5 +31,13 @@ bool ReadMetaFile(const QString &path, QByteArray *json, QString *error);
 // value the JSON. False with the reason when the PDF cannot be read or
 // written.
 bool AddMeta(const QByteArray &pdf, const QByteArray &json, QByteArray *out, QString *error);
+
+// Adds the field with the sheet of the congregation with this key to
+// pages (the drawn PDF) and writes the result to path. An existing file is
+// replaced only after a question, unless the file chooser has asked it
+// (replaceConfirmed); a failed write is reported (1231), a PDF that QPDF
+// cannot extend with a message.
+CSheetExport::Outcome WriteSheet(CQrDoc &doc, int key, const QByteArray &pages, const QString &path,
+                                 bool replaceConfirmed = false);
 
 } // namespace SheetPdf

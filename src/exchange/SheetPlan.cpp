@@ -61,7 +61,7 @@ QString Fit(const QString &text, int width, const QString &what, QStringList &no
 
 class SheetMapper {
 public:
-  SheetMapper(const CQrDoc &doc, SheetPlan &plan) : doc(doc), plan(plan) {
+  SheetMapper(const CQrDoc &doc, SheetPlan &plan) : plan(plan) {
     const int slotCount = std::min(int(doc.Talks().Talks().size()), CTalkTable::SavedSlots);
     for (int talk = 1; talk <= slotCount; ++talk) {
       const QString number = doc.Talks().NumberText(talk);
@@ -111,7 +111,6 @@ public:
   QString Replaced() const { return replaced; }
 
 private:
-  const CQrDoc &doc;
   SheetPlan &plan;
   QHash<QString, int> talks; // number text → talk
   QString replaced;

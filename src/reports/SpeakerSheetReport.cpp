@@ -52,9 +52,16 @@ void CSpeakerSheetReport::Prepare() {
       entries.push_back(i);
 }
 
+std::vector<int> CSpeakerSheetReport::TalksOf(int entry) const {
+  const int speaker = entries[std::size_t(entry)];
+  if (congregationKey == doc.ourCongregationKey && !doc.IsLocalOutgoingSpeaker(speaker))
+    return {};
+  return doc.Speakers().Entry(speaker).talks.Numbers();
+}
+
 CEntryListReport::Shape CSpeakerSheetReport::ShapeOf(int entry) const {
   const int lh = metrics.lineHeight;
-  const int talks = doc.Speakers().Entry(entries[std::size_t(entry)]).talks.Count();
+  const int talks = int(TalksOf(entry).size());
   return {lh + lh / 2, (talks + NumbersPerRow - 1) / NumbersPerRow, lh, lh / 3};
 }
 
@@ -88,7 +95,7 @@ void CSpeakerSheetReport::DrawRow(CPageBuilder &page, int entry, int row, int cu
   if (row == 0)
     page.Text(dx / 10 + lm, y, QStringLiteral("Konuşmalar"), Fonts().Font(FontSlot::Comment),
               Fonts().Colour(FontSlot::Comment));
-  const std::vector<int> talks = doc.Speakers().Entry(entries[std::size_t(entry)]).talks.Numbers();
+  const std::vector<int> talks = TalksOf(entry);
   const int end = std::min(int(talks.size()), (row + 1) * NumbersPerRow);
   for (int j = row * NumbersPerRow; j < end; ++j)
     page.Text(metrics.X(dx + (j % NumbersPerRow) * (dx / 3)), y,

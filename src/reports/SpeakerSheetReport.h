@@ -29,6 +29,9 @@ protected:
   void DrawFirstPageLead(CPageBuilder &page) const override;
 
 private:
+  // His talks as the sheet gives them: of our own congregation only an
+  // outgoing speaker's.
+  std::vector<int> TalksOf(int entry) const;
   int DrawCoordinator(CPageBuilder &page, int y, const QString &label, int key) const;
   int ValueX() const;
 

@@ -160,7 +160,7 @@ int RunExport(const ToolOptions &options) {
     std::fprintf(stderr, "quoril-tool sheet: the pages could not be drawn\n");
     return 1;
   }
-  switch (CSheetExport::WriteTo(doc, key, pages, out)) {
+  switch (SheetPdf::WriteSheet(doc, key, pages, out)) {
   case CSheetExport::Outcome::Written:
     return 0;
   case CSheetExport::Outcome::NoCongregation:
