@@ -5,6 +5,7 @@
 #include "FuzzDirectory.h"
 #include "exchange/CsvExport.h"
 #include "exchange/PackageExport.h"
+#include "exchange/SheetExport.h"
 #include "store/QrDoc.h"
 #include "store/RecordText.h"
 #include "store/StringTable.h"
@@ -125,6 +126,7 @@ int main(int argc, char *argv[]) {
   const DocumentSetup setup = data.Setup(prompter);
   QByteArray package;
   QByteArray csv;
+  QByteArray sheet;
   {
     CQrDoc doc(setup);
     AddMasterData(doc);
@@ -139,6 +141,9 @@ int main(int argc, char *argv[]) {
     package = CPackageExport::Build(doc, 2);
     csv = CCsvExport::Build(doc, CsvKind::Congregations) + '\0' +
           CCsvExport::Build(doc, CsvKind::Brothers);
+    SpeakerSheet data;
+    CSheetExport::Build(doc, 2, data);
+    sheet = SheetJson::Write(data);
   }
   const QDir d(data.Path());
   bool ok = WriteSeed(out, QStringLiteral("load"), FuzzDirectory::Pack(data.Path()));
@@ -152,6 +157,7 @@ int main(int argc, char *argv[]) {
                   FileBytes(d.filePath(LoadText(DataFile::Extras))));
   ok &= WriteSeed(out, QStringLiteral("package"), package);
   ok &= WriteSeed(out, QStringLiteral("csv"), csv);
+  ok &= WriteSeed(out, QStringLiteral("sheet"), sheet);
   ok &= WriteSeed(out, QStringLiteral("talk_titles"),
                   QByteArray("\xEF\xBB\xBF"
                              "12\tTanr\xC4\xB1'n\xC4\xB1n Krall\xC4\xB1\xC4\x9F\xC4\xB1\r\n"

@@ -18,7 +18,23 @@ packages+=(ccache mold)
 # The package tests: dpkg-shlibdeps (dpkg-dev) finds the package's
 # dependencies, appstreamcli (appstream) validates its metadata.
 packages+=(dpkg-dev appstream)
+# Speaker sheets (PDF) get and give their form field through QPDF; their
+# test against the other coordinators' tool runs pdf-lib under Node.js.
+packages+=(libqpdf-dev)
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 packages+=("$@")
+
+# pdf-lib, pinned by tests/sheet/package-lock.json, installed beside the
+# test script so that ctest needs no network.
+install_pdf_lib() {
+  local folder
+  folder="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tests/sheet"
+  if [ ! -d "$folder/node_modules/pdf-lib" ]; then
+    echo "Installing pdf-lib for the speaker sheet test (npm ci in $folder)"
+    (cd "$folder" && npm ci --no-audit --no-fund)
+  fi
+}
 
 missing=()
 for p in "${packages[@]}"; do
@@ -26,10 +42,14 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  install_pdf_lib
+  exit 0
+fi
 
 echo "Installing: ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 "${sudo_cmd[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+install_pdf_lib

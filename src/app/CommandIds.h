@@ -13,6 +13,8 @@ enum : int {
   SaveAsPdf = 57612, // the shown report as a PDF file
   CreatePackage = 32829,
   ReceivePackage = 32876,
+  SendSheet = 32956,              // a congregation as a speaker sheet (PDF)
+  ReceiveSheet = 32957,           // a received speaker sheet
   ExportCongregationsCsv = 32951, // the spreadsheet files
   ExportBrothersCsv = 32952,
   ImportCongregationsCsv = 32953,

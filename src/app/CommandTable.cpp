@@ -31,6 +31,12 @@ const CommandText commandTexts[] = {
      "Bir cemaati biraderleriyle birlikte başka bir koordinatöre gönderilecek bir pakete yazar."},
     {Cmd::ReceivePackage, "Cemaat Paketi A&l", "", R::Always,
      "Başka bir koordinatörden gelen cemaat paketini alır."},
+    {Cmd::SendSheet, "&Konuşmacı Listesi Gönder (PDF)…", "", R::CongregationsPresent,
+     "Bir cemaatin konuşmacılarını, bu programı kullanmayan koordinatörlerin de okuyabildiği "
+     "bir konuşmacı listesi PDF dosyasına yazar."},
+    {Cmd::ReceiveSheet, "Kon&uşmacı Listesi Al (PDF)…", "", R::Always,
+     "Başka bir koordinatörden gelen konuşmacı listesi PDF dosyasındaki cemaati ve "
+     "konuşmacılarını alır."},
     {Cmd::ExportCongregationsCsv, "&Cemaatleri Tabloya Yaz...", "", R::Always,
      "Bütün cemaatleri bir tablo programının açabileceği bir CSV dosyasına (cemaatler.csv) "
      "yazar."},

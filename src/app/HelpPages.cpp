@@ -153,6 +153,7 @@ const std::vector<WindowHelp> &WindowHelpTable() {
       {"CWeekRangeDlg", "printing.html#weeks"},
       {"CCongregationChooseDlg", "printing.html#weeks"},
       {"CPackageImportDlg", "exchange.html#package"},
+      {"CSheetImportDlg", "exchange.html#sheet"},
       {"CCsvImportDlg", "exchange.html#csv"},
       {"CBackupDlg", "backup.html"},
       {"COptionsDlg", "options.html"},

@@ -63,6 +63,18 @@ bool CPackageExport::Wanted(const CQrDoc &doc, int i, const CongregationIndexEnt
   return key != doc.ourCongregationKey || office || doc.IsLocalOutgoingSpeaker(i);
 }
 
+std::vector<int> CPackageExport::Brothers(const CQrDoc &doc, int key) {
+  std::vector<int> out;
+  const int pos = doc.Congregations().FindCongregationByKey(key) - 1;
+  if (key <= 0 || pos < 0)
+    return out;
+  const CongregationIndexEntry &c = *doc.Congregations().EntryAt(pos);
+  for (int i = 0; i < doc.Speakers().Count(); ++i)
+    if (doc.Speakers().Entry(i).congregationKey == key && Wanted(doc, i, c))
+      out.push_back(i);
+  return out;
+}
+
 QByteArray CPackageExport::Build(const CQrDoc &doc, int key) {
   const int pos = doc.Congregations().FindCongregationByKey(key) - 1;
   if (key <= 0 || pos < 0)

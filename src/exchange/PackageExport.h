@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 class CQrDoc;
 struct CongregationIndexEntry;
 
@@ -10,6 +12,10 @@ struct CongregationIndexEntry;
 // coordinator.
 class CPackageExport {
 public:
+  // The speaker index positions of the brothers a package of the
+  // congregation holds, in index order (records not read).
+  static std::vector<int> Brothers(const CQrDoc &doc, int key);
+
   // The package of the congregation with this key; empty when no
   // congregation has it.
   static QByteArray Build(const CQrDoc &doc, int key);

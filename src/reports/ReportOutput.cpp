@@ -4,6 +4,7 @@
 #include "reports/Report.h"
 #include "reports/ReportDevice.h"
 
+#include <QBuffer>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -56,13 +57,10 @@ bool PaintPages(const CReport &report, QPagedPaintDevice &device, const std::vec
   return painter.end();
 }
 
-bool WriteReportPdf(CReport &report, const QString &path, const QDate &printedOn, QString *error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    *error = file.errorString();
-    return false;
-  }
-  QPdfWriter writer(&file);
+namespace {
+
+bool PaintPdf(CReport &report, QIODevice &device, const QDate &printedOn) {
+  QPdfWriter writer(&device);
   writer.setPageSize(QPageSize(QPageSize::A4));
   writer.setPageMargins(QMarginsF(0, 0, 0, 0));
   writer.setResolution(PdfDpi);
@@ -70,7 +68,24 @@ bool WriteReportPdf(CReport &report, const QString &path, const QDate &printedOn
   writer.setCreator(QStringLiteral("Quoril"));
   const int count =
       report.Paginate(ReportDevice::Of(writer, ReportDevice::Target::Paper, printedOn));
-  if (!PaintPages(report, writer, AllPages(count)) || !file.commit()) {
+  return PaintPages(report, writer, AllPages(count));
+}
+
+} // namespace
+
+bool ReportPdfBytes(CReport &report, const QDate &printedOn, QByteArray *out) {
+  out->clear();
+  QBuffer buffer(out);
+  return buffer.open(QIODevice::WriteOnly) && PaintPdf(report, buffer, printedOn);
+}
+
+bool WriteReportPdf(CReport &report, const QString &path, const QDate &printedOn, QString *error) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    *error = file.errorString();
+    return false;
+  }
+  if (!PaintPdf(report, file, printedOn) || !file.commit()) {
     *error = file.errorString().isEmpty() ? QStringLiteral("the PDF could not be written")
                                           : file.errorString();
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 
@@ -23,3 +24,6 @@ bool PaintPages(const CReport &report, QPagedPaintDevice &device, const std::vec
 // The whole report as an A4 PDF file: paginated for the PDF, written to a
 // temporary file and put in place only when complete. error says why not.
 bool WriteReportPdf(CReport &report, const QString &path, const QDate &printedOn, QString *error);
+
+// The same A4 PDF in memory, for a caller that adds to it before writing.
+bool ReportPdfBytes(CReport &report, const QDate &printedOn, QByteArray *out);

@@ -7,6 +7,7 @@
 #include "tool/RenderCommand.h"
 #include "tool/RuntimeDirectory.h"
 #include "tool/SampleCommand.h"
+#include "tool/SheetCommand.h"
 #include "tool/SubstituteCommand.h"
 #include "tool/TalksCommand.h"
 
@@ -62,6 +63,10 @@ const ToolCommand commands[] = {
     {"substitute",
      "substitute --week YYYY-MM-DD (--brother KEY | --undo) [--dir DIR] [--today YYYY-MM-DD]",
      RunSubstitute},
+    {"sheet",
+     "sheet import FILE.pdf [--dir DIR] [--today YYYY-MM-DD] [--dry-run]\n"
+     "sheet export --congregation KEY --out FILE.pdf [--dir DIR] [--today YYYY-MM-DD]",
+     RunSheet, true},
 };
 
 const ToolCommand *FindCommand(const char *name) {

@@ -411,11 +411,12 @@ private slots:
       titles << top->text();
     QCOMPARE(titles, QStringList({"&Dosya", "Düz&enle", "&Program", "&Görüntüle", "Fo&ntlar",
                                   "&Seçenekler", "&Yardım"}));
-    QCOMPARE(
-        MenuTexts(frame.menuBar()->actions().first()->menu()),
-        QStringList({"&Yazdır...", "Ö&nizleme", "&PDF Olarak Kaydet...", "Ya&zıcı Ayarları...", "|",
-                     "Gönd&eri Paketi Oluştur", "Cemaat Paketi A&l", "&Tablo Dosyaları (CSV)", "|",
-                     "Ye&dekle ve Geri Yükle", "|", "&Ana Pencereye Dön", "|", "Ç&ıkış"}));
+    QCOMPARE(MenuTexts(frame.menuBar()->actions().first()->menu()),
+             QStringList({"&Yazdır...", "Ö&nizleme", "&PDF Olarak Kaydet...", "Ya&zıcı Ayarları...",
+                          "|", "Gönd&eri Paketi Oluştur", "Cemaat Paketi A&l",
+                          "&Konuşmacı Listesi Gönder (PDF)…", "Kon&uşmacı Listesi Al (PDF)…",
+                          "&Tablo Dosyaları (CSV)", "|", "Ye&dekle ve Geri Yükle", "|",
+                          "&Ana Pencereye Dön", "|", "Ç&ıkış"}));
     for (const char *key : {"Ctrl+O", "Ctrl+S", "Ctrl+C", "Ctrl+V", "Ctrl+X", "Ctrl+Z", "F6"})
       for (const QAction *action : frame.actions())
         QVERIFY2(action->shortcut() != QKeySequence(QString::fromLatin1(key)), key);

@@ -1,0 +1,171 @@
+#include "app/SheetImportLogic.h"
+
+#include "exchange/SheetImport.h"
+#include "store/QrDoc.h"
+#include "store/StringTable.h"
+
+SheetImportLogic::SheetImportLogic(const CQrDoc &doc, const SpeakerSheet &sheet,
+                                   const QString &path)
+    : doc(doc), sheet(sheet), caption(QStringLiteral("Konuşmacı Listesi Al - ") + path) {
+  Replan(QString(), -1);
+}
+
+// A new name may name another congregation: the matches follow it.
+void SheetImportLogic::Replan(const QString &name, int circuitKey) {
+  plan = CSheetPlanner::Plan(doc, sheet, name, circuitKey);
+  selection = plan.Preselection();
+}
+
+void SheetImportLogic::EditName(const QString &text) {
+  editedName = text;
+  nameEdited = true;
+}
+
+QString SheetImportLogic::OkText() const { return LoadText(nameEdited ? 1142 : 1084); }
+
+bool SheetImportLogic::PressOk() {
+  if (!nameEdited)
+    return CanImport();
+  nameEdited = false;
+  Replan(editedName, circuitChosen ? plan.match.circuitKey : -1);
+  return false;
+}
+
+void SheetImportLogic::SetCircuit(int key) {
+  circuitChosen = true;
+  plan.match.circuitKey = std::uint16_t(key);
+  plan.match.circuitMissing = false;
+}
+
+QString SheetImportLogic::CircuitButtonText() const {
+  const QString name = doc.Circuits().CircuitNameByKey(plan.match.circuitKey);
+  return name.isEmpty() ? LoadText(1153) : name;
+}
+
+QString SheetImportLogic::CircuitMissingText() const {
+  return plan.match.circuitMissing ? FormatText2(plan.match.circuitName, 1154) : QString();
+}
+
+QString SheetImportLogic::CongregationText() const {
+  return plan.IsNewCongregation()
+             ? LoadText(1148)
+             : QStringLiteral("Bu cemaat zaten var: listenin taşıdığı bilgiler güncellenecek, "
+                              "taşımadıkları olduğu gibi kalacak. Listede olmayan biraderler "
+                              "cemaatte kalır.");
+}
+
+QString SheetImportLogic::RowText(int row) const {
+  if (row < 0 || row >= Rows())
+    return {};
+  const PackageRow &r = plan.match.rows[std::size_t(row)];
+  const SheetBrother &b = plan.brothers[std::size_t(r.brother)];
+  QString text = b.Name();
+  QStringList about;
+  if (b.speaker)
+    about << QStringLiteral("%1 konuşma").arg(b.talks.Count());
+  else
+    about << QStringLiteral("konuşmacı değil");
+  if (b.eldersCoordinator)
+    about << QStringLiteral("ihtiyarlar kurulu koordinatörü");
+  if (b.talkCoordinator)
+    about << QStringLiteral("konuşma koordinatörü");
+  switch (r.kind) {
+  case PackageRow::Kind::Matched:
+    text.prepend(QStringLiteral("* "));
+    break;
+  case PackageRow::Kind::Namesake:
+    text.prepend(QStringLiteral("* "));
+    about << QStringLiteral("aynı isimde biri %1; ayrı birader olarak eklenir")
+                 .arg(r.elsewhere.isEmpty() ? QStringLiteral("cemaatsiz")
+                                            : r.elsewhere + QStringLiteral(" cemaatinde"));
+    break;
+  case PackageRow::Kind::Repeated:
+    about << QStringLiteral("listede ikinci kez; alınmaz");
+    break;
+  case PackageRow::Kind::New:
+    break;
+  }
+  return text + QStringLiteral(" (") + about.join(QStringLiteral(", ")) + u')';
+}
+
+bool SheetImportLogic::Selectable(int row) const {
+  return row >= 0 && row < Rows() && plan.match.rows[std::size_t(row)].Selectable();
+}
+
+bool SheetImportLogic::Selected(int row) const {
+  return row >= 0 && row < Rows() && selection[std::size_t(row)];
+}
+
+void SheetImportLogic::SetSelected(int row, bool on) {
+  if (Selectable(row))
+    selection[std::size_t(row)] = on;
+}
+
+QString SheetImportLogic::SelectedText() const {
+  int selected = 0;
+  for (bool on : selection)
+    selected += on;
+  return FormatText2(QStringLiteral("%1 %2 %3").arg(selected).arg(LoadText(1201)).arg(Rows()),
+                     1144);
+}
+
+QString SheetImportLogic::ExistingText() const {
+  const int existing = plan.Updated(selection);
+  return existing ? QStringLiteral("%1 seçili birader bu cemaatte zaten var; ilk telefonları, "
+                                   "konuşmaları ve koordinatörlerin e-postaları listedekilerle "
+                                   "değiştirilecek.")
+                        .arg(existing)
+                  : QString();
+}
+
+QString SheetImportLogic::NewText() const {
+  const int added = plan.Added(selection);
+  return added ? FormatText2(QString::number(added), 1149) : QString();
+}
+
+QString SheetImportLogic::NamesakeText() const {
+  int namesakes = 0;
+  for (const PackageRow &row : plan.match.rows)
+    namesakes += row.kind == PackageRow::Kind::Namesake;
+  return namesakes ? QStringLiteral("Dikkat: %1 biraderin adı başka bir cemaatteki (ya da "
+                                    "cemaatsiz) bir biraderin adıyla aynı. Konuşmacı listesi "
+                                    "kimseyi cemaatinden almaz: seçili kalanlar bu cemaate ayrı "
+                                    "birader olarak eklenir.")
+                         .arg(namesakes)
+                   : QString();
+}
+
+QString SheetImportLogic::NotesText() const {
+  QStringList lines;
+  lines << (plan.languages.isEmpty()
+                ? QStringLiteral("Listede konuşma dili belirtilmemiş.")
+                : QStringLiteral("Listedeki konuşmaların dilleri: %1 (hepsi alınır).")
+                      .arg(plan.languages.join(QStringLiteral(", "))));
+  if (!plan.meetingTime.isEmpty())
+    lines << QStringLiteral("İbadet saati: %1 (iki yıl için de).").arg(plan.meetingTime);
+  lines << plan.notes;
+  return lines.join(u'\n');
+}
+
+QString SheetImportLogic::ClickText() const { return LoadText(1146); }
+
+QString SheetImportLogic::FinishedText(const SheetImportResult &result) const {
+  QStringList lines;
+  lines << QStringLiteral("%1 cemaatinin konuşmacı listesi alındı%2.")
+               .arg(plan.match.name, plan.IsNewCongregation()
+                                         ? QStringLiteral(" (yeni cemaat eklendi)")
+                                         : QString());
+  if (result.added)
+    lines << QStringLiteral("%1 yeni birader eklendi.").arg(result.added);
+  if (result.updated)
+    lines << QStringLiteral("%1 biraderin bilgileri güncellendi.").arg(result.updated);
+  if (result.unreadable)
+    lines << QStringLiteral("%1 biraderin kaydı okunamadığından olduğu gibi bırakıldı.")
+                 .arg(result.unreadable);
+  return lines.join(u'\n');
+}
+
+QString SheetImportLogic::RefusalText() const {
+  return plan.refusal.isEmpty() ? CSheetPlanner::CheckSelection(doc, plan, selection)
+                                : plan.refusal;
+}
