@@ -39,7 +39,7 @@ void InstallExchangeCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runner
     frame.FollowDataChange();
   });
   frame.SetHandler(Cmd::SendSheet, [&frame, &doc, runner] {
-    CCongregationChooseDlg chooser(doc, CongregationChooseLogic::Package, &frame);
+    CCongregationChooseDlg chooser(doc, CCongregationChooseLogic::Package, &frame);
     if (runner.run(chooser) != QDialog::Accepted || chooser.ChosenKey() == 0)
       return;
     const QString name = doc.Congregations().CongregationNameByKey(chooser.ChosenKey(), false);

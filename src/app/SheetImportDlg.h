@@ -15,7 +15,7 @@ class QPushButton;
 // "Konuşmacı Listesi Al": shows what importing a received speaker sheet
 // would do and lets the user choose the name, the circuit and the
 // brothers. In: the sheet read and its path. Out, after OK: the plan and
-// the selection (SheetImportLogic::Plan, Selection), which the caller
+// the selection (CSheetImportLogic::Plan, Selection), which the caller
 // applies. Changes nothing in the document.
 class CSheetImportDlg : public QDialog {
   Q_OBJECT
@@ -23,7 +23,7 @@ public:
   CSheetImportDlg(CQrDoc &doc, const SpeakerSheet &sheet, const QString &path, DialogRunner runner,
                   QWidget *parent = nullptr);
 
-  const SheetImportLogic &Logic() const { return logic; }
+  const CSheetImportLogic &Logic() const { return logic; }
 
   QLineEdit *nameEdit = nullptr;
   QPushButton *circuitButton = nullptr;
@@ -50,7 +50,7 @@ private:
 
   CQrDoc &doc;
   DialogRunner runner;
-  SheetImportLogic logic;
+  CSheetImportLogic logic;
   CRowListModel *rows = nullptr;
   bool filling = false;
 };

@@ -4,26 +4,26 @@
 #include "store/QrDoc.h"
 #include "store/StringTable.h"
 
-SheetImportLogic::SheetImportLogic(const CQrDoc &doc, const SpeakerSheet &sheet,
-                                   const QString &path)
+CSheetImportLogic::CSheetImportLogic(const CQrDoc &doc, const SpeakerSheet &sheet,
+                                     const QString &path)
     : doc(doc), sheet(sheet), caption(QStringLiteral("Konuşmacı Listesi Al - ") + path) {
   Replan(QString(), -1);
 }
 
 // A new name may name another congregation: the matches follow it.
-void SheetImportLogic::Replan(const QString &name, int circuitKey) {
+void CSheetImportLogic::Replan(const QString &name, int circuitKey) {
   plan = CSheetPlanner::Plan(doc, sheet, name, circuitKey);
   selection = plan.Preselection();
 }
 
-void SheetImportLogic::EditName(const QString &text) {
+void CSheetImportLogic::EditName(const QString &text) {
   editedName = text;
   nameEdited = true;
 }
 
-QString SheetImportLogic::OkText() const { return LoadText(nameEdited ? 1142 : 1084); }
+QString CSheetImportLogic::OkText() const { return LoadText(nameEdited ? 1142 : 1084); }
 
-bool SheetImportLogic::PressOk() {
+bool CSheetImportLogic::PressOk() {
   if (!nameEdited)
     return CanImport();
   nameEdited = false;
@@ -31,22 +31,22 @@ bool SheetImportLogic::PressOk() {
   return false;
 }
 
-void SheetImportLogic::SetCircuit(int key) {
+void CSheetImportLogic::SetCircuit(int key) {
   circuitChosen = true;
   plan.match.circuitKey = std::uint16_t(key);
   plan.match.circuitMissing = false;
 }
 
-QString SheetImportLogic::CircuitButtonText() const {
+QString CSheetImportLogic::CircuitButtonText() const {
   const QString name = doc.Circuits().CircuitNameByKey(plan.match.circuitKey);
   return name.isEmpty() ? LoadText(1153) : name;
 }
 
-QString SheetImportLogic::CircuitMissingText() const {
+QString CSheetImportLogic::CircuitMissingText() const {
   return plan.match.circuitMissing ? FormatText2(plan.match.circuitName, 1154) : QString();
 }
 
-QString SheetImportLogic::CongregationText() const {
+QString CSheetImportLogic::CongregationText() const {
   return plan.IsNewCongregation()
              ? LoadText(1148)
              : QStringLiteral("Bu cemaat zaten var: listenin taşıdığı bilgiler güncellenecek, "
@@ -54,7 +54,7 @@ QString SheetImportLogic::CongregationText() const {
                               "cemaatte kalır.");
 }
 
-QString SheetImportLogic::RowText(int row) const {
+QString CSheetImportLogic::RowText(int row) const {
   if (row < 0 || row >= Rows())
     return {};
   const PackageRow &r = plan.match.rows[std::size_t(row)];
@@ -88,20 +88,20 @@ QString SheetImportLogic::RowText(int row) const {
   return text + QStringLiteral(" (") + about.join(QStringLiteral(", ")) + u')';
 }
 
-bool SheetImportLogic::Selectable(int row) const {
+bool CSheetImportLogic::Selectable(int row) const {
   return row >= 0 && row < Rows() && plan.match.rows[std::size_t(row)].Selectable();
 }
 
-bool SheetImportLogic::Selected(int row) const {
+bool CSheetImportLogic::Selected(int row) const {
   return row >= 0 && row < Rows() && selection[std::size_t(row)];
 }
 
-void SheetImportLogic::SetSelected(int row, bool on) {
+void CSheetImportLogic::SetSelected(int row, bool on) {
   if (Selectable(row))
     selection[std::size_t(row)] = on;
 }
 
-QString SheetImportLogic::SelectedText() const {
+QString CSheetImportLogic::SelectedText() const {
   int selected = 0;
   for (bool on : selection)
     selected += on;
@@ -109,7 +109,7 @@ QString SheetImportLogic::SelectedText() const {
                      1144);
 }
 
-QString SheetImportLogic::ExistingText() const {
+QString CSheetImportLogic::ExistingText() const {
   const int existing = plan.Updated(selection);
   return existing ? QStringLiteral("%1 seçili birader bu cemaatte zaten var; ilk telefonları, "
                                    "konuşmaları ve koordinatörlerin e-postaları listedekilerle "
@@ -118,12 +118,12 @@ QString SheetImportLogic::ExistingText() const {
                   : QString();
 }
 
-QString SheetImportLogic::NewText() const {
+QString CSheetImportLogic::NewText() const {
   const int added = plan.Added(selection);
   return added ? FormatText2(QString::number(added), 1149) : QString();
 }
 
-QString SheetImportLogic::NamesakeText() const {
+QString CSheetImportLogic::NamesakeText() const {
   int namesakes = 0;
   for (const PackageRow &row : plan.match.rows)
     namesakes += row.kind == PackageRow::Kind::Namesake;
@@ -135,7 +135,7 @@ QString SheetImportLogic::NamesakeText() const {
                    : QString();
 }
 
-QString SheetImportLogic::NotesText() const {
+QString CSheetImportLogic::NotesText() const {
   QStringList lines;
   lines << (plan.languages.isEmpty()
                 ? QStringLiteral("Listede konuşma dili belirtilmemiş.")
@@ -147,9 +147,9 @@ QString SheetImportLogic::NotesText() const {
   return lines.join(u'\n');
 }
 
-QString SheetImportLogic::ClickText() const { return LoadText(1146); }
+QString CSheetImportLogic::ClickText() const { return LoadText(1146); }
 
-QString SheetImportLogic::FinishedText(const SheetImportResult &result) const {
+QString CSheetImportLogic::FinishedText(const SheetImportResult &result) const {
   QStringList lines;
   lines << QStringLiteral("%1 cemaatinin konuşmacı listesi alındı%2.")
                .arg(plan.match.name, plan.IsNewCongregation()
@@ -165,7 +165,7 @@ QString SheetImportLogic::FinishedText(const SheetImportResult &result) const {
   return lines.join(u'\n');
 }
 
-QString SheetImportLogic::RefusalText() const {
+QString CSheetImportLogic::RefusalText() const {
   return plan.refusal.isEmpty() ? CSheetPlanner::CheckSelection(doc, plan, selection)
                                 : plan.refusal;
 }

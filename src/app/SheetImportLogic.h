@@ -13,9 +13,9 @@ struct SheetImportResult;
 // and circuit chosen, which rows are selected, and the texts that say what
 // OK would do. OK gives the plan and the selection; the caller applies
 // them with CSheetImport.
-class SheetImportLogic {
+class CSheetImportLogic {
 public:
-  SheetImportLogic(const CQrDoc &doc, const SpeakerSheet &sheet, const QString &path);
+  CSheetImportLogic(const CQrDoc &doc, const SpeakerSheet &sheet, const QString &path);
 
   QString Caption() const { return caption; }
   QString Name() const { return plan.match.name; }
