@@ -59,13 +59,15 @@ QHash<int, QString> StringTable::Parse(const QByteArray &utf8) {
       line.chop(1);
     if (line.isEmpty() || line.startsWith(u'#'))
       continue;
+    // The name between the two tabs is the build's (TextId), not ours.
     const qsizetype tab = line.indexOf(u'\t');
-    if (tab <= 0)
+    const qsizetype textTab = tab <= 0 ? -1 : line.indexOf(u'\t', tab + 1);
+    if (textTab < 0)
       continue;
     bool ok = false;
     const int id = line.left(tab).toInt(&ok);
     if (ok)
-      result.insert(id, Unescape(line.mid(tab + 1)));
+      result.insert(id, Unescape(line.mid(textTab + 1)));
   }
   return result;
 }

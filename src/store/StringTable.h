@@ -1,10 +1,14 @@
 #pragma once
 
+#include "store/TextId.h"
+
 #include <QHash>
 #include <QString>
 
 // The program's numbered texts, read once from the compiled-in resource
-// ":/strings.txt". A number without a text gives an empty text.
+// ":/strings.txt". Each entry has a name too, made into the constant
+// TextId::<Name> by the build: LoadText(TextId::Ok). A number without a text
+// gives an empty text.
 class StringTable {
 public:
   static const StringTable &Instance();
@@ -13,9 +17,10 @@ public:
   bool Contains(int id) const { return texts.contains(id); }
   int Count() const { return int(texts.size()); }
 
-  // Parses the table format: a number, a tab and the text per line; the
-  // text may hold the escapes backslash-n, backslash-t and a doubled
-  // backslash. A line starting with '#' is a comment.
+  // Parses the table format: a number, a tab, the entry's name, a tab and
+  // the text per line; the text may hold the escapes backslash-n,
+  // backslash-t and a doubled backslash. A line starting with '#' is a
+  // comment; a line without both tabs or with no number is skipped.
   static QHash<int, QString> Parse(const QByteArray &utf8);
 
 private:

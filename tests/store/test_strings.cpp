@@ -11,27 +11,34 @@ class StringsTest : public QObject {
   Q_OBJECT
 private slots:
   void table() {
-    QCOMPARE(LoadText(1198), QStringLiteral("turkish"));
-    QCOMPARE(LoadText(2), QStringLiteral("Umumi Konuşma Programlama Sistemi - Quoril\nQuoril"));
-    QCOMPARE(LoadText(1252), QStringLiteral("Pazartesi"));
+    QCOMPARE(LoadText(TextId::DateLanguage), QStringLiteral("turkish"));
+    QCOMPARE(LoadText(TextId::ProgramTitle),
+             QStringLiteral("Umumi Konuşma Programlama Sistemi - Quoril\nQuoril"));
+    QCOMPARE(LoadText(TextId::Monday), QStringLiteral("Pazartesi"));
     QCOMPARE(LoadText(99999), QString());
     QCOMPARE(LoadText(-1), QString());
   }
 
   void parse() {
-    const auto texts = StringTable::Parse("# comment\n\n7\ta\\tb\\nc\\\\d  \n8\n9\t\r\nx\ty\n");
+    // number, name, text: the name is skipped, a tab inside the text kept; a
+    // line without its text column or its number is no entry.
+    const auto texts = StringTable::Parse("# comment\n\n7\tFirst\ta\\tb\\nc\\\\d  \n8\tNoText\n"
+                                          "9\tEmpty\t\r\n10\tTabbed\tx\ty\nx\tName\ty\n11\n");
     QCOMPARE(texts.value(7), QStringLiteral("a\tb\nc\\d  "));
     QVERIFY(!texts.contains(8));
     QCOMPARE(texts.value(9), QString());
-    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.value(10), QStringLiteral("x\ty"));
+    QCOMPARE(texts.size(), 3);
   }
 
   void formatting() {
-    QCOMPARE(FormatText(1043, 0), LoadText(1043));
-    QCOMPARE(FormatText2(QString(), 1043), LoadText(1043));
-    QCOMPARE(FormatText2(QStringLiteral("Merkez"), 1043), QStringLiteral("Merkez Cemaati"));
+    QCOMPARE(FormatText(TextId::NamedCongregation, 0), LoadText(TextId::NamedCongregation));
+    QCOMPARE(FormatText2(QString(), TextId::NamedCongregation),
+             LoadText(TextId::NamedCongregation));
+    QCOMPARE(FormatText2(QStringLiteral("Merkez"), TextId::NamedCongregation),
+             QStringLiteral("Merkez Cemaati"));
     // A placeholder inside an argument is not replaced again.
-    QCOMPARE(FormatText2(QStringLiteral("%2"), 1043, QStringLiteral("x")),
+    QCOMPARE(FormatText2(QStringLiteral("%2"), TextId::NamedCongregation, QStringLiteral("x")),
              QStringLiteral("%2 Cemaati"));
   }
 
