@@ -72,7 +72,7 @@ void AddProgramme(CQrDoc &doc) {
   SpecialEventRecord event{};
   event.week = std::uint16_t(doc.todayWeek + 1 - 1);
   event.flags = 1 << 1;
-  RecordText::Write(event.name, LoadText(1117));
+  RecordText::Write(event.name, LoadText(TextId::Assembly));
   doc.PutEvent(event);
   doc.SaveWeeks();
   doc.SaveEvents();

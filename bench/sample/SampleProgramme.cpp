@@ -61,7 +61,7 @@ void CSampleProgramme::PutEvents() {
     event.week = std::uint16_t(i);
     if (i % (WeeksAYear / 2) == assembly) {
       event.flags = Flags({WeekFlag::Assembly});
-      RecordText::Write(event.name, LoadText(1117));
+      RecordText::Write(event.name, LoadText(TextId::Assembly));
     } else if (i % (WeeksAYear / 2) == visit) {
       event.flags = Flags({WeekFlag::OverseerVisit, WeekFlag::KeepChairman});
       const auto [firstName, lastName] = names.BrotherName();
@@ -69,7 +69,7 @@ void CSampleProgramme::PutEvents() {
       RecordText::Write(event.talkTitle, QString::fromUtf8(random.Pick(visitTitles)));
     } else if (i % WeeksAYear == other) {
       event.flags = Flags({WeekFlag::OtherEvent, WeekFlag::KeepChairman, WeekFlag::KeepReader});
-      RecordText::Write(event.name, LoadText(1014));
+      RecordText::Write(event.name, LoadText(TextId::SpecialEvent));
     } else {
       continue;
     }

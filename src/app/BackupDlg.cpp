@@ -119,7 +119,8 @@ void CBackupDlg::BackupChosen(int row) {
 }
 
 void CBackupDlg::Announce(const QString &name) {
-  promptLabel->setText(FormatText2(name, logic.IsRestore() ? 1250 : 1232));
+  promptLabel->setText(
+      FormatText2(name, logic.IsRestore() ? TextId::RestoringFile : TextId::BackingUpFile));
   promptLabel->repaint();
 }
 
@@ -145,14 +146,15 @@ void CBackupDlg::Finished(const ExchangeResult &result) {
     return;
   }
   if (!logic.SettingsWritten())
-    doc.Prompts().ShowMessage(FormatText2(QDir::toNativeSeparators(doc.settingsPath), 1231));
+    doc.Prompts().ShowMessage(
+        FormatText2(QDir::toNativeSeparators(doc.settingsPath), TextId::FileWriteFailed));
   if (logic.IsRestore()) {
     if (!result.notes.isEmpty())
       doc.Prompts().ShowMessage(result.notes.join(u'\n'));
     accept();
     return;
   }
-  cancelButton->setText(LoadText(1131));
+  cancelButton->setText(LoadText(TextId::Close));
   mapsCheck->setEnabled(false);
   browseButton->setEnabled(false);
 }

@@ -21,10 +21,12 @@ CBackupLogic::CBackupLogic(Mode mode, const QString &dataDirectory, const QStrin
 }
 
 QString CBackupLogic::Caption() const {
-  return IsRestore() ? LoadText(1249) : QStringLiteral("Yedekleme");
+  return IsRestore() ? LoadText(TextId::Restore) : QStringLiteral("Yedekleme");
 }
 
-QString CBackupLogic::WhereTitle() const { return LoadText(IsRestore() ? 1239 : 1238); }
+QString CBackupLogic::WhereTitle() const {
+  return LoadText(IsRestore() ? TextId::RestoreFolderTitle : TextId::BackupFolderTitle);
+}
 
 QString CBackupLogic::FolderText() const { return QDir::toNativeSeparators(folder); }
 
@@ -38,7 +40,7 @@ void CBackupLogic::RefreshSize() {
 }
 
 QString CBackupLogic::RequiredSpaceText() const {
-  return QStringLiteral("%1: %2 bytes").arg(LoadText(1200)).arg(requiredBytes);
+  return QStringLiteral("%1: %2 bytes").arg(LoadText(TextId::RequiredField)).arg(requiredBytes);
 }
 
 void CBackupLogic::ListBackups() {
@@ -54,7 +56,7 @@ QString CBackupLogic::ChooseFolder(const QString &chosen) {
   QString message;
   folder = QDir::cleanPath(chosen);
   if (!IsRestore() && BackupFolders::IsBackupFolder(folder)) {
-    message = FormatText2(QFileInfo(folder).fileName(), 1237);
+    message = FormatText2(QFileInfo(folder).fileName(), TextId::CannotBackUpTo);
     folder = QFileInfo(folder).path();
   }
   if (IsRestore())
@@ -71,8 +73,10 @@ void CBackupLogic::ChooseBackup(int row) {
 
 QString CBackupLogic::Prompt() const {
   if (!IsRestore())
-    return FormatText2(FolderText(), 1245);
-  return BackupFolders::IsBackupFolder(folder) ? FormatText2(FolderText(), 1247) : QString();
+    return FormatText2(FolderText(), TextId::ClickOkToBackUpTo);
+  return BackupFolders::IsBackupFolder(folder)
+             ? FormatText2(FolderText(), TextId::ClickOkToRestoreFrom)
+             : QString();
 }
 
 bool CBackupLogic::OkShown() const {
@@ -105,7 +109,7 @@ QString CBackupLogic::RestoreQuestion() const {
     if (!outlook.removed.isEmpty())
       lines << QStringLiteral("Yedekte %1 var, %2 yok: biraderlerin şimdiki ek telefon, e-posta "
                               "ve notları (%2) kaldırılacak, başka biraderlere geçmesinler diye.")
-                   .arg(LoadText(1244), outlook.removed.join(list));
+                   .arg(LoadText(TextId::FileNameSpeakers), outlook.removed.join(list));
   }
   return lines.join(u'\n') + QStringLiteral("\n\nGeri yükleme yapılsın mı?");
 }

@@ -30,7 +30,7 @@ bool CCongregationChooseLogic::CircuitChoiceShown() const {
 int CCongregationChooseLogic::CircuitRows() const { return doc.Circuits().Count() + 1; }
 
 QString CCongregationChooseLogic::CircuitText(int row) const {
-  return row == 0 ? LoadText(1071) : doc.Circuits().CircuitName(row - 1);
+  return row == 0 ? LoadText(TextId::AllCircuits) : doc.Circuits().CircuitName(row - 1);
 }
 
 void CCongregationChooseLogic::SetCircuitRow(int row) {
@@ -61,7 +61,8 @@ QString CCongregationChooseLogic::RowText(int row) const {
   if (row < 0 || row >= Rows())
     return {};
   const int pos = rows[std::size_t(row)];
-  return pos < 0 ? LoadText(1072) : doc.Congregations().CongregationDisplayName(pos, false);
+  return pos < 0 ? LoadText(TextId::AllCongregations)
+                 : doc.Congregations().CongregationDisplayName(pos, false);
 }
 
 int CCongregationChooseLogic::KeyAt(int row) const {

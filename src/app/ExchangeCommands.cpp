@@ -31,9 +31,9 @@ void InstallExchangeCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runner
       CPackageExport::ExportPackage(doc, chooser.ChosenKey());
   });
   frame.SetHandler(Cmd::ReceivePackage, [&frame, &doc, runner] {
-    const QString path =
-        runner.chooseFile(&frame, {LoadText(1151), doc.Files().Directory(),
-                                   LoadText(1157) + QStringLiteral(" (*.c1d *.C1D)")});
+    const QString path = runner.chooseFile(
+        &frame, {LoadText(TextId::ChooseCongregationDataFile), doc.Files().Directory(),
+                 LoadText(TextId::CongregationDataFiles) + QStringLiteral(" (*.c1d *.C1D)")});
     if (path.isEmpty() || !ReceivePackage(doc, path, runner, &frame))
       return;
     frame.FollowDataChange();

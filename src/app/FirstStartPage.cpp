@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int FirstDayText = 1252; // Pazartesi .. Pazar
+constexpr int FirstDayText = TextId::Monday; // Monday .. Sunday
 
 QLabel *Heading(const QString &text, QWidget *parent) {
   auto *label = new QLabel(text, parent);

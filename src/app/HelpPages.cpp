@@ -76,7 +76,7 @@ QString KeywordsPage(const CCommandTable &commands) {
   for (const PanelGroup &group : PanelGroups())
     for (const PanelButton &button : group.buttons)
       entries.emplace_back(button.text, QStringLiteral("panel.html#b%1").arg(button.id));
-  QCollator collator{QLocale(CQrDoc::CollationLocaleName(LoadText(1198)))};
+  QCollator collator{QLocale(CQrDoc::CollationLocaleName(LoadText(TextId::DateLanguage)))};
   collator.setCaseSensitivity(Qt::CaseInsensitive);
   SortByCollatedName(entries, collator, [](const auto &entry) { return entry.first; });
   QString body = QStringLiteral("<ul>");

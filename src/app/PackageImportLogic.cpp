@@ -6,7 +6,7 @@
 
 CPackageImportLogic::CPackageImportLogic(const CQrDoc &doc, const Package &package,
                                          const QString &path)
-    : doc(doc), package(package), caption(LoadText(1141) + path) {
+    : doc(doc), package(package), caption(LoadText(TextId::Receiving) + path) {
   Replan(QString(), -1);
 }
 
@@ -22,7 +22,9 @@ void CPackageImportLogic::EditName(const QString &text) {
   nameEdited = true;
 }
 
-QString CPackageImportLogic::OkText() const { return LoadText(nameEdited ? 1142 : 1084); }
+QString CPackageImportLogic::OkText() const {
+  return LoadText(nameEdited ? TextId::Apply : TextId::Ok);
+}
 
 bool CPackageImportLogic::PressOk() {
   if (!nameEdited)
@@ -40,15 +42,16 @@ void CPackageImportLogic::SetCircuit(int key) {
 
 QString CPackageImportLogic::CircuitButtonText() const {
   const QString name = doc.Circuits().CircuitNameByKey(plan.circuitKey);
-  return name.isEmpty() ? LoadText(1153) : name;
+  return name.isEmpty() ? LoadText(TextId::ChooseCircuit) : name;
 }
 
 QString CPackageImportLogic::CircuitMissingText() const {
-  return plan.circuitMissing ? FormatText2(plan.circuitName, 1154) : QString();
+  return plan.circuitMissing ? FormatText2(plan.circuitName, TextId::CircuitNotFound) : QString();
 }
 
 QString CPackageImportLogic::CongregationText() const {
-  return LoadText(plan.IsNewCongregation() ? 1148 : 1147);
+  return LoadText(plan.IsNewCongregation() ? TextId::NewCongregationWillBeAdded
+                                           : TextId::CongregationDataExists);
 }
 
 QString CPackageImportLogic::RowText(int row) const {
@@ -87,19 +90,21 @@ QString CPackageImportLogic::SelectedText() const {
   int selected = 0;
   for (bool on : selection)
     selected += on;
-  return FormatText2(QStringLiteral("%1 %2 %3").arg(selected).arg(LoadText(1201)).arg(Rows()),
-                     1144);
+  return FormatText2(
+      QStringLiteral("%1 %2 %3").arg(selected).arg(LoadText(TextId::Slash)).arg(Rows()),
+      TextId::BrothersChosenForImport);
 }
 
 QString CPackageImportLogic::ExistingText() const {
   const int existing = plan.Count(selection, PackageRow::Kind::Matched) +
                        plan.Count(selection, PackageRow::Kind::Namesake);
-  return existing ? FormatText2(QString::number(existing), 1145) : QString();
+  return existing ? FormatText2(QString::number(existing), TextId::ImportReplacesSameBrothers)
+                  : QString();
 }
 
 QString CPackageImportLogic::NewText() const {
   const int added = plan.Count(selection, PackageRow::Kind::New);
-  return added ? FormatText2(QString::number(added), 1149) : QString();
+  return added ? FormatText2(QString::number(added), TextId::NewBrothersWillBeAdded) : QString();
 }
 
 QString CPackageImportLogic::NamesakeText() const {
@@ -124,7 +129,7 @@ QString CPackageImportLogic::NamesakeText() const {
   return texts.join(u'\n');
 }
 
-QString CPackageImportLogic::ClickText() const { return LoadText(1146); }
+QString CPackageImportLogic::ClickText() const { return LoadText(TextId::ClickOkToImportChosen); }
 
 // The count and the congregation as the design words it, then each
 // brother by name; one who still has weeks assigned keeps them.
@@ -138,7 +143,8 @@ QString CPackageImportLogic::TakeOutText() const {
     names << name;
   }
   return QStringLiteral("%1 ").arg(plan.takeOut.size()) +
-         FormatText2(doc.Congregations().CongregationNameByKey(plan.congregationKey, false), 1175) +
+         FormatText2(doc.Congregations().CongregationNameByKey(plan.congregationKey, false),
+                     TextId::BrothersWillBeRemoved) +
          u'\n' + names.join(u'\n');
 }
 

@@ -1,6 +1,7 @@
 #include "app/PanelLayout.h"
 
 #include "app/CommandIds.h"
+#include "store/TextId.h"
 
 namespace {
 
@@ -20,17 +21,18 @@ std::vector<PanelGroup> BuildGroups() {
            button(130, "Konuşmacı - Konuşmalar", Cmd::SpeakerTalks),
            button(131, "Konuşma - Konuşmacılar", Cmd::TalkSpeakers),
            popup(128, "Konuşmacıya Not",
-                 {{1281, Cmd::OutgoingNotice}, {1282, Cmd::IncomingLetter}}),
+                 {{TextId::OutgoingSpeakerNotice, Cmd::OutgoingNotice},
+                  {TextId::IncomingSpeakerLetter, Cmd::IncomingLetter}}),
            popup(119, "Görev Listeleri",
-                 {{1278, Cmd::ExchangeList},
-                  {1279, Cmd::BrotherDuties},
-                  {1045, Cmd::IncomingSpeakers},
-                  {1280, Cmd::OutgoingSpeakers}}),
+                 {{TextId::SpeakerExchangeList, Cmd::ExchangeList},
+                  {TextId::LocalBrotherDuties, Cmd::BrotherDuties},
+                  {TextId::InvitedListIncomingSpeakers, Cmd::IncomingSpeakers},
+                  {TextId::OutgoingSpeakersList, Cmd::OutgoingSpeakers}}),
            button(132, "Yıllık Konuşmalar Listesi", Cmd::YearlyTalks),
            popup(129, "Geçmişi Görüntüle",
-                 {{1283, Cmd::SpeakerHistory},
-                  {1284, Cmd::TalkHistory},
-                  {1285, Cmd::OutgoingHistory}}),
+                 {{TextId::SpeakerHistory, Cmd::SpeakerHistory},
+                  {TextId::LocalTalkHistory, Cmd::TalkHistory},
+                  {TextId::OutgoingTalkHistory, Cmd::OutgoingHistory}}),
        }},
       {QStringLiteral("Program"),
        {

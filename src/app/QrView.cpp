@@ -31,9 +31,14 @@ struct MenuEntry {
   int command;
 };
 constexpr MenuEntry programmeMenu[] = {
-    {32864, Cmd::Options}, {1099, Cmd::TitleFont},   {1123, Cmd::DateFont},
-    {1124, Cmd::TalkFont}, {1100, Cmd::CommentFont}, {1101, Cmd::SpeakerFont},
-    {1135, Cmd::TextFont}, {32813, Cmd::ResetFonts},
+    {TextId::Options, Cmd::Options},
+    {TextId::FontForTitle, Cmd::TitleFont},
+    {TextId::FontForDate, Cmd::DateFont},
+    {TextId::FontForTalk, Cmd::TalkFont},
+    {TextId::FontForComments, Cmd::CommentFont},
+    {TextId::FontForSpeaker, Cmd::SpeakerFont},
+    {TextId::FontForText, Cmd::TextFont},
+    {TextId::ResetFonts, Cmd::ResetFonts},
 };
 
 } // namespace
@@ -269,7 +274,7 @@ void CQrView::Print() {
   }
   const bool range = target.printRange() == QPrinter::PageRange;
   if (!PrintRange(target, range ? target.fromPage() : 1, range ? target.toPage() : count))
-    doc.Prompts().ShowMessage(LoadText(1234));
+    doc.Prompts().ShowMessage(LoadText(TextId::NoPrinter));
 }
 
 void CQrView::Preview() {

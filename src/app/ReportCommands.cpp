@@ -21,19 +21,25 @@
 #include "reports/TalkSpeakersReport.h"
 #include "reports/YearlyTalksReport.h"
 #include "store/QrDoc.h"
+#include "store/TextId.h"
 
 namespace {
 
-// Font commands, whose numbers are also those of their dialogs' titles.
+// A font command, its slot and the title of its font chooser (the small
+// text's chooser has none).
 struct FontCommand {
   int command;
   FontSlot slot;
+  int titleId;
 };
 constexpr FontCommand fontCommands[] = {
-    {Cmd::TitleFont, FontSlot::Title},         {Cmd::DateFont, FontSlot::Date},
-    {Cmd::TalkFont, FontSlot::Talk},           {Cmd::CommentFont, FontSlot::Comment},
-    {Cmd::SpeakerFont, FontSlot::Speaker},     {Cmd::TextFont, FontSlot::Text},
-    {Cmd::SmallTextFont, FontSlot::SmallText},
+    {Cmd::TitleFont, FontSlot::Title, TextId::FontForProgrammeTitle},
+    {Cmd::DateFont, FontSlot::Date, TextId::FontForProgrammeDates},
+    {Cmd::TalkFont, FontSlot::Talk, TextId::FontForTalkTitles},
+    {Cmd::CommentFont, FontSlot::Comment, TextId::FontForRoleComments},
+    {Cmd::SpeakerFont, FontSlot::Speaker, TextId::FontForSpeakerNames},
+    {Cmd::TextFont, FontSlot::Text, TextId::FontForNames},
+    {Cmd::SmallTextFont, FontSlot::SmallText, 0},
 };
 
 void InstallReports(CMainFrame &frame, CQrDoc &doc, CQrView *view, DialogRunner runner) {
@@ -126,7 +132,7 @@ void InstallPrinting(CMainFrame &frame, CQrView *view) {
 
 void InstallFonts(CMainFrame &frame, CQrView *view) {
   for (const FontCommand &font : fontCommands)
-    frame.SetHandler(font.command, [view, font] { view->ChooseFont(font.slot, font.command); });
+    frame.SetHandler(font.command, [view, font] { view->ChooseFont(font.slot, font.titleId); });
   frame.SetHandler(Cmd::ResetFonts, [view] { view->ResetFonts(); });
 }
 

@@ -21,7 +21,9 @@ void CSheetImportLogic::EditName(const QString &text) {
   nameEdited = true;
 }
 
-QString CSheetImportLogic::OkText() const { return LoadText(nameEdited ? 1142 : 1084); }
+QString CSheetImportLogic::OkText() const {
+  return LoadText(nameEdited ? TextId::Apply : TextId::Ok);
+}
 
 bool CSheetImportLogic::PressOk() {
   if (!nameEdited)
@@ -39,16 +41,17 @@ void CSheetImportLogic::SetCircuit(int key) {
 
 QString CSheetImportLogic::CircuitButtonText() const {
   const QString name = doc.Circuits().CircuitNameByKey(plan.match.circuitKey);
-  return name.isEmpty() ? LoadText(1153) : name;
+  return name.isEmpty() ? LoadText(TextId::ChooseCircuit) : name;
 }
 
 QString CSheetImportLogic::CircuitMissingText() const {
-  return plan.match.circuitMissing ? FormatText2(plan.match.circuitName, 1154) : QString();
+  return plan.match.circuitMissing ? FormatText2(plan.match.circuitName, TextId::CircuitNotFound)
+                                   : QString();
 }
 
 QString CSheetImportLogic::CongregationText() const {
   return plan.IsNewCongregation()
-             ? LoadText(1148)
+             ? LoadText(TextId::NewCongregationWillBeAdded)
              : QStringLiteral("Bu cemaat zaten var: listenin taşıdığı bilgiler güncellenecek, "
                               "taşımadıkları olduğu gibi kalacak. Listede olmayan biraderler "
                               "cemaatte kalır.");
@@ -105,8 +108,9 @@ QString CSheetImportLogic::SelectedText() const {
   int selected = 0;
   for (bool on : selection)
     selected += on;
-  return FormatText2(QStringLiteral("%1 %2 %3").arg(selected).arg(LoadText(1201)).arg(Rows()),
-                     1144);
+  return FormatText2(
+      QStringLiteral("%1 %2 %3").arg(selected).arg(LoadText(TextId::Slash)).arg(Rows()),
+      TextId::BrothersChosenForImport);
 }
 
 QString CSheetImportLogic::ExistingText() const {
@@ -120,7 +124,7 @@ QString CSheetImportLogic::ExistingText() const {
 
 QString CSheetImportLogic::NewText() const {
   const int added = plan.Added(selection);
-  return added ? FormatText2(QString::number(added), 1149) : QString();
+  return added ? FormatText2(QString::number(added), TextId::NewBrothersWillBeAdded) : QString();
 }
 
 QString CSheetImportLogic::NamesakeText() const {
@@ -147,7 +151,7 @@ QString CSheetImportLogic::NotesText() const {
   return lines.join(u'\n');
 }
 
-QString CSheetImportLogic::ClickText() const { return LoadText(1146); }
+QString CSheetImportLogic::ClickText() const { return LoadText(TextId::ClickOkToImportChosen); }
 
 QString CSheetImportLogic::FinishedText(const SheetImportResult &result) const {
   QStringList lines;

@@ -112,8 +112,8 @@ CalendarEntry CCalendarEntries::Outgoing(const WeekRecord &week, int weekIndex, 
   if (named && !name.isEmpty())
     entry.summary += QStringLiteral(" (%1)").arg(name);
   const QString place = doc.Congregations().CongregationNameByKey(congregation, false).trimmed();
-  AddLines(entry, {named && !name.isEmpty() ? Labelled(1036, name) : QString(),
-                   place.isEmpty() ? QString() : Labelled(1057, place)});
+  AddLines(entry, {named && !name.isEmpty() ? Labelled(TextId::Speaker, name) : QString(),
+                   place.isEmpty() ? QString() : Labelled(TextId::Congregation, place)});
   AddLines(entry, places.ContactLines(congregation));
   return entry;
 }
@@ -123,7 +123,7 @@ CalendarEntry CCalendarEntries::HallDuty(const WeekRecord &week, int weekIndex, 
   CalendarEntry entry = AtOurHall(weekIndex);
   const bool chairman = role == Duty::Chairman;
   entry.uid = Uid(weekIndex, chairman ? QStringLiteral("chairman") : QStringLiteral("reader"));
-  entry.summary = QStringLiteral("Umumi İbadet") + dash + LoadText(1035 + role);
+  entry.summary = QStringLiteral("Umumi İbadet") + dash + LoadText(Duty::TextBase + role);
   AddLines(entry, WeekLines(week, weekIndex));
   entry.cancelled = Cancelled(week, chairman ? WeekFlag::KeepChairman : WeekFlag::KeepReader);
   return entry;
@@ -136,7 +136,7 @@ CalendarEntry CCalendarEntries::Hosting(const WeekRecord &week, int weekIndex,
   entry.location.clear();
   entry.uid = Uid(weekIndex, QStringLiteral("host"));
   const QString speaker = doc.Speakers().SpeakerNameByKey(week.speakerKey, 0).trimmed();
-  entry.summary = LoadText(1192) + (speaker.isEmpty() ? QString() : dash + speaker);
+  entry.summary = LoadText(TextId::Host) + (speaker.isEmpty() ? QString() : dash + speaker);
   AddLines(entry, WeekLines(week, weekIndex));
   std::array<QString, 4> phones;
   doc.SpeakerPhonesOfKey(week.speakerKey, phones);
@@ -145,7 +145,7 @@ CalendarEntry CCalendarEntries::Hosting(const WeekRecord &week, int weekIndex,
     if (!phones[std::size_t(i)].isEmpty())
       numbers << phones[std::size_t(i)];
   if (!numbers.isEmpty())
-    AddLines(entry, {Labelled(1168, numbers.join(QStringLiteral(", ")))});
+    AddLines(entry, {Labelled(TextId::Phone, numbers.join(QStringLiteral(", ")))});
   entry.cancelled = Cancelled(week, WeekFlag::KeepHost);
   return entry;
 }
@@ -244,22 +244,22 @@ QStringList CCalendarEntries::WeekLines(const WeekRecord &week, int weekIndex) c
   if (week.flags & WeekFlag::EventKindBits) {
     lines << CProgrammeExport::LocalTalkTitle(doc, week, weekIndex);
     if (week.flags & (1u << WeekFlag::OverseerVisit))
-      lines << Labelled(1036, CProgrammeExport::LocalSpeaker(doc, week, weekIndex));
+      lines << Labelled(TextId::Speaker, CProgrammeExport::LocalSpeaker(doc, week, weekIndex));
   } else {
     if (week.talkNumber)
       lines << TalkSummary(week.talkNumber);
     if (const QString speaker = SpeakerText(week.speakerKey, week.speakerCongregationKey);
         !speaker.isEmpty())
-      lines << Labelled(1036, speaker);
+      lines << Labelled(TextId::Speaker, speaker);
   }
   const QString chairman = doc.Speakers().SpeakerNameByKey(week.chairmanKey, 0).trimmed();
   if (!chairman.isEmpty() && !Cancelled(week, WeekFlag::KeepChairman))
-    lines << Labelled(1038, chairman);
+    lines << Labelled(TextId::Chairman, chairman);
   const QString reader = doc.Speakers().SpeakerNameByKey(week.readerKey, 0).trimmed();
   if (!reader.isEmpty() && !Cancelled(week, WeekFlag::KeepReader))
-    lines << Labelled(1039, reader);
+    lines << Labelled(TextId::Reader, reader);
   const QString host = doc.Hosts().HostNameByKey(week.hostKey).trimmed();
   if (!host.isEmpty() && !Cancelled(week, WeekFlag::KeepHost))
-    lines << Labelled(1192, host);
+    lines << Labelled(TextId::Host, host);
   return lines;
 }

@@ -69,18 +69,19 @@ QStringList CMeetingPlaces::ContactLines(std::uint16_t key) {
   const std::uint16_t coordinator = key != 0 ? doc.Congregations().TalkCoordinatorOf(key) : 0;
   const QString name = doc.Speakers().SpeakerNameByKey(coordinator, 0).trimmed();
   if (!name.isEmpty()) {
-    lines << LoadText(1177) + QStringLiteral(": ") + name;
+    lines << LoadText(TextId::TalkCoordinator) + QStringLiteral(": ") + name;
     std::array<QString, 4> phones;
     doc.SpeakerPhonesOfKey(coordinator, phones);
     const QStringList numbers = NonEmpty({phones[0], phones[1], phones[2]});
     if (!numbers.isEmpty())
-      lines << LoadText(1168) + QStringLiteral(": ") + numbers.join(QStringLiteral(", "));
+      lines << LoadText(TextId::Phone) + QStringLiteral(": ") + numbers.join(QStringLiteral(", "));
   }
   if (const std::optional<CongregationRecord> record = Record(key)) {
     const QStringList hall =
         NonEmpty({RecordText::Read(record->phone1), RecordText::Read(record->phone2)});
     if (!hall.isEmpty())
-      lines << LoadText(1161) + QStringLiteral(": ") + hall.join(QStringLiteral(", "));
+      lines << LoadText(TextId::KingdomHall) + QStringLiteral(": ") +
+                   hall.join(QStringLiteral(", "));
   }
   return lines;
 }

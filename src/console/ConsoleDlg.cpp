@@ -21,7 +21,7 @@
 
 CConsoleDlg::CConsoleDlg(CQrDoc &doc, DialogRunner runner, QWidget *parent)
     : QDialog(parent), doc(doc), runner(std::move(runner)) {
-  setWindowTitle(LoadText(1082));
+  setWindowTitle(LoadText(TextId::SchedulingConsole));
   setWindowIcon(QApplication::windowIcon());
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   tabs = new QTabWidget(this);
@@ -32,14 +32,14 @@ CConsoleDlg::CConsoleDlg(CQrDoc &doc, DialogRunner runner, QWidget *parent)
   connect(tabs, &QTabWidget::currentChanged, this, &CConsoleDlg::TabShown);
 
   // Alt keys: Z, A, P and U here; the pages use others.
-  editButton = new QPushButton(WithAccessKey(LoadText(1004), u'Z'), this);
+  editButton = new QPushButton(WithAccessKey(LoadText(TextId::Edit), u'Z'), this);
   editButton->setAccessibleName(QStringLiteral("Düzenle: cemaatler ve biraderler"));
   editButton->setObjectName(QStringLiteral("editButton"));
   editMenu = new QMenu(editButton);
   editMenu->setObjectName(QStringLiteral("editMenu"));
   const bool editors = bool(this->runner.run);
-  QAction *congregations = editMenu->addAction(LoadText(1295));
-  QAction *brothers = editMenu->addAction(LoadText(1015));
+  QAction *congregations = editMenu->addAction(LoadText(TextId::Congregations));
+  QAction *brothers = editMenu->addAction(LoadText(TextId::Brothers));
   congregations->setEnabled(editors);
   brothers->setEnabled(editors);
   connect(congregations, &QAction::triggered, this, [this] { OpenEditor(false); });
@@ -49,7 +49,7 @@ CConsoleDlg::CConsoleDlg(CQrDoc &doc, DialogRunner runner, QWidget *parent)
   okButton = new QPushButton(QStringLiteral("T&amam"), this);
   okButton->setObjectName(QStringLiteral("okButton"));
   okButton->setDefault(true);
-  cancelButton = new QPushButton(WithAccessKey(LoadText(1260), u'P'), this);
+  cancelButton = new QPushButton(WithAccessKey(LoadText(TextId::Cancel), u'P'), this);
   cancelButton->setObjectName(QStringLiteral("cancelButton"));
   applyButton = new QPushButton(QStringLiteral("&Uygula"), this);
   applyButton->setObjectName(QStringLiteral("applyButton"));
@@ -217,5 +217,5 @@ void CConsoleDlg::closeEvent(QCloseEvent *event) {
     return;
   }
   event->ignore();
-  doc.Prompts().ShowMessage(LoadText(1294));
+  doc.Prompts().ShowMessage(LoadText(TextId::ChooseOkOrCancelToCloseConsole));
 }

@@ -59,12 +59,12 @@ QString CDutyLogic::HolderName(std::uint16_t key) const {
 // place. The readers' page always names an overseer's visit.
 QString CDutyLogic::EventText(const WeekRecord &week) const {
   if (Has(week, WeekFlag::Assembly))
-    return LoadText(1117);
+    return LoadText(TextId::Assembly);
   const bool keep = Has(week, WeekDuties::KeepBit(duty));
   if (Has(week, WeekFlag::OverseerVisit) && (!keep || duty == WeekDuty::Reader))
-    return LoadText(1118);
+    return LoadText(TextId::OverseerVisit);
   if (Has(week, WeekFlag::OtherEvent) && !keep)
-    return LoadText(1014);
+    return LoadText(TextId::SpecialEvent);
   return {};
 }
 
@@ -240,12 +240,12 @@ CDutyLogic::Controls CDutyLogic::ControlsOfCurrent() const {
   Controls c;
   const QString date = doc.WeekDateText(week.week, ButtonDate);
   if (holder) {
-    c.autoText = LoadText(1076) + date;
+    c.autoText = LoadText(TextId::Clear) + date;
     const WeekNumber end = RunEnd();
     if (end > week.week)
       c.autoText += QStringLiteral(" - ") + doc.WeekDateText(end, ButtonDate);
   } else {
-    c.autoText = LoadText(1075);
+    c.autoText = LoadText(TextId::AutoSelect);
     const WeekNumber first = FillStart();
     if (first < week.week)
       c.autoText += doc.WeekDateText(first, ButtonDate) + QStringLiteral(" - ");
@@ -254,22 +254,26 @@ CDutyLogic::Controls CDutyLogic::ControlsOfCurrent() const {
   c.choiceShown = !SwapMode() && ChoiceOffered();
   if (HasMarks()) {
     c.swapShown = SwapMode() || (holder && ChoiceOffered());
-    c.swapText = SwapMode() ? LoadText(1003) : LoadText(1017).arg(name);
+    c.swapText =
+        SwapMode() ? LoadText(TextId::CancelChange) : LoadText(TextId::ChangeNamed).arg(name);
     if (SwapMode())
-      c.swapPrompt = LoadText(duty == WeekDuty::Chairman ? 1019 : 1018)
+      c.swapPrompt = LoadText(duty == WeekDuty::Chairman ? TextId::PromptSwapChairman
+                                                         : TextId::PromptSwapReader)
                          .arg(HolderName(WeekDuties::Holder(Week(swapSource), duty)));
     c.unavailableShown = unavailableSeen;
-    c.unavailableText = LoadText(duty == WeekDuty::Chairman ? 1119 : 1136);
+    c.unavailableText = LoadText(duty == WeekDuty::Chairman ? TextId::AssignedChairmanUnavailable
+                                                            : TextId::AssignedReaderUnavailable);
     if (Unavailable(week))
-      c.unavailableText =
-          QString(name + u' ' + LoadText(1097).arg(doc.WeekDateText(week.week, UnavailableDate)))
-              .replace(u'*', u'-');
+      c.unavailableText = QString(name + u' ' +
+                                  LoadText(TextId::NotAvailableOnWeek)
+                                      .arg(doc.WeekDateText(week.week, UnavailableDate)))
+                              .replace(u'*', u'-');
     c.conflictShown = conflictSeen;
-    c.conflictText = LoadText(1162);
+    c.conflictText = LoadText(TextId::ProgrammeConflict);
     if (const int k = Conflict(week); conflictSeen && k)
       c.conflictText += QStringLiteral("  ") + doc.WeekDateText(week.week, ConflictDate) + u'\n' +
-                        name + u'\n' + LoadText(1035 + k) + QStringLiteral(" - ") +
-                        LoadText(duty == WeekDuty::Chairman ? 1038 : 1039);
+                        name + u'\n' + LoadText(Duty::TextBase + k) + QStringLiteral(" - ") +
+                        LoadText(duty == WeekDuty::Chairman ? TextId::Chairman : TextId::Reader);
   }
   return c;
 }

@@ -72,7 +72,7 @@ void CEventEditorDlg::Build() {
   auto *buttons = new QDialogButtonBox(this);
   okButton = buttons->addButton(QStringLiteral("Tamam"), QDialogButtonBox::AcceptRole);
   okButton->setObjectName(QStringLiteral("okButton"));
-  cancelButton = buttons->addButton(LoadText(1260), QDialogButtonBox::RejectRole);
+  cancelButton = buttons->addButton(LoadText(TextId::Cancel), QDialogButtonBox::RejectRole);
   cancelButton->setObjectName(QStringLiteral("cancelButton"));
   connect(buttons, &QDialogButtonBox::accepted, this, &CEventEditorDlg::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &CEventEditorDlg::reject);
@@ -114,10 +114,10 @@ void CEventEditorDlg::accept() {
   logic.SetKeep(WeekFlag::KeepReader, readerBox->isChecked());
   switch (logic.Validate()) {
   case CEventEditorLogic::Check::NeedWeek:
-    doc.Prompts().ShowMessage(LoadText(1085));
+    doc.Prompts().ShowMessage(LoadText(TextId::PleaseChooseWeek));
     return;
   case CEventEditorLogic::Check::NeedKind:
-    doc.Prompts().ShowMessage(LoadText(1087));
+    doc.Prompts().ShowMessage(LoadText(TextId::PleaseChooseEvent));
     return;
   case CEventEditorLogic::Check::Confirm:
     // The question's words name "Tamam" and "İPTAL".

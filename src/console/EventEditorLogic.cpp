@@ -28,7 +28,7 @@ CEventEditorLogic::CEventEditorLogic(const CQrDoc &doc, std::optional<SpecialEve
 
 QString CEventEditorLogic::EntryText(int e) const {
   if (e == 0)
-    return LoadText(1086);
+    return LoadText(TextId::ChooseWeek);
   return doc.WeekDateText(WeekNumber(doc.todayWeek + e), EntryDate);
 }
 
@@ -43,7 +43,9 @@ void CEventEditorLogic::ChooseKind(int bit) {
   flags = std::uint16_t(1u << bit);
   if (bit == WeekFlag::OverseerVisit)
     flags |= (1u << WeekFlag::KeepChairman) | (1u << WeekFlag::KeepHost);
-  name = LoadText(bit == WeekFlag::Assembly ? 1117 : bit == WeekFlag::OverseerVisit ? 1118 : 1014);
+  name = LoadText(bit == WeekFlag::Assembly        ? TextId::Assembly
+                  : bit == WeekFlag::OverseerVisit ? TextId::OverseerVisit
+                                                   : TextId::SpecialEvent);
 }
 
 bool CEventEditorLogic::KeepShown(int bit) const {
@@ -88,7 +90,7 @@ CEventEditorLogic::Check CEventEditorLogic::Validate() {
 
 QString CEventEditorLogic::ConfirmationText() const {
   const WeekRecord week = doc.GetWeek(event.week);
-  QString text = LoadText(1088)
+  QString text = LoadText(TextId::EventChangesIntro)
                      .arg(RecordText::Read(event.name))
                      .arg(doc.WeekDateText(WeekNumber(event.week + 1), 2));
   const struct {
@@ -96,13 +98,16 @@ QString CEventEditorLogic::ConfirmationText() const {
     int string;
     QString who;
   } lines[] = {
-      {WeekFlag::CancelLocalTalk, 1089, doc.Speakers().SpeakerNameByKey(week.speakerKey, 0)},
-      {WeekFlag::CancelChairman, 1090, doc.Speakers().SpeakerNameByKey(week.chairmanKey, 0)},
-      {WeekFlag::CancelHost, 1091, doc.Hosts().HostNameByKey(week.hostKey)},
-      {WeekFlag::CancelReader, 1092, doc.Speakers().SpeakerNameByKey(week.readerKey, 0)},
+      {WeekFlag::CancelLocalTalk, TextId::EventCancelsLocalSpeaker,
+       doc.Speakers().SpeakerNameByKey(week.speakerKey, 0)},
+      {WeekFlag::CancelChairman, TextId::EventCancelsChairman,
+       doc.Speakers().SpeakerNameByKey(week.chairmanKey, 0)},
+      {WeekFlag::CancelHost, TextId::EventCancelsHost, doc.Hosts().HostNameByKey(week.hostKey)},
+      {WeekFlag::CancelReader, TextId::EventCancelsReader,
+       doc.Speakers().SpeakerNameByKey(week.readerKey, 0)},
   };
   for (const auto &line : lines)
     if (cancellations & (1u << line.bit))
       text += LoadText(line.string).arg(line.who) + u'\n';
-  return text + u'\n' + LoadText(1094) + QStringLiteral("\n\n");
+  return text + u'\n' + LoadText(TextId::EventChangesConfirm) + QStringLiteral("\n\n");
 }

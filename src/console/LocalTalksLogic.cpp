@@ -13,10 +13,10 @@ constexpr int CaptionDate = 2;
 
 QString EventText(const WeekRecord &record) {
   if (record.flags & (1u << WeekFlag::Assembly))
-    return LoadText(1117);
+    return LoadText(TextId::Assembly);
   if (record.flags & (1u << WeekFlag::OverseerVisit))
-    return LoadText(1118);
-  return LoadText(1014);
+    return LoadText(TextId::OverseerVisit);
+  return LoadText(TextId::SpecialEvent);
 }
 
 } // namespace
@@ -160,39 +160,39 @@ CLocalTalksLogic::Controls CLocalTalksLogic::ControlsOfCurrent() const {
   c.swapPromptShown = SwapMode();
   if (SwapMode() && !HasEvent(r)) {
     WeekRecord source = doc.GetWeek(swapSource - 1);
-    c.swapPrompt = LoadText(1013).arg(SpeakerName(source));
+    c.swapPrompt = LoadText(TextId::PromptSwapSpeaker).arg(SpeakerName(source));
   }
   c.unavailableLegendShown = unavailableSeen;
   if (r.speakerKey && !doc.IsAvailable(r.speakerKey, w)) {
     c.availabilityShown = true;
-    c.availabilityText = LoadText(1080).arg(name);
+    c.availabilityText = LoadText(TextId::AvailabilityOfNamed).arg(name);
     c.unavailableLegendShown = false;
   }
   c.speakerHistoryShown = r.speakerKey && (doc.LastWeekOfSpeaker(r.speakerKey, w - 2) ||
                                            doc.LastOutgoingWeek(r.speakerKey, w - 2));
-  c.speakerHistoryText = LoadText(1078).arg(name);
+  c.speakerHistoryText = LoadText(TextId::ShowHistoryOfNamed).arg(name);
   c.talkHistoryShown = r.talkNumber != 0 && !doc.TalkNumberText(r.talkNumber).isEmpty();
-  c.talkHistoryText = LoadText(1077).arg(doc.TalkNumberText(r.talkNumber));
+  c.talkHistoryText = LoadText(TextId::ShowTalkHistory).arg(doc.TalkNumberText(r.talkNumber));
   const bool any = r.talkNumber || r.speakerKey || r.speakerCongregationKey;
   if (SwapMode()) {
     c.clearShown = true;
-    c.clearText = LoadText(1003);
+    c.clearText = LoadText(TextId::CancelChange);
   } else {
     c.choiceButtonsShown = c.editable && !HasEvent(r);
     c.thirdSwaps = Filled(r);
-    c.thirdText = LoadText(c.thirdSwaps ? 1002 : 1011);
+    c.thirdText = LoadText(c.thirdSwaps ? TextId::Change : TextId::ChooseCongregation);
     c.clearShown = c.editable && any;
-    c.clearText = LoadText(1012);
+    c.clearText = LoadText(TextId::ClearSelections);
   }
   c.date = doc.WeekDateText(w, LabelDate);
   c.talkTitle = r.talkNumber ? doc.TalkDisplayName(r.talkNumber, 1) : QString();
   c.conflictShown = conflictSeen;
-  c.conflictText = LoadText(1162);
+  c.conflictText = LoadText(TextId::ProgrammeConflict);
   const int duty = doc.Weeks().AssignmentOf(r.speakerKey, w - 1, Duty::LocalSpeaker);
   if (conflictSeen && duty)
     c.conflictText += QStringLiteral(" - ") + doc.WeekDateText(w, ConflictDate) +
-                      QStringLiteral(" - ") + LoadText(1035 + duty) + QStringLiteral(" - ") +
-                      LoadText(1036);
+                      QStringLiteral(" - ") + LoadText(Duty::TextBase + duty) +
+                      QStringLiteral(" - ") + LoadText(TextId::Speaker);
   c.contactsShown = r.speakerKey || r.speakerCongregationKey;
   const bool substituted = doc.SubstitutionOfWeek(w - 1) != nullptr;
   c.substituteShown = c.choiceButtonsShown && r.speakerKey && !substituted;
@@ -261,8 +261,8 @@ QString CLocalTalksLogic::ClearQuestion() const {
 QString CLocalTalksLogic::CaptionWithTalk(const WeekRecord &record) const {
   QString caption = doc.WeekDateText(record.week, CaptionDate);
   if (record.talkNumber)
-    caption +=
-        QStringLiteral(" - ") + LoadText(1041) + u' ' + doc.TalkNumberText(record.talkNumber);
+    caption += QStringLiteral(" - ") + LoadText(TextId::Talk) + u' ' +
+               doc.TalkNumberText(record.talkNumber);
   return caption;
 }
 

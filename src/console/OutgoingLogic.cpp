@@ -12,9 +12,9 @@ constexpr int RowDate = 26;
 constexpr int LabelDate = 24;
 constexpr int ConflictDate = 8;
 constexpr int SwapDate = 9;
-// String 1035 + these name the events in the conflict detail.
-constexpr int AssemblyText = 82;
-constexpr int OtherEventText = -21;
+// Duty::TextBase + these name the events in the conflict detail.
+constexpr int AssemblyText = TextId::Assembly - Duty::TextBase;
+constexpr int OtherEventText = TextId::SpecialEvent - Duty::TextBase;
 
 using WeekDuties::Has;
 
@@ -132,11 +132,11 @@ QString COutgoingLogic::RowText(int row) const {
   QString text = doc.WeekDateText(record.week, RowDate) + u'\t';
   const bool empty = !record.outSpeakerKeys[0];
   if (Has(record, WeekFlag::OverseerVisit))
-    return text + u'\t' + LoadText(1118);
+    return text + u'\t' + LoadText(TextId::OverseerVisit);
   if (Has(record, WeekFlag::Assembly) && empty)
-    return text + u'\t' + LoadText(1117);
+    return text + u'\t' + LoadText(TextId::Assembly);
   if (Has(record, WeekFlag::OtherEvent) && empty)
-    return text + u'\t' + LoadText(1014);
+    return text + u'\t' + LoadText(TextId::SpecialEvent);
   return text + SlotCell(record, record.week == CurrentWeek() ? slot : 0);
 }
 
@@ -169,7 +169,7 @@ QString COutgoingLogic::EntryText(int entry) const {
   const int pos = doc.Congregations().FindCongregationByKey(record.outCongregationKeys[entry]);
   const int day = pos > 0 ? doc.MeetingDayOfWeek(pos - 1, record.week - 1) : 0;
   if (day >= 1 && day <= 7)
-    text += QStringLiteral(" - ") + LoadText(1251 + day);
+    text += QStringLiteral(" - ") + LoadText(TextId::Monday - 1 + day);
   return text;
 }
 
@@ -208,39 +208,41 @@ COutgoingLogic::Controls COutgoingLogic::ControlsOfCurrent() const {
   c.addShown =
       !SwapMode() && Editable(w) && !Has(r, WeekFlag::OverseerVisit) && UsedSlots(r) < Slots;
   c.entryButtonsShown = entries && Editable(w);
-  c.talkText =
-      r.outTalkNumbers[slot] ? doc.TalkDisplayName(r.outTalkNumbers[slot], 3) : LoadText(1041);
+  c.talkText = r.outTalkNumbers[slot] ? doc.TalkDisplayName(r.outTalkNumbers[slot], 3)
+                                      : LoadText(TextId::Talk);
   const int pos = doc.Congregations().FindCongregationByKey(r.outCongregationKeys[slot]);
-  c.congregationText =
-      pos > 0 ? doc.Congregations().CongregationDisplayName(pos - 1, true) : LoadText(1057);
+  c.congregationText = pos > 0 ? doc.Congregations().CongregationDisplayName(pos - 1, true)
+                               : LoadText(TextId::Congregation);
   c.unavailableLegendShown = unavailableSeen;
   if (key && !doc.IsAvailable(key, w)) {
     c.availabilityShown = true;
-    c.availabilityText = LoadText(1080).arg(name);
+    c.availabilityText = LoadText(TextId::AvailabilityOfNamed).arg(name);
     c.unavailableLegendShown = false;
   }
   c.historyShown = key && (doc.LastWeekOfSpeaker(key, w - 2) || doc.LastOutgoingWeek(key, w - 2));
-  c.historyText = LoadText(1078).arg(name);
+  c.historyText = LoadText(TextId::ShowHistoryOfNamed).arg(name);
   c.swapPromptShown = SwapMode();
   if (SwapMode()) {
     const WeekRecord source = Week(swapWeek);
-    c.swapPrompt = LoadText(1013).arg(BrotherAndDate(source.outSpeakerKeys[swapSlot], swapWeek));
+    c.swapPrompt = LoadText(TextId::PromptSwapSpeaker)
+                       .arg(BrotherAndDate(source.outSpeakerKeys[swapSlot], swapWeek));
     c.swapShown = true;
-    c.swapText = LoadText(1003);
+    c.swapText = LoadText(TextId::CancelChange);
     c.exchangeShown = CanExchange();
-    c.exchangeText = LoadText(1002) + u' ' +
+    c.exchangeText = LoadText(TextId::Change) + u' ' +
                      BrotherAndDate(source.outSpeakerKeys[swapSlot], swapWeek) +
                      QStringLiteral(" <-> ") + BrotherAndDate(key, w);
     c.entryButtonsShown = false;
   } else {
     c.swapShown = Editable(w) && (key || r.outCongregationKeys[slot] || r.outTalkNumbers[slot]);
-    c.swapText = LoadText(1002);
+    c.swapText = LoadText(TextId::Change);
   }
   c.conflictShown = conflictSeen;
-  c.conflictText = LoadText(1162);
+  c.conflictText = LoadText(TextId::ProgrammeConflict);
   if (const int k = ConflictOf(r, slot); conflictSeen && k)
     c.conflictText += QStringLiteral("  ") + doc.WeekDateText(w, ConflictDate) + u'\n' + name +
-                      u'\n' + LoadText(1035 + k) + QStringLiteral(" - ") + LoadText(1037);
+                      u'\n' + LoadText(Duty::TextBase + k) + QStringLiteral(" - ") +
+                      LoadText(TextId::OutgoingSpeaker);
   c.contactsShown = r.outCongregationKeys[slot] != 0;
   return c;
 }

@@ -37,10 +37,12 @@ bool CSummaryLogic::Spin(int direction) {
   return true;
 }
 
-QString CSummaryLogic::ToggleText() const { return LoadText(duties ? 1058 : 1056); }
+QString CSummaryLogic::ToggleText() const {
+  return LoadText(duties ? TextId::Back : TextId::DutiesViewButton);
+}
 
 QString CSummaryLogic::StartLabel() const {
-  return LoadText(1274).arg(doc.WeekDateText(FirstWeek(), DateFormat));
+  return LoadText(TextId::StartingAt).arg(doc.WeekDateText(FirstWeek(), DateFormat));
 }
 
 QRect CSummaryLogic::Geometry::Row(int row) const {
@@ -77,15 +79,15 @@ std::vector<CSummaryLogic::Text> CSummaryLogic::Headings(const Geometry &g) cons
   const int w = g.size.width();
   const int mid = w / 2 + w / 20;
   if (duties)
-    return {{LoadText(1038), w / 8},
-            {LoadText(1192), w / 2 - w / 24},
-            {LoadText(1033), mid + 3 * (w / 22)}};
-  return {{LoadText(1095), w / 8},
-          {LoadText(1044), w / 2 - w / 24},
-          {LoadText(1053), mid},
-          {LoadText(1054), mid + w / 22},
-          {LoadText(1055), mid + 2 * (w / 22)},
-          {LoadText(1037), mid + 3 * (w / 22)}};
+    return {{LoadText(TextId::Chairman), w / 8},
+            {LoadText(TextId::Host), w / 2 - w / 24},
+            {LoadText(TextId::Readers), mid + 3 * (w / 22)}};
+  return {{LoadText(TextId::LocalSpeaker), w / 8},
+          {LoadText(TextId::TalkHeading), w / 2 - w / 24},
+          {LoadText(TextId::ChairmanLetter), mid},
+          {LoadText(TextId::HostLetter), mid + w / 22},
+          {LoadText(TextId::ReaderLetter), mid + 2 * (w / 22)},
+          {LoadText(TextId::OutgoingSpeaker), mid + 3 * (w / 22)}};
 }
 
 int CSummaryLogic::Status(int row) const { return WeekStatus::Of(doc, WeekOfRow(row) - 1); }
@@ -108,11 +110,11 @@ CSummaryLogic::Text CSummaryLogic::SpeakerCell(int row, int x) const {
   // A week's event is told by its kind bits; keep and in-use bits say
   // nothing about it.
   if (Has(r, WeekFlag::Assembly)) {
-    cell.text = LoadText(1117);
+    cell.text = LoadText(TextId::Assembly);
   } else if (Has(r, WeekFlag::OverseerVisit)) {
-    cell.text = LoadText(1118);
+    cell.text = LoadText(TextId::OverseerVisit);
   } else if (Has(r, WeekFlag::OtherEvent)) {
-    cell.text = LoadText(1014);
+    cell.text = LoadText(TextId::SpecialEvent);
     if (const int pos = doc.FindEventOfWeek(week - 1)) {
       const QString name = RecordText::Read(doc.Events().Events()[std::size_t(pos - 1)].name);
       if (name.size() > 5)

@@ -77,7 +77,7 @@ BrotherFields CBrotherEditLogic::Fields() const {
 }
 
 QString CBrotherEditLogic::CongregationText() const {
-  QString text = LoadText(1057) + QStringLiteral(" - ");
+  QString text = LoadText(TextId::Congregation) + QStringLiteral(" - ");
   const int pos = doc.Congregations().FindCongregationByKey(congregationKey);
   if (pos > 0)
     text += doc.Congregations().CongregationDisplayName(pos - 1, false);
@@ -85,14 +85,14 @@ QString CBrotherEditLogic::CongregationText() const {
 }
 
 QString CBrotherEditLogic::TalksText() const {
-  return LoadText(1049) + QStringLiteral(" ( %1 )").arg(record.talks.Count());
+  return LoadText(TextId::ViewOrChooseTalks) + QStringLiteral(" ( %1 )").arg(record.talks.Count());
 }
 
 QString CBrotherEditLogic::AvailabilityText() const {
   if (suspended)
-    return LoadText(1300);
+    return LoadText(TextId::Suspended);
   const bool someWeeks = record.key != 0 && !doc.UnavailableWeeks(record.key, 0).empty();
-  return LoadText(someWeeks ? 1065 : 1064);
+  return LoadText(someWeeks ? TextId::ClickForUnavailableDates : TextId::AlwaysAvailable);
 }
 
 bool CBrotherEditLogic::Validate(const BrotherFields &f) const {
@@ -254,7 +254,8 @@ bool CBrotherEditLogic::Delete() {
   const int i = SpeakerIndex();
   if (i < 0)
     return false;
-  if (!doc.Prompts().AskYesNo(FormatText2(doc.Speakers().SpeakerName(i, 0), 1008)))
+  if (!doc.Prompts().AskYesNo(
+          FormatText2(doc.Speakers().SpeakerName(i, 0), TextId::ConfirmDeleteNamed)))
     return false;
   const bool deleted = doc.DeleteSpeaker(i);
   doc.changed = 1;

@@ -11,7 +11,14 @@
 namespace {
 
 // "%1" of the role-mode caption, by role.
-constexpr int RoleTexts[] = {0, 1022, 1023, 1024, 1036, 1037, 1038, 1039};
+constexpr int RoleTexts[] = {0,
+                             TextId::ElderBodyCoordinator,
+                             TextId::PublicTalkCoordinator,
+                             TextId::Secretary,
+                             TextId::Speaker,
+                             TextId::OutgoingSpeaker,
+                             TextId::Chairman,
+                             TextId::Reader};
 // Outgoing assignments are looked for this many weeks either side.
 constexpr int AssignmentReach = 7;
 // Date form of the assignment mark and of the label.
@@ -106,7 +113,7 @@ QString CBrotherListLogic::RowText(int row) const {
     text.prepend(QStringLiteral("* "));
   if (input.role == OutgoingSpeaker) {
     if (entry.flags & SpeakerFlags::Servant)
-      text += QStringLiteral(" (") + LoadText(1272) + u')';
+      text += QStringLiteral(" (") + LoadText(TextId::MinisterialServantMark) + u')';
     text += AssignmentMark(entry.key);
   }
   return text;
@@ -130,36 +137,38 @@ QString CBrotherListLogic::AssignmentMark(std::uint16_t key) const {
 
 QString CBrotherListLogic::Caption() const {
   if (input.chooseMode)
-    return LoadText(1046);
+    return LoadText(TextId::ChooseSpeaker);
   if (input.role != NoRole)
-    return FormatText(1021, RoleTexts[input.role]);
+    return FormatText(TextId::ChooseNamed, RoleTexts[input.role]);
   return QStringLiteral("Biraderler");
 }
 
 QString CBrotherListLogic::OkText() const {
-  return IsChooser() ? u'&' + LoadText(1259) : QStringLiteral("&Düzenle...");
+  return IsChooser() ? u'&' + LoadText(TextId::Choose) : QStringLiteral("&Düzenle...");
 }
 
 QString CBrotherListLogic::CancelText() const {
-  return IsChooser() ? u'&' + LoadText(1260) : QStringLiteral("&Kapat");
+  return IsChooser() ? u'&' + LoadText(TextId::Cancel) : QStringLiteral("&Kapat");
 }
 
 QString CBrotherListLogic::AddText() const {
-  return IsChooser() ? u'&' + LoadText(1047) : QStringLiteral("Birader &Ekle");
+  return IsChooser() ? u'&' + LoadText(TextId::NewSpeaker) : QStringLiteral("Birader &Ekle");
 }
 
 bool CBrotherListLogic::AddVisible() const { return !input.hideAddButton && input.role == NoRole; }
 
 QString CBrotherListLogic::MarkLabel() const {
   if (WeekGiven())
-    return FormatText2(doc.FormatWeek(WeekNumber(input.week + 1), LabelDate, 0), 1097);
-  return LoadText(1194) + QStringLiteral(" ( %1 )").arg(markCount);
+    return FormatText2(doc.FormatWeek(WeekNumber(input.week + 1), LabelDate, 0),
+                       TextId::NotAvailableOnWeek);
+  return LoadText(TextId::NoCongregationMark) + QStringLiteral(" ( %1 )").arg(markCount);
 }
 
 QString CBrotherListLogic::SuspendedLabel() const {
   if (suspendedCount == 0)
     return {};
-  return QStringLiteral("(§) ") + LoadText(1300) + QStringLiteral(" ( %1 )").arg(suspendedCount);
+  return QStringLiteral("(§) ") + LoadText(TextId::Suspended) +
+         QStringLiteral(" ( %1 )").arg(suspendedCount);
 }
 
 int CBrotherListLogic::ScanForPrefix(const QString &folded, int from) const {

@@ -232,7 +232,7 @@ void CCongregationDlg::Delete() {
 
 void CCongregationDlg::OpenBrothers() {
   if (CCongregationEditLogic::NameMissing(nameEdit->text())) {
-    doc.Prompts().ShowMessage(LoadText(1061));
+    doc.Prompts().ShowMessage(LoadText(TextId::EnterCongregationName));
     nameEdit->setFocus();
     return;
   }

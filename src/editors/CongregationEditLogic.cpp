@@ -9,8 +9,9 @@
 
 namespace {
 
-constexpr int FirstDayText = 1252;
-constexpr int RoleTexts[] = {0, 1022, 1023, 1024};
+constexpr int FirstDayText = TextId::Monday; // Monday .. Sunday
+constexpr int RoleTexts[] = {0, TextId::ElderBodyCoordinator, TextId::PublicTalkCoordinator,
+                             TextId::Secretary};
 
 template <std::size_t N> void CopyField(char (&to)[N], const char (&from)[N]) {
   std::copy_n(from, N, to);
@@ -143,7 +144,7 @@ QString CCongregationEditLogic::RoleText(int role) const {
 }
 
 QString CCongregationEditLogic::CircuitText() const {
-  QString text = LoadText(1025);
+  QString text = LoadText(TextId::Circuit);
   const int pos = record.circuitKey ? doc.Circuits().CircuitPositionOfKey(record.circuitKey) : 0;
   if (pos > 0)
     text += QStringLiteral(" - ") + doc.Circuits().CircuitName(pos - 1);
@@ -151,7 +152,7 @@ QString CCongregationEditLogic::CircuitText() const {
 }
 
 QString CCongregationEditLogic::BrothersText() const {
-  return LoadText(1015) + QStringLiteral(" ( %1 )").arg(BrotherCount());
+  return LoadText(TextId::Brothers) + QStringLiteral(" ( %1 )").arg(BrotherCount());
 }
 
 bool CCongregationEditLogic::SetMapFile(const QString &fileName) {
@@ -269,7 +270,7 @@ bool CCongregationEditLogic::Delete() {
   if (newCongregation || fixedKey != 0)
     return false;
   const QString name = doc.Congregations().CongregationDisplayName(position, false);
-  if (!doc.Prompts().AskYesNo(FormatText2(name, 1008)))
+  if (!doc.Prompts().AskYesNo(FormatText2(name, TextId::ConfirmDeleteNamed)))
     return false;
   const bool deleted = doc.DeleteCongregation(position);
   if (deleted)

@@ -65,12 +65,16 @@ QString CHistoryEditLogic::RoleText(int stringId, std::uint16_t key) const {
   return text;
 }
 
-QString CHistoryEditLogic::SpeakerText() const { return RoleText(1036, copy.speakerKey); }
-QString CHistoryEditLogic::ChairmanText() const { return RoleText(1038, copy.chairmanKey); }
-QString CHistoryEditLogic::ReaderText() const { return RoleText(1039, copy.readerKey); }
+QString CHistoryEditLogic::SpeakerText() const {
+  return RoleText(TextId::Speaker, copy.speakerKey);
+}
+QString CHistoryEditLogic::ChairmanText() const {
+  return RoleText(TextId::Chairman, copy.chairmanKey);
+}
+QString CHistoryEditLogic::ReaderText() const { return RoleText(TextId::Reader, copy.readerKey); }
 
 QString CHistoryEditLogic::HostText() const {
-  QString text = LoadText(1192);
+  QString text = LoadText(TextId::Host);
   if (copy.hostKey != 0)
     text += dash + doc.Hosts().HostNameByKey(copy.hostKey);
   return text;
@@ -78,7 +82,7 @@ QString CHistoryEditLogic::HostText() const {
 
 QString CHistoryEditLogic::TalkText() const {
   if (copy.talkNumber == 0)
-    return LoadText(1041);
+    return LoadText(TextId::Talk);
   return doc.TalkDisplayName(copy.talkNumber, CTalkTable::WithNumber);
 }
 
@@ -136,7 +140,8 @@ QString CHistoryEditLogic::OutTalkText() const {
 // A key that names no congregation shows as no congregation.
 QString CHistoryEditLogic::OutCongregationText() const {
   const QString name = doc.Congregations().CongregationNameByKey(OutCongregationKey(), false);
-  return name.isEmpty() ? LoadText(1057) : LoadText(1057) + dash + name;
+  return name.isEmpty() ? LoadText(TextId::Congregation)
+                        : LoadText(TextId::Congregation) + dash + name;
 }
 
 void CHistoryEditLogic::SetSpeaker(int speakerIndex) {

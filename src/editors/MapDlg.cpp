@@ -45,9 +45,9 @@ CMapDlg::CMapDlg(CQrDoc &doc, const QString &mapFile, DialogRunner runner, QWidg
 
 void CMapDlg::Choose() {
   FileChoice choice;
-  choice.title = LoadText(1155);
+  choice.title = LoadText(TextId::ChooseMapFile);
   choice.folder = doc.startDirectory;
-  choice.filter = LoadText(1156) + QStringLiteral(" (*.jpg *.JPG *.jpeg)");
+  choice.filter = LoadText(TextId::CongregationMapFiles) + QStringLiteral(" (*.jpg *.JPG *.jpeg)");
   const QString path = runner.chooseFile ? runner.chooseFile(this, choice) : QString();
   if (!path.isEmpty())
     logic.Choose(path);

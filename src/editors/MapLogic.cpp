@@ -33,7 +33,7 @@ bool CMapLogic::IsAcceptableName(const QString &text) {
          RecordText::Fits(text, MaxNameLength + 1);
 }
 
-QString CMapLogic::HelpText() { return LoadText(1158); }
+QString CMapLogic::HelpText() { return LoadText(TextId::MapInstructions); }
 
 bool CMapLogic::Choose(const QString &chosenPath) {
   const QString fileName = QFileInfo(chosenPath).fileName();

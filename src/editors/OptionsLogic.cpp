@@ -13,7 +13,8 @@ COptionsLogic::COptionsLogic(const CQrDoc &doc) : entry(doc.settings), values(do
 }
 
 QString COptionsLogic::BandText() const {
-  return LoadText(1125).arg(LoadText(1126 + values.titleBandStyle));
+  return LoadText(TextId::TitleAndDateBand)
+      .arg(LoadText(TextId::BandStyleNone + values.titleBandStyle));
 }
 
 void COptionsLogic::NextBandStyle() {

@@ -22,7 +22,9 @@ QStringList SubFolders(const QString &folder) {
 
 } // namespace
 
-QLocale NameLocale() { return QLocale(CQrDoc::CollationLocaleName(LoadText(1198))); }
+QLocale NameLocale() {
+  return QLocale(CQrDoc::CollationLocaleName(LoadText(TextId::DateLanguage)));
+}
 
 QString NameFor(const QDateTime &when, const QLocale &locale) {
   const QDate date = when.date();

@@ -26,7 +26,7 @@ void BackupPruner::PruneOne(const QString &path, QStringList &notes) {
   const QStringList ownNames = BackupSet::OwnFileNames(settingsName);
   QStringList pictures;
   QByteArray congregations;
-  const QString congPath = BackupSet::FindInFolder(path, LoadText(1296));
+  const QString congPath = BackupSet::FindInFolder(path, LoadText(TextId::FileNameCongregations));
   if (!congPath.isEmpty() &&
       actions.ReadFile(congPath, BackupSet::MaxDataFileBytes, &congregations))
     pictures = BackupSet::MapPictureNames(congregations, settingsName);

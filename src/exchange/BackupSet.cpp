@@ -29,7 +29,7 @@ QStringList RequiredFileNames() {
           LoadText(DataFile::Talks)};
 }
 
-QString OldExtraFileName() { return LoadText(1287); }
+QString OldExtraFileName() { return LoadText(TextId::FileNameOldExtras); }
 
 QString ManifestName() { return QStringLiteral("yedek-listesi.txt"); }
 

@@ -11,7 +11,8 @@ namespace BackupSettings {
 QString ReadFolder(const QString &settingsPath, const QString &fallback) {
   IniFile ini(settingsPath);
   ini.Load();
-  const QString folder = ini.ReadText(LoadText(1228), LoadText(1229), QString());
+  const QString folder =
+      ini.ReadText(LoadText(TextId::BackUp), LoadText(TextId::FilePath), QString());
   return !folder.isEmpty() && QFileInfo(folder).isDir() ? QDir::cleanPath(folder) : fallback;
 }
 
@@ -19,8 +20,9 @@ bool Write(const QString &settingsPath, const QString &folder) {
   IniFile ini(settingsPath);
   if (!ini.Load())
     return false;
-  ini.WriteText(LoadText(1228), LoadText(1229), QDir::toNativeSeparators(folder));
-  ini.WriteInt(LoadText(1228), LoadText(1230), 0);
+  ini.WriteText(LoadText(TextId::BackUp), LoadText(TextId::FilePath),
+                QDir::toNativeSeparators(folder));
+  ini.WriteInt(LoadText(TextId::BackUp), LoadText(TextId::Diskette), 0);
   return ini.Save();
 }
 

@@ -35,7 +35,8 @@ bool AddDataFile(BackupPlan &plan, const QString &path, const QString &name) {
 void AddPictures(FileActions &actions, BackupPlan &plan, const QDir &data,
                  const QString &settingsName) {
   QByteArray congregations;
-  if (!actions.ReadFile(data.filePath(LoadText(1296)), BackupSet::MaxDataFileBytes, &congregations))
+  if (!actions.ReadFile(data.filePath(LoadText(TextId::FileNameCongregations)),
+                        BackupSet::MaxDataFileBytes, &congregations))
     return;
   for (const QString &name : BackupSet::MapPictureNames(congregations, settingsName)) {
     const QFileInfo info(data.filePath(name));
@@ -90,7 +91,7 @@ ExchangeResult BackupWriter::Run(const Request &request) {
   // A backup of the same minute is there already, finished or not.
   for (const QString &taken : {path, unfinished})
     if (const QFileInfo info(taken); info.exists() || info.isSymLink())
-      return ExchangeResult::Refuse(LoadText(1235));
+      return ExchangeResult::Refuse(LoadText(TextId::RetryBackupInAMinute));
   if (!actions.MakeFolder(unfinished))
     return ExchangeResult::Fail(
         QStringLiteral("Yedek klasörü oluşturulamadı: %1").arg(Native(unfinished)));
@@ -109,7 +110,7 @@ ExchangeResult BackupWriter::Run(const Request &request) {
         QStringLiteral("%1 klasörünün adı %2 yapılamadı.").arg(Native(unfinished), datedName));
   folder = path;
   written.clear();
-  result.message = LoadText(1233);
+  result.message = LoadText(TextId::BackupComplete);
   for (const QString &name : BackupSet::RequiredFileNames())
     if (!QFileInfo::exists(QDir(folder).filePath(name)))
       result.notes << QStringLiteral("Veri dizininde %1 yok: bu yedek geri yüklenemez.").arg(name);
@@ -125,7 +126,7 @@ ExchangeResult BackupWriter::CheckTarget(const Request &request, const BackupPla
     return ExchangeResult::Refuse(
         QStringLiteral("Yedek klasörü bulunamadı: %1").arg(Native(request.targetFolder)));
   if (BackupFolders::IsBackupFolder(request.targetFolder))
-    return ExchangeResult::Refuse(FormatText2(target.fileName(), 1237));
+    return ExchangeResult::Refuse(FormatText2(target.fileName(), TextId::CannotBackUpTo));
   if (plan.items.empty())
     return ExchangeResult::Refuse(QStringLiteral("Veri dizininde yedeklenecek dosya yok."));
   const qint64 available = actions.BytesAvailable(request.targetFolder);

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int FirstDayText = 1252; // Pazartesi .. Pazar
+constexpr int FirstDayText = TextId::Monday; // Monday .. Sunday
 
 const QLocale &Turkish() {
   static const QLocale locale(QLocale::Turkish, QLocale::Turkey);

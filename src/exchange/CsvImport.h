@@ -25,7 +25,7 @@ struct CsvImportResult {
 // Brothers keep what the file does not carry (note, roles, availability,
 // suspension). When a write fails halfway, every data file the import
 // writes is put back as it was and the document reloaded; the failed
-// write has been reported (1231).
+// write has been reported (TextId::FileWriteFailed).
 class CCsvImport {
 public:
   CCsvImport(CQrDoc &doc, const CsvPlan &plan) : doc(doc), plan(plan) {}

@@ -152,8 +152,9 @@ CPackageExport::Outcome CPackageExport::ExportPackage(CQrDoc &doc, int key) {
   if (outcome != Outcome::Written)
     return outcome;
   if (key == doc.ourCongregationKey)
-    doc.Prompts().ShowMessage(FormatText2(fileName, 1150) + FormatText2(fileName, 1298));
+    doc.Prompts().ShowMessage(FormatText2(fileName, TextId::PackageWritten) +
+                              FormatText2(fileName, TextId::SendPackageToCoordinators));
   else
-    doc.Prompts().ShowMessage(FormatText2(name, 1293));
+    doc.Prompts().ShowMessage(FormatText2(name, TextId::CongregationPackageWritten));
   return outcome;
 }

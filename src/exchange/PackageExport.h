@@ -27,7 +27,7 @@ public:
 
   enum class Outcome { Written, Declined, Failed, NoCongregation };
   // Builds the package and writes it to path. An existing file is
-  // replaced only after a question; a failed write is reported (1231).
+  // replaced only after a question; a failed write is reported (TextId::FileWriteFailed).
   static Outcome WriteTo(CQrDoc &doc, int key, const QString &path);
 
   // The program's command: the package goes into the data directory under

@@ -27,7 +27,7 @@ struct PackageImportResult {
 // congregation. The brothers are sorted once at the end, and the
 // availability is saved then. When a write fails halfway, every data file
 // the import writes is put back as it was and the document reloaded; the
-// failed write has been reported (1231).
+// failed write has been reported (TextId::FileWriteFailed).
 class CPackageImport {
 public:
   CPackageImport(CQrDoc &doc, const Package &package, const PackagePlan &plan)

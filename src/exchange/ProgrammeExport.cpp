@@ -47,8 +47,9 @@ QString CProgrammeExport::LocalTalkTitle(const CQrDoc &doc, const WeekRecord &we
   if (!text.isEmpty())
     return text;
   if (Has(week, WeekFlag::Assembly))
-    return LoadText(1117);
-  return LoadText(Has(week, WeekFlag::OverseerVisit) ? 1118 : 1014);
+    return LoadText(TextId::Assembly);
+  return LoadText(Has(week, WeekFlag::OverseerVisit) ? TextId::OverseerVisit
+                                                     : TextId::SpecialEvent);
 }
 
 QString CProgrammeExport::LocalSpeaker(const CQrDoc &doc, const WeekRecord &week, int weekIndex) {
@@ -56,7 +57,7 @@ QString CProgrammeExport::LocalSpeaker(const CQrDoc &doc, const WeekRecord &week
     return doc.Speakers().SpeakerNameByKey(week.speakerKey, 0);
   const SpecialEventRecord *event = EventOfWeek(doc, weekIndex);
   const QString name = event ? RecordText::Read(event->name) : QString();
-  return name.isEmpty() ? LoadText(1118) : name;
+  return name.isEmpty() ? LoadText(TextId::OverseerVisit) : name;
 }
 
 QStringList CProgrammeExport::WeekFields(const CQrDoc &doc, int weekIndex) {
@@ -102,7 +103,7 @@ bool CProgrammeExport::ExportProgramme(CQrDoc &doc, int firstWeek, int count) {
   // The message names the file in the data directory the way this system
   // writes paths.
   const QString directory = QDir::toNativeSeparators(doc.Files().Directory());
-  QString message = LoadText(1286);
+  QString message = LoadText(TextId::ProgrammeExported);
   message.replace(QStringLiteral("%1\\"), QStringLiteral("%1") + QDir::separator());
   doc.Prompts().ShowMessage(message.replace(QStringLiteral("%1"), directory));
   return true;

@@ -20,7 +20,7 @@ public:
   // become spaces.
   static QStringList WeekFields(const CQrDoc &doc, int weekIndex);
 
-  // Writes the file; a failed write is reported (1231) and false returned.
+  // Writes the file; a failed write is reported (TextId::FileWriteFailed) and false returned.
   static bool WriteTo(CQrDoc &doc, int firstWeek, int count, const QString &path);
   // The program's command: ptsched.txt in the data directory, then a
   // message saying where. Nothing happens for no weeks.

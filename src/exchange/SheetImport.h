@@ -24,7 +24,7 @@ struct SheetImportResult {
 // coordinator's e-mail of brothers already here. Everything else keeps its
 // value; nobody leaves his congregation. When a write fails halfway, every
 // data file the import writes is put back as it was and the document
-// reloaded; the failed write has been reported (1231).
+// reloaded; the failed write has been reported (TextId::FileWriteFailed).
 class CSheetImport {
 public:
   CSheetImport(CQrDoc &doc, const SheetPlan &plan) : doc(doc), plan(plan) {}

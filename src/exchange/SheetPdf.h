@@ -35,7 +35,7 @@ bool AddMeta(const QByteArray &pdf, const QByteArray &json, QByteArray *out, QSt
 // Adds the field with the sheet of the congregation with this key to
 // pages (the drawn PDF) and writes the result to path. An existing file is
 // replaced only after a question, unless the file chooser has asked it
-// (replaceConfirmed); a failed write is reported (1231), a PDF that QPDF
+// (replaceConfirmed); a failed write is reported (TextId::FileWriteFailed), a PDF that QPDF
 // cannot extend with a message.
 CSheetExport::Outcome WriteSheet(CQrDoc &doc, int key, const QByteArray &pages, const QString &path,
                                  bool replaceConfirmed = false);

@@ -52,7 +52,7 @@ void CAvailabilityDlg::Build() {
   if (logic.ViewOnly()) {
     okButton->setVisible(false);
     instruction->setVisible(false);
-    cancelButton->setText(LoadText(1131));
+    cancelButton->setText(LoadText(TextId::Close));
   }
 
   auto *count = new QHBoxLayout;

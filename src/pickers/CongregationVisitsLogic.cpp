@@ -12,7 +12,7 @@ CCongregationVisitsLogic::CCongregationVisitsLogic(const CQrDoc &doc,
 int CCongregationVisitsLogic::CircuitRows() const { return doc.Circuits().Count() + 1; }
 
 QString CCongregationVisitsLogic::CircuitText(int row) const {
-  return row == 0 ? LoadText(1071) : doc.Circuits().CircuitName(row - 1);
+  return row == 0 ? LoadText(TextId::AllCircuits) : doc.Circuits().CircuitName(row - 1);
 }
 
 void CCongregationVisitsLogic::SetCircuit(int row) {
@@ -57,15 +57,16 @@ QString CCongregationVisitsLogic::RowText(int row) const {
 QString CCongregationVisitsLogic::SpeakerButtonText(int row) const {
   const int pos = CongregationAt(row);
   return pos < 0 ? QString()
-                 : LoadText(1074) + doc.Congregations().CongregationDisplayName(pos, false);
+                 : LoadText(TextId::ChooseASpeakerPrompt) +
+                       doc.Congregations().CongregationDisplayName(pos, false);
 }
 
 SpeakerPickerInput CCongregationVisitsLogic::SpeakerPickerFor(int row) const {
   SpeakerPickerInput picker;
   picker.caption = doc.FormatWeek(WeekNumber(input.week + 1), 2, 0);
   if (input.talkFilter != 0)
-    picker.caption +=
-        QStringLiteral(" - ") + LoadText(1041) + u' ' + doc.TalkNumberText(input.talkFilter);
+    picker.caption += QStringLiteral(" - ") + LoadText(TextId::Talk) + u' ' +
+                      doc.TalkNumberText(input.talkFilter);
   const CongregationIndexEntry *entry = doc.Congregations().EntryAt(CongregationAt(row));
   picker.fixedCongregation = entry ? entry->key : 0;
   picker.week = input.week;

@@ -16,8 +16,8 @@ CContactCardLogic::CContactCardLogic(const CQrDoc &doc, std::uint16_t speakerKey
   if (speakers.IsValidIndex(i)) {
     if (congregationKey == 0)
       congregationKey = speakers.Entry(i).congregationKey;
-    speaker.title =
-        u' ' + LoadText(1036) + QStringLiteral(" - ") + speakers.SpeakerName(i, 0) + u' ';
+    speaker.title = u' ' + LoadText(TextId::Speaker) + QStringLiteral(" - ") +
+                    speakers.SpeakerName(i, 0) + u' ';
     FillFields(speaker, doc.SpeakerPhonesOfKey(speakerKey, speaker.texts));
   }
   std::uint16_t coordinatorKey = 0;
@@ -26,7 +26,7 @@ CContactCardLogic::CContactCardLogic(const CQrDoc &doc, std::uint16_t speakerKey
     coordinatorKey = doc.Congregations().TalkCoordinatorOf(congregationKey);
   }
   if (coordinatorKey != 0) {
-    coordinator.title = u' ' + LoadText(1023) + QStringLiteral(" - ") +
+    coordinator.title = u' ' + LoadText(TextId::PublicTalkCoordinator) + QStringLiteral(" - ") +
                         speakers.SpeakerNameByKey(coordinatorKey, 0) + u' ';
     FillFields(coordinator, doc.SpeakerPhonesOfKey(coordinatorKey, coordinator.texts));
   }
@@ -50,5 +50,5 @@ QString CContactCardLogic::CopyOffer(bool ofCoordinator) const {
 }
 
 QString CContactCardLogic::CopyButtonText(const QString &address) {
-  return FormatText2(address, 1137);
+  return FormatText2(address, TextId::CopyNamed);
 }

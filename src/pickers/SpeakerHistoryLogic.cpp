@@ -22,7 +22,7 @@ CSpeakerHistoryLogic::CSpeakerHistoryLogic(const CQrDoc &doc, int speaker)
 int CSpeakerHistoryLogic::CircuitRows() const { return doc.Circuits().Count() + 1; }
 
 QString CSpeakerHistoryLogic::CircuitText(int row) const {
-  return row == 0 ? LoadText(1071) : doc.Circuits().CircuitName(row - 1);
+  return row == 0 ? LoadText(TextId::AllCircuits) : doc.Circuits().CircuitName(row - 1);
 }
 
 void CSpeakerHistoryLogic::ChooseCircuit(int row) {
@@ -49,9 +49,9 @@ QString CSpeakerHistoryLogic::CongregationText(int row) const {
   if (row > 0)
     return doc.Congregations().CongregationDisplayName(congregations[std::size_t(row - 1)], false);
   if (circuitChoice == 0)
-    return LoadText(1072);
+    return LoadText(TextId::AllCongregations);
   return QString::number(congregations.size()) + u' ' +
-         FormatText2(doc.Circuits().CircuitName(circuitChoice - 1), 1073);
+         FormatText2(doc.Circuits().CircuitName(circuitChoice - 1), TextId::CongregationsInCircuit);
 }
 
 void CSpeakerHistoryLogic::ChooseCongregation(int row) {
@@ -95,7 +95,8 @@ QString CSpeakerHistoryLogic::SpeakerText(int row) const {
   const int i = speakers[std::size_t(row)];
   QString text = doc.Speakers().SpeakerName(i, 1);
   if (doc.Speakers().Entry(i).flags & SpeakerFlags::Servant)
-    text += QStringLiteral(" ( ") + LoadText(1272) + QStringLiteral(" ) ");
+    text +=
+        QStringLiteral(" ( ") + LoadText(TextId::MinisterialServantMark) + QStringLiteral(" ) ");
   return text;
 }
 
@@ -127,7 +128,8 @@ void CSpeakerHistoryLogic::FillHistory() {
   if (speakers.empty() || key == 0)
     return;
   const SpeakerIndexEntry &entry = doc.Speakers().Entry(speaker);
-  caption = LoadText(1079) + QStringLiteral(" - ") + doc.Speakers().SpeakerName(speaker, 0);
+  caption =
+      LoadText(TextId::History) + QStringLiteral(" - ") + doc.Speakers().SpeakerName(speaker, 0);
   const int p = doc.Congregations().FindCongregationByKey(entry.congregationKey);
   if (p != 0)
     caption += QStringLiteral(" - ") + doc.Congregations().CongregationDisplayName(p - 1, false);
@@ -153,7 +155,7 @@ QString CSpeakerHistoryLogic::HistoryText(int row) const {
   const int j = int(value >> 16);
   QString date = doc.WeekDateText(w.week, RowDate);
   if (j > 0)
-    date += LoadText(1182);
+    date += LoadText(TextId::OutgoingMark);
   const int talk = j > 0 ? w.outTalkNumbers[j - 1] : w.talkNumber;
   return date + u'\t' + doc.TalkNumberText(talk);
 }
@@ -171,6 +173,6 @@ void CSpeakerHistoryLogic::SelectHistoryRow(int row) {
     dateAndTalk =
         doc.WeekDateText(w.week, LineDate) + QStringLiteral(" - ") + doc.TalkDisplayName(talk, 1);
   if (j > 0)
-    place = LoadText(1160) + u' ' +
+    place = LoadText(TextId::Place) + u' ' +
             doc.Congregations().CongregationNameByKey(w.outCongregationKeys[j - 1], false);
 }

@@ -16,7 +16,7 @@ CSpeakerPickerLogic::CSpeakerPickerLogic(const CQrDoc &doc, const SpeakerPickerI
 int CSpeakerPickerLogic::CircuitRows() const { return doc.Circuits().Count() + 1; }
 
 QString CSpeakerPickerLogic::CircuitText(int row) const {
-  return row == 0 ? LoadText(1071) : doc.Circuits().CircuitName(row - 1);
+  return row == 0 ? LoadText(TextId::AllCircuits) : doc.Circuits().CircuitName(row - 1);
 }
 
 void CSpeakerPickerLogic::SetCircuit(int row) {
@@ -40,10 +40,10 @@ QString CSpeakerPickerLogic::CongregationText(int row) const {
   if (row > 0 && row < CongregationRows())
     return doc.Congregations().CongregationDisplayName(congregations[std::size_t(row - 1)], false);
   if (circuitRow == 0)
-    return LoadText(1072);
+    return LoadText(TextId::AllCongregations);
   return QStringLiteral("%1 %2")
       .arg(congregations.size())
-      .arg(FormatText2(doc.Circuits().CircuitName(circuitRow - 1), 1073));
+      .arg(FormatText2(doc.Circuits().CircuitName(circuitRow - 1), TextId::CongregationsInCircuit));
 }
 
 void CSpeakerPickerLogic::SetCongregation(int row) {
@@ -99,7 +99,8 @@ QString CSpeakerPickerLogic::RowText(int row) const {
     text = QStringLiteral("* ");
   text += doc.Speakers().SpeakerName(i, 0);
   if (entry.flags & SpeakerFlags::Servant)
-    text += QStringLiteral(" ( ") + LoadText(1272) + QStringLiteral(" ) ");
+    text +=
+        QStringLiteral(" ( ") + LoadText(TextId::MinisterialServantMark) + QStringLiteral(" ) ");
   text += u'\t' + doc.Congregations().CongregationNameByKey(entry.congregationKey, false) + u'\t';
   const WeekNumber last = doc.LastWeekOfSpeaker(entry.key, 0);
   if (last != 0) {
@@ -140,20 +141,20 @@ bool CSpeakerPickerLogic::ChosenAvailable() const {
 QString CSpeakerPickerLogic::HistoryButtonText() const {
   if (chosen < 0 || doc.LastWeekOfSpeaker(doc.Speakers().Entry(chosen).key, 0) == 0)
     return QString();
-  return FormatText2(doc.Speakers().SpeakerName(chosen, 0), 1078);
+  return FormatText2(doc.Speakers().SpeakerName(chosen, 0), TextId::ShowHistoryOfNamed);
 }
 
 QString CSpeakerPickerLogic::AvailabilityButtonText() const {
   if (chosen < 0 || ChosenAvailable())
     return QString();
-  return FormatText2(doc.Speakers().SpeakerName(chosen, 0), 1080);
+  return FormatText2(doc.Speakers().SpeakerName(chosen, 0), TextId::AvailabilityOfNamed);
 }
 
 QString CSpeakerPickerLogic::TalkButtonText() const {
   if (chosen < 0 || !TalkButtonOffered())
     return QString();
   return QStringLiteral("%1 - %2 ( %3 )")
-      .arg(LoadText(1016), doc.Speakers().SpeakerName(chosen, 0))
+      .arg(LoadText(TextId::TalkChoiceCriteria), doc.Speakers().SpeakerName(chosen, 0))
       .arg(doc.Speakers().Entry(chosen).talks.Count());
 }
 
@@ -174,6 +175,6 @@ QString CSpeakerPickerLogic::TalkPickerCaption() const {
 }
 
 QString CSpeakerPickerLogic::UnavailableText() const {
-  return FormatText2(doc.Speakers().SpeakerName(chosen, 0), 1081) + QStringLiteral(" - ") +
-         doc.FormatWeek(WeekNumber(input.week + 1), 2, 0);
+  return FormatText2(doc.Speakers().SpeakerName(chosen, 0), TextId::NamedNotAvailable) +
+         QStringLiteral(" - ") + doc.FormatWeek(WeekNumber(input.week + 1), 2, 0);
 }

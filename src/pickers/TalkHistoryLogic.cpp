@@ -25,8 +25,8 @@ CTalkHistoryLogic::CTalkHistoryLogic(const CQrDoc &doc, const TalkHistoryInput &
 
 QString CTalkHistoryLogic::Caption() const {
   if (in.choice)
-    return LoadText(1046);
-  return in.outgoing ? LoadText(1138) : QString();
+    return LoadText(TextId::ChooseSpeaker);
+  return in.outgoing ? LoadText(TextId::OutgoingTalksHistory) : QString();
 }
 
 void CTalkHistoryLogic::FillTalks() {
@@ -39,7 +39,7 @@ void CTalkHistoryLogic::FillTalks() {
 
 QString CTalkHistoryLogic::TalkText(int row) const {
   const int talk = talks[std::size_t(row)];
-  return talk == 0 ? LoadText(1277) : doc.TalkNumberText(talk);
+  return talk == 0 ? LoadText(TextId::All) : doc.TalkNumberText(talk);
 }
 
 int CTalkHistoryLogic::TalkRowOfFilter() const {
@@ -67,7 +67,7 @@ void CTalkHistoryLogic::FillBrothers() {
 
 QString CTalkHistoryLogic::BrotherText(int row) const {
   const std::uint16_t key = brothers[std::size_t(row)];
-  return key == 0 ? LoadText(1140) : doc.Speakers().SpeakerNameByKey(key, 0);
+  return key == 0 ? LoadText(TextId::AllSpeakers) : doc.Speakers().SpeakerNameByKey(key, 0);
 }
 
 void CTalkHistoryLogic::ChooseBrother(int row) {
@@ -145,7 +145,8 @@ void CTalkHistoryLogic::SelectRow(int row) {
   in.speakerFilter = w.speakerKey;
   historyButton.clear();
   if (!in.incoming && doc.CountWeeksOfSpeaker(w.speakerKey) >= 2)
-    historyButton = FormatText2(doc.Speakers().SpeakerNameByKey(w.speakerKey, 0), 1078);
+    historyButton =
+        FormatText2(doc.Speakers().SpeakerNameByKey(w.speakerKey, 0), TextId::ShowHistoryOfNamed);
 }
 
 int CTalkHistoryLogic::HistorySpeaker() const {

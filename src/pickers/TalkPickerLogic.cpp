@@ -12,8 +12,10 @@ struct PeriodRow {
   int weeks;
 };
 constexpr PeriodRow Periods[CTalkPickerLogic::PeriodCount] = {
-    {1067, -1}, {1083, 0},   {1266, 26},  {1267, 52},
-    {1268, 78}, {1269, 104}, {1270, 156}, {1271, 208},
+    {TextId::AllTalks, -1},          {TextId::NotInCurrentProgramme, 0},
+    {TextId::NotInLast6Months, 26},  {TextId::NotInLast12Months, 52},
+    {TextId::NotInLast18Months, 78}, {TextId::NotInLast2Years, 104},
+    {TextId::NotInLast3Years, 156},  {TextId::NotInLast4Years, 208},
 };
 
 } // namespace
@@ -44,7 +46,7 @@ void CTalkPickerLogic::SetWishFilter(bool on) {
 int CTalkPickerLogic::TopicRows() const { return int(doc.Topics().Count()) + 1; }
 
 QString CTalkPickerLogic::TopicText(int row) const {
-  return row == 0 ? LoadText(1051) : doc.Topics().TopicName(row - 1);
+  return row == 0 ? LoadText(TextId::AllCategories) : doc.Topics().TopicName(row - 1);
 }
 
 void CTalkPickerLogic::SetTopic(int row) {
@@ -116,7 +118,8 @@ void CTalkPickerLogic::SelectRow(int row) {
 QString CTalkPickerLogic::HistoryButtonText() const {
   if (selectedTalk == 0 || doc.LastWeekOfTalk(selectedTalk, 0) == 0)
     return QString();
-  return LoadText(1077).replace(QStringLiteral("%1"), doc.TalkNumberText(selectedTalk));
+  return LoadText(TextId::ShowTalkHistory)
+      .replace(QStringLiteral("%1"), doc.TalkNumberText(selectedTalk));
 }
 
 CTalkPickerLogic::Info CTalkPickerLogic::InfoFor(int talk) const {
@@ -126,7 +129,7 @@ CTalkPickerLogic::Info CTalkPickerLogic::InfoFor(int talk) const {
   info.title = doc.TalkDisplayName(talk, CTalkTable::WithNumber);
   const WeekNumber last = doc.LastWeekOfTalk(talk, 0);
   if (last != 0) {
-    info.lastGiven = LoadText(1066) + doc.WeekDateText(last, 26);
+    info.lastGiven = LoadText(TextId::MostRecent) + doc.WeekDateText(last, 26);
     const int speaker = doc.Speakers().SpeakerIndexOfKey(doc.GetWeek(last - 1).speakerKey);
     if (doc.Speakers().IsValidIndex(speaker)) {
       info.lastSpeaker = doc.Speakers().SpeakerName(speaker, 0);

@@ -59,5 +59,5 @@ QString CWeekRangeLogic::WeekText(int row) const {
 
 QString CWeekRangeLogic::Caption(int weekRow, int countRow) const {
   const QString date = doc.FormatWeek(WeekNumber(WeekIndexAt(weekRow) + 1), CaptionDate, 0);
-  return QString::number(countRow + 1) + u' ' + FormatText2(date, 1133);
+  return QString::number(countRow + 1) + u' ' + FormatText2(date, TextId::WeeksStartingAt);
 }

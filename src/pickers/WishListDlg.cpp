@@ -143,7 +143,7 @@ void CWishListDlg::PrintList() {
   case PrintOutcome::Printed:
     break;
   case PrintOutcome::NoPrinter:
-    doc.Prompts().ShowMessage(LoadText(1234));
+    doc.Prompts().ShowMessage(LoadText(TextId::NoPrinter));
     break;
   case PrintOutcome::Failed:
     doc.Prompts().ShowMessage(QStringLiteral("İstek listesi yazdırılamadı."));

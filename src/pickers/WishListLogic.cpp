@@ -25,7 +25,9 @@ QString CWishListLogic::RowText(int row) const {
   const int talk = TalkAt(row);
   if (talk == 0)
     return QString();
-  const int letter = Has(working.low, talk) ? 1070 : Has(working.high, talk) ? 1068 : 1069;
+  const int letter = Has(working.low, talk)    ? TextId::PriorityLetterLow
+                     : Has(working.high, talk) ? TextId::PriorityLetterHigh
+                                               : TextId::PriorityLetterMedium;
   return QStringLiteral("%1\t%2\t%3").arg(talk, 3).arg(LoadText(letter), LastWeekText(talk));
 }
 
@@ -38,7 +40,9 @@ std::vector<WishListLine> CWishListLogic::PrintLines() const {
   std::vector<WishListLine> lines;
   lines.reserve(rows.size());
   for (const int talk : rows) {
-    const int word = Has(working.low, talk) ? 1261 : Has(working.high, talk) ? 1263 : 1262;
+    const int word = Has(working.low, talk)    ? TextId::Low
+                     : Has(working.high, talk) ? TextId::High
+                                               : TextId::Medium;
     lines.push_back({talk, doc.TalkDisplayName(talk, 0), LoadText(word), LastWeekText(talk)});
   }
   return lines;

@@ -11,7 +11,7 @@ CBrotherDutiesReport::CBrotherDutiesReport(const CQrDoc &doc, int brotherKey)
 
 QString CBrotherDutiesReport::Title() const {
   return doc.Speakers().SpeakerNameByKey(brother, 0) + QStringLiteral(" - ") + u' ' +
-         LoadText(1001);
+         LoadText(TextId::Duties);
 }
 
 // No brother has key 0: it is what an empty place holds, never a duty.
@@ -66,13 +66,13 @@ void CBrotherDutiesReport::DrawHere(CPageBuilder &page, const DutyWeek &duty,
   const int lm = metrics.leftMarginCapped, dx = metrics.dpiX;
   Text(page, dx / 10 + lm, y, WeekDate(duty.weekIndex));
   if (duty.chairman)
-    Text(page, dx + dx / 4 + lm, y, LoadText(1038));
+    Text(page, dx + dx / 4 + lm, y, LoadText(TextId::Chairman));
   if (duty.reader)
-    Text(page, 3 * dx - dx / 2 + lm, y, LoadText(1039));
+    Text(page, 3 * dx - dx / 2 + lm, y, LoadText(TextId::Reader));
   if (duty.speaker) {
-    Text(page, 4 * dx + lm, y, TalkText(1041, week.talkNumber));
+    Text(page, 4 * dx + lm, y, TalkText(TextId::Talk, week.talkNumber));
     Text(page, 8 * dx - dx / 2 + lm, y,
-         LoadText(1160) + u' ' +
+         LoadText(TextId::Place) + u' ' +
              doc.Congregations().CongregationNameByKey(doc.ourCongregationKey, false),
          Align::Right);
   }
@@ -84,9 +84,10 @@ void CBrotherDutiesReport::DrawVisit(CPageBuilder &page, const WeekRecord &week,
   const int key = week.outCongregationKeys[slot];
   Text(page, dx / 10 + lm, y, VisitDate(key, weekIndex));
   Text(page, dx + dx / 4 + lm, y, MeetingText(key, weekIndex));
-  Text(page, 4 * dx + lm, y, TalkText(1041, week.outTalkNumbers[slot]));
+  Text(page, 4 * dx + lm, y, TalkText(TextId::Talk, week.outTalkNumbers[slot]));
   Text(page, 8 * dx - dx / 2 + lm, y,
-       LoadText(1160) + u' ' + doc.Congregations().CongregationNameByKey(key, false), Align::Right);
+       LoadText(TextId::Place) + u' ' + doc.Congregations().CongregationNameByKey(key, false),
+       Align::Right);
 }
 
 // "( time - weekday )": the host's meeting time, with its day when it is

@@ -25,7 +25,8 @@ void CCongregationBlock::Draw(CPageBuilder &page, int key) const {
   const int left = m.textLeft + m.dpiX / 10, middle = MiddleX();
   const QFont &font = fonts.Font(FontSlot::Text);
   const QColor colour = fonts.Colour(FontSlot::Text);
-  const std::array<QString, Lines> hall{LoadText(1161), RecordText::Read(rec.hallAddress1),
+  const std::array<QString, Lines> hall{LoadText(TextId::KingdomHall),
+                                        RecordText::Read(rec.hallAddress1),
                                         RecordText::Read(rec.hallAddress2),
                                         RecordText::Read(rec.phone1), RecordText::Read(rec.phone2)};
   for (int line = 0; line < Lines; ++line)

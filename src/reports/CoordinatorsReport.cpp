@@ -9,7 +9,7 @@
 
 using Align = CPageBuilder::Align;
 
-QString CCoordinatorsReport::Title() const { return LoadText(1299); }
+QString CCoordinatorsReport::Title() const { return LoadText(TextId::TalkCoordinatorTitle); }
 
 int CCoordinatorsReport::LineHeight() const {
   return std::max({metrics.dpiY / 6, Fonts().CharHeight(FontSlot::Text),

@@ -37,7 +37,7 @@ CDeviceFonts::CDeviceFonts(const ReportFonts &fonts, int dpiY) {
   stampSetting.height = -9;
   stampSetting.weight = 400;
   stampSetting.pitchAndFamily = 18;
-  stampSetting.faceName = LoadText(1110);
+  stampSetting.faceName = LoadText(TextId::FaceTimesNewRoman);
   stamp = Make(stampSetting, dpiY);
 }
 

@@ -17,7 +17,8 @@ CExchangeListReport::CExchangeListReport(const CQrDoc &doc, int congregationKey)
 QString CExchangeListReport::Title() const {
   const CCongregationTable &congregations = doc.Congregations();
   return congregations.CongregationNameByKey(congregation, false) + QStringLiteral(" - ") +
-         congregations.CongregationNameByKey(doc.ourCongregationKey, false) + u' ' + LoadText(1001);
+         congregations.CongregationNameByKey(doc.ourCongregationKey, false) + u' ' +
+         LoadText(TextId::Duties);
 }
 
 int CExchangeListReport::CountPages() {
@@ -136,7 +137,7 @@ void CExchangeListReport::DrawTalk(CPageBuilder &page, int y, const QString &dat
   Text(page, dx / 10 + metrics.textLeft, y, date);
   const int dateEnd = dx / 10 + metrics.textLeft + CPageBuilder::Width(font, date);
   const int nameX = std::max(metrics.X(dx + dx / 3), dateEnd + gap);
-  const QString talkText = TalkText(1041, talk);
+  const QString talkText = TalkText(TextId::Talk, talk);
   const int talkX = std::max(metrics.X(4 * dx - dx / 3), nameX + dx);
   Text(page, nameX, y,
        CPageBuilder::Fitted(doc.Speakers().SpeakerNameByKey(speakerKey, 0), font,
@@ -144,7 +145,7 @@ void CExchangeListReport::DrawTalk(CPageBuilder &page, int y, const QString &dat
   Text(page, talkX, y, talkText);
   const int talkEnd = talkX + CPageBuilder::Width(font, talkText);
   Text(page, metrics.textRight, y,
-       CPageBuilder::Fitted(LoadText(1160) + u' ' +
+       CPageBuilder::Fitted(LoadText(TextId::Place) + u' ' +
                                 doc.Congregations().CongregationNameByKey(placeKey, false),
                             font, metrics.textRight - talkEnd - gap),
        Align::Right);

@@ -54,22 +54,24 @@ QString CIncomingLetterReport::Body() const {
 
 QString CIncomingLetterReport::Body(const Parties &p) const {
   const int talk = p.week.talkNumber;
-  QString body = LoadText(1164).arg(doc.FormatWeek(WeekNumber(weekIndex + 1), 2, 0),
-                                    doc.TalkDisplayName(talk, 0));
+  QString body =
+      LoadText(TextId::LetterInvitation)
+          .arg(doc.FormatWeek(WeekNumber(weekIndex + 1), 2, 0), doc.TalkDisplayName(talk, 0));
   body += u' ' +
           CPageBuilder::Unbroken(QStringLiteral("( #") + doc.TalkNumberText(talk) +
                                  QStringLiteral(" ).")) +
           QStringLiteral("  ");
   const bool odd = doc.IsOddPeriod(weekIndex);
   const QString time =
-      LoadText(1165).arg(RecordText::Read(odd ? p.ours.meetingTimeOdd : p.ours.meetingTimeEven));
+      LoadText(TextId::LetterMeetingTime)
+          .arg(RecordText::Read(odd ? p.ours.meetingTimeOdd : p.ours.meetingTimeEven));
   body += doc.languageCode == u"ptg" ? SingularBeforeOne(time) : time;
-  body += LoadText(1166) + RecordText::Read(p.ours.hallAddress1) + QStringLiteral(", ") +
-          RecordText::Read(p.ours.hallAddress2) + QStringLiteral(".  ");
+  body += LoadText(TextId::LetterHallAddress) + RecordText::Read(p.ours.hallAddress1) +
+          QStringLiteral(", ") + RecordText::Read(p.ours.hallAddress2) + QStringLiteral(".  ");
   // A telephone number never breaks across lines.
-  body += LoadText(1168) + QStringLiteral(": ") +
+  body += LoadText(TextId::Phone) + QStringLiteral(": ") +
           CPageBuilder::Unbroken(RecordText::Read(p.ours.phone1) + u'.') + QStringLiteral("  ");
-  return body + LoadText(1169);
+  return body + LoadText(TextId::LetterSeeYou);
 }
 
 QString CIncomingLetterReport::SingularBeforeOne(const QString &sentence) {
@@ -102,13 +104,15 @@ void CIncomingLetterReport::Draw(CPageBuilder &page) const {
   DrawAddressee(page, parties);
   const int salutation = metrics.topMargin + dy + dy / 5;
   page.Text(left, salutation + 8 * lh,
-            LoadText(1163).arg(RecordText::Read(parties.speaker.lastName)), font, Qt::black);
+            LoadText(TextId::LetterGreeting).arg(RecordText::Read(parties.speaker.lastName)), font,
+            Qt::black);
   const int last = DrawParagraph(page, Body(parties));
   const int closing = std::max(salutation + 13 * lh, last + lh + lh / 2);
-  page.Text(left, closing, LoadText(1173), regular, Qt::black);
+  page.Text(left, closing, LoadText(TextId::LetterRegards), regular, Qt::black);
   const QString ours = RecordText::Read(parties.ours.name);
   page.Text(left, closing + lh,
-            CPageBuilder::Fitted(LoadText(1174).arg(coordinator) + LoadText(1043).arg(ours),
+            CPageBuilder::Fitted(LoadText(TextId::LetterSignature).arg(coordinator) +
+                                     LoadText(TextId::NamedCongregation).arg(ours),
                                  regular, metrics.textRight - left),
             regular, Qt::black);
   if (returnAddress) {
@@ -138,7 +142,7 @@ bool CIncomingLetterReport::DrawReturnAddress(CPageBuilder &page, QString &name)
   for (int line = 0; line < 3; ++line)
     phoneX =
         std::min(phoneX, metrics.textRight - CPageBuilder::Width(font, phones[std::size_t(line)]));
-  const QString label = LoadText(1168) + u':';
+  const QString label = LoadText(TextId::Phone) + u':';
   const int labelX = std::min(metrics.X(5 * dx), phoneX - gap - CPageBuilder::Width(font, label));
   const int room = (any ? labelX - gap : metrics.textRight) - left;
   page.Text(left, Top() + lh, CPageBuilder::Fitted(name, font, room), font, Qt::black);

@@ -13,7 +13,9 @@ using Align = CPageBuilder::Align;
 CIncomingSpeakersReport::CIncomingSpeakersReport(const CQrDoc &doc, int firstWeek, int weekCount)
     : CWeekListReport(doc), firstWeek(std::max(0, firstWeek)), weekCount(std::max(0, weekCount)) {}
 
-QString CIncomingSpeakersReport::Title() const { return LoadText(1045); }
+QString CIncomingSpeakersReport::Title() const {
+  return LoadText(TextId::InvitedListIncomingSpeakers);
+}
 
 // The telephone numbers right-aligned on the speaker's line, the last one
 // ending at 7.5 inches and each earlier one 1.2 inches further left; the
@@ -43,7 +45,8 @@ void CIncomingSpeakersReport::DrawWeek(CPageBuilder &page, const WeekRecord &rec
   page.Text(dx / 10 + lmc, y, WeekDate(week), font, colour);
   page.Text(dx + dx / 3 + lmc, y, doc.Speakers().SpeakerNameByKey(record.speakerKey, 0), font,
             colour);
-  page.Text(dx / 3 + lmc, y2, LoadText(1044) + u' ' + doc.TalkNumberText(record.talkNumber), font,
+  page.Text(dx / 3 + lmc, y2,
+            LoadText(TextId::TalkHeading) + u' ' + doc.TalkNumberText(record.talkNumber), font,
             colour);
   const int speaker = doc.Speakers().SpeakerIndexOfKey(record.speakerKey);
   if (!doc.Speakers().IsValidIndex(speaker))

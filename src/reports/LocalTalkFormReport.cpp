@@ -26,7 +26,7 @@ QFont FontToFit(const QFont &font, const QString &text, int width) {
 CLocalTalkFormReport::CLocalTalkFormReport(const CQrDoc &doc, int firstWeek, int weekCount)
     : CWeekListReport(doc), firstWeek(std::max(0, firstWeek)), weekCount(std::max(0, weekCount)) {}
 
-QString CLocalTalkFormReport::Title() const { return LoadText(1288); }
+QString CLocalTalkFormReport::Title() const { return LoadText(TextId::LocalTalks); }
 
 int CLocalTalkFormReport::CountPages() { return (weekCount + RowsPerPage - 1) / RowsPerPage; }
 
@@ -51,7 +51,8 @@ CLocalTalkFormReport::Columns CLocalTalkFormReport::ColumnEdges() const {
 // it needs to fit between the gaps.
 void CLocalTalkFormReport::DrawHeadings(CPageBuilder &page, const Columns &x, int top) const {
   const int pad = Gap();
-  const int ids[] = {1289, 1044, 1036, 1057, 1168, 1290};
+  const int ids[] = {TextId::Week,         TextId::TalkHeading, TextId::Speaker,
+                     TextId::Congregation, TextId::Phone,       TextId::Notes};
   const QFont &font = Fonts().Font(FontSlot::Comment);
   for (std::size_t k = 0; k < 6; ++k) {
     const QString text = LoadText(ids[k]);
@@ -85,8 +86,8 @@ QString CLocalTalkFormReport::PhoneText(int speaker) const {
 QString CLocalTalkFormReport::NoteText(const WeekRecord &record, int week, int speaker) const {
   if (week + 1 >= doc.todayWeek) {
     if (record.confirmedWeek != 0)
-      return LoadText(1292);
-    return record.requestedWeek != 0 ? LoadText(1291) : QString();
+      return LoadText(TextId::Confirmed);
+    return record.requestedWeek != 0 ? LoadText(TextId::Requested) : QString();
   }
   const QString note = doc.SpeakerNote(speaker);
   return note.startsWith(u'!') ? QString() : note.left(NoteLength);

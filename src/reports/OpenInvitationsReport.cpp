@@ -28,7 +28,7 @@ void COpenInvitationsReport::DrawPage(CPageBuilder &page, int index) const {
   const QFont &font = Fonts().Font(FontSlot::Speaker);
   // The talk numbers end at the right margin; a name longer than its
   // column is cut with "…" rather than run into the next one.
-  const QString talkHeading = LoadText(1041);
+  const QString talkHeading = LoadText(TextId::Talk);
   const int gap = dx / 10;
   const int talkRight = metrics.textRight;
   const int talkLeft = talkRight - std::max(CPageBuilder::Width(heading, talkHeading),

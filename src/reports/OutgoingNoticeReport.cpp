@@ -28,7 +28,7 @@ COutgoingNoticeReport::COutgoingNoticeReport(const CQrDoc &doc, int weekIndex, i
   LoadMap(Current().destination);
 }
 
-QString COutgoingNoticeReport::JobName() const { return LoadText(1159); }
+QString COutgoingNoticeReport::JobName() const { return LoadText(TextId::PublicTalkAssignment); }
 
 COutgoingNoticeReport::Assignment COutgoingNoticeReport::Current() const {
   if (slot < 0 || slot >= Slots)
@@ -40,7 +40,7 @@ COutgoingNoticeReport::Assignment COutgoingNoticeReport::Current() const {
 
 void COutgoingNoticeReport::Draw(CPageBuilder &page) const {
   const CReportBands bands(doc.settings, metrics, Fonts());
-  bands.DrawHeader(page, device, LoadText(1159));
+  bands.DrawHeader(page, device, LoadText(TextId::PublicTalkAssignment));
   const Assignment a = Current();
   if (!a.Any()) {
     DrawNothing(page, QStringLiteral("Bu hafta bu sırada dışarı giden bir konuşmacı yok."));
@@ -103,8 +103,8 @@ void COutgoingNoticeReport::DrawHeading(CPageBuilder &page, const Assignment &a,
   const int nameX =
       std::max(metrics.X(2 * dx), metrics.textLeft + CPageBuilder::Width(dateFont, date) + gap);
   const QString name = doc.Speakers().SpeakerNameByKey(a.speaker, 0);
-  const QString place =
-      LoadText(1160) + u' ' + doc.Congregations().CongregationNameByKey(a.destination, false);
+  const QString place = LoadText(TextId::Place) + u' ' +
+                        doc.Congregations().CongregationNameByKey(a.destination, false);
   const auto [nameWidth, placeWidth] =
       Share(CPageBuilder::Width(talkFont, name), CPageBuilder::Width(talkFont, place),
             metrics.textRight - nameX, gap);
@@ -132,7 +132,7 @@ int COutgoingNoticeReport::DrawTalk(CPageBuilder &page, const Assignment &a,
   std::uint8_t day = 0;
   if (doc.MeetingDayDiffers(a.destination, weekIndex, day)) {
     const QString text = QStringLiteral("( ") +
-                         LoadText(1252 + CCongregationTable::DaysAfterMonday(day)) +
+                         LoadText(TextId::Monday + CCongregationTable::DaysAfterMonday(day)) +
                          QStringLiteral(" )");
     page.Text(left, Y0() + dy / 8, text, font, colour);
     titleX = std::max(titleX, left + CPageBuilder::Width(font, text) + gap);
@@ -157,7 +157,7 @@ void COutgoingNoticeReport::DrawCoordinators(CPageBuilder &page, const Assignmen
   const CCongregationTable &congregations = doc.Congregations();
   const int leftX = metrics.textLeft + dx / 10, rightX = metrics.X(4 * dx);
   const auto heading = [&](int x, int right, int key) {
-    const QString label = LoadText(1177);
+    const QString label = LoadText(TextId::TalkCoordinator);
     const int room = right - x - CPageBuilder::Width(font, label + InBrackets(QString()));
     page.Text(x, Y0() + 2 * lh + shift,
               label + InBrackets(CPageBuilder::Fitted(
@@ -197,7 +197,7 @@ void COutgoingNoticeReport::DrawHall(CPageBuilder &page, const CongregationRecor
   const QFont &font = Fonts().Font(FontSlot::Speaker);
   const QFont address = Regular(FontSlot::Speaker);
   const QColor colour = Fonts().Colour(FontSlot::Speaker);
-  page.Text(metrics.textLeft + dx / 10, top + 8 * lh, LoadText(1161), font, colour);
+  page.Text(metrics.textLeft + dx / 10, top + 8 * lh, LoadText(TextId::KingdomHall), font, colour);
   page.Text(metrics.X(3 * dx), top + 8 * lh, RecordText::Read(rec.phone1), font, colour);
   page.Text(metrics.X(5 * dx), top + 8 * lh, RecordText::Read(rec.phone2), font, colour);
   page.Text(metrics.textLeft + dx / 5, top + 9 * lh, RecordText::Read(rec.hallAddress1), address,

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-QString COutgoingSpeakersReport::Title() const { return LoadText(1031); }
+QString COutgoingSpeakersReport::Title() const { return LoadText(TextId::OutgoingSpeakers); }
 
 // The pages are counted from the very rows they show.
 int COutgoingSpeakersReport::CountPages() {
@@ -38,7 +38,7 @@ void COutgoingSpeakersReport::DrawRow(CPageBuilder &page, const Row &row, int y)
   Text(page, dx / 10 + lm, y, VisitDate(key, row.weekIndex));
   Text(page, dx + dx / 3 + lm, y,
        doc.Speakers().SpeakerNameByKey(week.outSpeakerKeys[row.slot], 0));
-  Text(page, 4 * dx - dx / 3 + lm, y, TalkText(1044, week.outTalkNumbers[row.slot]));
+  Text(page, 4 * dx - dx / 3 + lm, y, TalkText(TextId::TalkHeading, week.outTalkNumbers[row.slot]));
   // The place prints whole, set smaller when it is wider than its column.
   const QString place = doc.Congregations().CongregationNameByKey(key, false);
   const int placeX = metrics.X(5 * dx), room = metrics.textRight - placeX;

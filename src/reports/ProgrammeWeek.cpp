@@ -27,8 +27,8 @@ CProgrammeWeek::CProgrammeWeek(const CQrDoc &doc, const PageMetrics &metrics,
   } else {
     readerColumnX = hostColumnX = m.X(m.dpiX / 2 + m.dpiX * 4);
   }
-  chairmanX = ValueX(m.X(m.dpiX), 1038);
-  outgoingNameX = ValueX(m.X(m.dpiX + m.dpiX / 2), 1037);
+  chairmanX = ValueX(m.X(m.dpiX), TextId::Chairman);
+  outgoingNameX = ValueX(m.X(m.dpiX + m.dpiX / 2), TextId::OutgoingSpeaker);
 }
 
 QString CProgrammeWeek::DayAbbreviation(int day) {
@@ -97,8 +97,8 @@ QString CProgrammeWeek::HeadingText(const Week &w) const {
   if (!text.isEmpty())
     return text;
   if (w.Bit(WeekFlag::Assembly))
-    return LoadText(1117);
-  return LoadText(w.Bit(WeekFlag::OverseerVisit) ? 1118 : 1014);
+    return LoadText(TextId::Assembly);
+  return LoadText(w.Bit(WeekFlag::OverseerVisit) ? TextId::OverseerVisit : TextId::SpecialEvent);
 }
 
 // The talk starts an inch and a half in, or after the date when the date
@@ -137,22 +137,25 @@ void CProgrammeWeek::Labels(CPageBuilder &page, const Week &w) const {
   const int x0 = m.textLeft + m.dpiX / 10, lh = m.lineHeight;
   const bool other = w.Bit(WeekFlag::OtherEvent);
   if ((!w.Bit(WeekFlag::Assembly) && !other) || (other && !w.eventName.isEmpty()))
-    page.Text(x0, w.base, LoadText(1036), font, colour);
+    page.Text(x0, w.base, LoadText(TextId::Speaker), font, colour);
   if (w.Normal())
-    page.Text(m.X(4 * m.dpiX - m.dpiX / 5), w.base, LoadText(1057), font, colour, Align::Right);
+    page.Text(m.X(4 * m.dpiX - m.dpiX / 5), w.base, LoadText(TextId::Congregation), font, colour,
+              Align::Right);
   if (w.record.chairmanKey != 0 && (w.Normal() || w.Bit(WeekFlag::KeepChairman)))
-    page.Text(x0, w.base + lh, LoadText(1038), font, colour);
+    page.Text(x0, w.base + lh, LoadText(TextId::Chairman), font, colour);
   if (settings.assignReaders &&
       ((w.Normal() && settings.showReaders) || w.Bit(WeekFlag::KeepReader)))
-    page.Text(readerColumnX - m.dpiX / 5, w.base + lh, LoadText(1039), font, colour, Align::Right);
+    page.Text(readerColumnX - m.dpiX / 5, w.base + lh, LoadText(TextId::Reader), font, colour,
+              Align::Right);
   if (settings.scheduleHosts && (w.Normal() || w.Bit(WeekFlag::KeepHost)))
-    page.Text(hostColumnX - m.dpiX / 5, w.base + lh, LoadText(1192), font, colour, Align::Right);
+    page.Text(hostColumnX - m.dpiX / 5, w.base + lh, LoadText(TextId::Host), font, colour,
+              Align::Right);
 }
 
 // A talk's number as the programme prints it: its number text, empty for a
 // number that names no talk slot (above 256, from a damaged week).
 QString CProgrammeWeek::TalkText(int talk) const {
-  return LoadText(1134).replace(QStringLiteral("%1"), doc.TalkNumberText(talk));
+  return LoadText(TextId::TalkNumbered).replace(QStringLiteral("%1"), doc.TalkNumberText(talk));
 }
 
 // Names and places are cut with "…" where the next label or the talk
@@ -163,11 +166,12 @@ void CProgrammeWeek::Values(CPageBuilder &page, const Week &w) const {
   if (w.Bit(WeekFlag::OverseerVisit) || w.Bit(WeekFlag::OtherEvent)) {
     speaker = w.eventName;
     if (speaker.isEmpty() && w.Bit(WeekFlag::OverseerVisit))
-      speaker = LoadText(1118);
+      speaker = LoadText(TextId::OverseerVisit);
   }
-  const int speakerX = ValueX(m.X(m.dpiX), 1036);
+  const int speakerX = ValueX(m.X(m.dpiX), TextId::Speaker);
   const int placeX = m.X(4 * m.dpiX);
-  const int speakerEnd = w.Normal() ? LabelLeft(m.X(4 * m.dpiX - m.dpiX / 5), 1057) : placeX - gap;
+  const int speakerEnd =
+      w.Normal() ? LabelLeft(m.X(4 * m.dpiX - m.dpiX / 5), TextId::Congregation) : placeX - gap;
   const QFont &speakerFont = fonts.Font(FontSlot::Speaker);
   page.Text(speakerX, w.base, CPageBuilder::Fitted(speaker, speakerFont, speakerEnd - speakerX),
             speakerFont, fonts.Colour(FontSlot::Speaker));
@@ -187,10 +191,11 @@ void CProgrammeWeek::Values(CPageBuilder &page, const Week &w) const {
   const bool reader =
       settings.assignReaders && settings.showReaders && !w.Bit(WeekFlag::OverseerVisit);
   const int hostLabel =
-      settings.scheduleHosts ? LabelLeft(hostColumnX - m.dpiX / 5, 1192) : m.textRight;
+      settings.scheduleHosts ? LabelLeft(hostColumnX - m.dpiX / 5, TextId::Host) : m.textRight;
   const bool readerLabel = settings.assignReaders &&
                            ((w.Normal() && settings.showReaders) || w.Bit(WeekFlag::KeepReader));
-  const int chairmanEnd = readerLabel ? LabelLeft(readerColumnX - m.dpiX / 5, 1039) : hostLabel;
+  const int chairmanEnd =
+      readerLabel ? LabelLeft(readerColumnX - m.dpiX / 5, TextId::Reader) : hostLabel;
   page.Text(chairmanX, w.base + lh,
             CPageBuilder::Fitted(doc.Speakers().SpeakerNameByKey(w.record.chairmanKey, 0), font,
                                  chairmanEnd - chairmanX),
@@ -238,14 +243,16 @@ int CProgrammeWeek::Outgoing(CPageBuilder &page, const Week &w) const {
       continue;
     const int y = w.base + (w.firstOutRow + rows) * m.lineHeight;
     const QFont &label = fonts.Font(FontSlot::Comment);
-    page.Text(m.textLeft + m.dpiX / 10, y, LoadText(1037), label, fonts.Colour(FontSlot::Comment));
+    page.Text(m.textLeft + m.dpiX / 10, y, LoadText(TextId::OutgoingSpeaker), label,
+              fonts.Colour(FontSlot::Comment));
     const int arrowRight = m.X(4 * m.dpiX - m.dpiX / 5);
-    page.Text(arrowRight, y, LoadText(1170), label, fonts.Colour(FontSlot::Comment), Align::Right);
+    page.Text(arrowRight, y, LoadText(TextId::Arrow), label, fonts.Colour(FontSlot::Comment),
+              Align::Right);
     QFont font = fonts.Font(FontSlot::Text);
     const QColor colour = fonts.Colour(FontSlot::Text);
     page.Text(outgoingNameX, y,
               CPageBuilder::Fitted(doc.Speakers().SpeakerNameByKey(speakerKey, 0), font,
-                                   LabelLeft(arrowRight, 1170) - outgoingNameX),
+                                   LabelLeft(arrowRight, TextId::Arrow) - outgoingNameX),
               font, colour);
     int placeEnd = m.textRight;
     if (const int talk = w.record.outTalkNumbers[slot]; talk != 0 && !settings.omitTalkNumbers) {

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-QString CReadersReport::Title() const { return LoadText(1050); }
+QString CReadersReport::Title() const { return LoadText(TextId::WatchtowerReaders); }
 
 int CReadersReport::FirstWeek() const { return doc.todayWeek - 1; }
 

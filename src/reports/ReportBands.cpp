@@ -26,11 +26,12 @@ CReportBands::CReportBands(const Settings &settings, const PageMetrics &metrics,
     : settings(settings), metrics(metrics), fonts(fonts) {}
 
 QString CReportBands::TitleText(const Settings &settings) {
-  return settings.programmeTitle.isEmpty() ? LoadText(1122) : settings.programmeTitle;
+  return settings.programmeTitle.isEmpty() ? LoadText(TextId::DefaultProgrammeTitle)
+                                           : settings.programmeTitle;
 }
 
 QString CReportBands::StampText(const QDate &date) {
-  return LoadText(1202) + Turkish().toString(date, QStringLiteral(" dd MMM yyyy"));
+  return LoadText(TextId::Printed) + Turkish().toString(date, QStringLiteral(" dd MMM yyyy"));
 }
 
 int CReportBands::StyleInUse() const {

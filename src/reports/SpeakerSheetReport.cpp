@@ -16,7 +16,7 @@ using Align = CPageBuilder::Align;
 
 constexpr int NumbersPerRow = 20;
 constexpr int LeadLines = 9;
-constexpr int FirstDayText = 1252; // Pazartesi .. Pazar
+constexpr int FirstDayText = TextId::Monday; // Monday .. Sunday
 
 QString Joined(const QStringList &texts, const QString &glue) {
   QStringList parts;

@@ -28,7 +28,7 @@ CSpeakerTalksReport::Choice CSpeakerTalksReport::LocalChoice(const CQrDoc &doc) 
 QString CSpeakerTalksReport::Title() const {
   if (choice.local || choice.congregationKey != 0)
     return doc.Congregations().CongregationNameByKey(choice.congregationKey, false);
-  QString title = LoadText(1060);
+  QString title = LoadText(TextId::Speakers);
   if (choice.circuitKey != 0)
     title += QStringLiteral(" - ") + doc.Circuits().CircuitNameByKey(choice.circuitKey);
   return title;
@@ -121,12 +121,12 @@ void CSpeakerTalksReport::DrawHeading(CPageBuilder &page, int speaker, int yh,
   const int lm = metrics.textLeft, dx = metrics.dpiX, gap = dx / 10;
   const QString more = continued ? QStringLiteral(" (devam)") : QString();
   if (speaker == Unprepared) {
-    page.Text(lm, yh, LoadText(1297) + more, nameFont, colour);
+    page.Text(lm, yh, LoadText(TextId::NotAssigned) + more, nameFont, colour);
     return;
   }
   QString name = doc.Speakers().SpeakerName(speaker, 0);
   if (doc.Speakers().Entry(speaker).flags & SpeakerFlags::Servant)
-    name += QStringLiteral(" ( ") + LoadText(1272) + QStringLiteral(" )");
+    name += QStringLiteral(" ( ") + LoadText(TextId::MinisterialServantMark) + QStringLiteral(" )");
   name += more;
   std::array<QString, 4> phones;
   const int found = doc.SpeakerPhones(speaker, phones);
@@ -170,7 +170,7 @@ void CSpeakerTalksReport::DrawRow(CPageBuilder &page, int entry, int row, int cu
   const int lm = metrics.textLeft, dx = metrics.dpiX;
   const int y = Base(cursorY) - metrics.lineHeight - metrics.lineHeight / 2;
   if (row == 0)
-    page.Text(dx / 10 + lm, y, LoadText(1052), Fonts().Font(FontSlot::Comment),
+    page.Text(dx / 10 + lm, y, LoadText(TextId::TalksDash), Fonts().Font(FontSlot::Comment),
               Fonts().Colour(FontSlot::Comment));
   const std::vector<int> talks = TalksOf(entry);
   const int end = std::min(int(talks.size()), (row + 1) * NumbersPerRow);

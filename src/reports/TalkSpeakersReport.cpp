@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-QString CTalkSpeakersReport::Title() const { return LoadText(1139); }
+QString CTalkSpeakersReport::Title() const { return LoadText(TextId::PublicTalkList); }
 
 int CTalkSpeakersReport::LineHeight() const {
   return std::max(metrics.dpiY / 6, Fonts().CharHeight(FontSlot::Text));
@@ -54,7 +54,8 @@ void CTalkSpeakersReport::DrawHead(CPageBuilder &page, int entry, int cursorY,
       bands.DrawEntryBand(page, yh, Fonts().Font(FontSlot::Text), Fonts().Font(FontSlot::Speaker));
   const QColor colour = white ? QColor(Qt::white) : Fonts().Colour(FontSlot::Speaker);
   const int lm = metrics.textLeft;
-  const QString number = LoadText(1134).replace(QStringLiteral("%1"), doc.TalkNumberText(talk));
+  const QString number =
+      LoadText(TextId::TalkNumbered).replace(QStringLiteral("%1"), doc.TalkNumberText(talk));
   const QFont &numberFont = Fonts().Font(FontSlot::Speaker);
   page.Text(lm, yh, number, numberFont, colour);
   const int titleX = std::max(metrics.X(metrics.dpiX),

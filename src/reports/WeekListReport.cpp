@@ -48,11 +48,11 @@ QString CWeekListReport::WeekDate(int weekIndex) const {
 
 QString CWeekListReport::EventText(std::uint16_t flags) {
   if (TestFlag(flags, WeekFlag::Assembly))
-    return LoadText(1117);
+    return LoadText(TextId::Assembly);
   if (TestFlag(flags, WeekFlag::OverseerVisit))
-    return LoadText(1118);
+    return LoadText(TextId::OverseerVisit);
   if (TestFlag(flags, WeekFlag::OtherEvent))
-    return LoadText(1014);
+    return LoadText(TextId::SpecialEvent);
   return QString();
 }
 
@@ -101,7 +101,7 @@ QString CWeekListReport::VisitDate(int congregationKey, int weekIndex) const {
 }
 
 QString CWeekListReport::WeekdayName(std::uint8_t day) {
-  return LoadText(day >= 1 && day <= Sunday ? 1251 + day : 1258);
+  return LoadText(day >= 1 && day <= Sunday ? TextId::Monday - 1 + day : TextId::Sunday);
 }
 
 QString CWeekListReport::TalkText(int label, int talk) const {

@@ -39,9 +39,9 @@ void CWishListReport::Header(CPageBuilder &page) const {
   TopLeft(page, at.left, at.top, caption, fonts->Font(FontSlot::Title));
   const QFont &comment = fonts->Font(FontSlot::Comment);
   const int y = at.top + 2 * at.line;
-  TopLeft(page, at.left, y, LoadText(1041), comment);
-  TopLeft(page, at.priority, y, LoadText(1059), comment);
-  TopLeft(page, at.date, y, LoadText(1066), comment);
+  TopLeft(page, at.left, y, LoadText(TextId::Talk), comment);
+  TopLeft(page, at.priority, y, LoadText(TextId::Priority), comment);
+  TopLeft(page, at.date, y, LoadText(TextId::MostRecent), comment);
 }
 
 void CWishListReport::Line(CPageBuilder &page, const WishListLine &line, int y) const {

@@ -21,7 +21,7 @@ constexpr int TitleWidth = 55;
 CYearlyTalksReport::CYearlyTalksReport(const CQrDoc &doc)
     : doc(doc), grid(doc, ListedTalkCount(doc.Talks())) {}
 
-QString CYearlyTalksReport::JobName() const { return LoadText(1152); }
+QString CYearlyTalksReport::JobName() const { return LoadText(TextId::PublicTalkTitles); }
 
 int CYearlyTalksReport::Paginate(const ReportDevice &target) {
   device = target;

@@ -278,7 +278,7 @@ QString CCongregationTable::CongregationDisplayName(int pos, bool withPrefix) co
   if (!entry)
     return QString();
   const QString name = RecordText::Read(entry->name);
-  return withPrefix ? LoadText(1057) + QStringLiteral(" - ") + name : name;
+  return withPrefix ? LoadText(TextId::Congregation) + QStringLiteral(" - ") + name : name;
 }
 
 QString CCongregationTable::CongregationNameByKey(int key, bool withPrefix) const {
@@ -294,12 +294,13 @@ int CCongregationTable::FindCongregationByName(const QString &name, bool ask, in
     const QString existing = RecordText::Read(entries[std::size_t(pos)].name);
     if (skipPos == QuietCheck)
       return pos + 1;
-    const QString message = existing + u' ' + LoadText(1006) + QStringLiteral("\n\n");
+    const QString message =
+        existing + u' ' + LoadText(TextId::DuplicateNameExists) + QStringLiteral("\n\n");
     if (!ask) {
       files.Prompts().ShowMessage(message);
       return -1;
     }
-    return files.Prompts().AskYesNo(message + LoadText(1007)) ? pos + 1 : -1;
+    return files.Prompts().AskYesNo(message + LoadText(TextId::AskProcessNewData)) ? pos + 1 : -1;
   }
   return 0;
 }

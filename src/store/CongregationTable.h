@@ -42,7 +42,7 @@ public:
   // another key (rec is then zero).
   std::uint32_t ReadCongregation(int pos, CongregationRecord &rec) const;
   // Writes rec at record n unless record n holds a different congregation.
-  // A failed write is reported (message 1231); the result says whether rec
+  // A failed write is reported (message TextId::FileWriteFailed); the result says whether rec
   // is on disk.
   bool WriteCongregationAt(std::uint32_t n, const CongregationRecord &rec);
   // Writes rec, under entry pos's key, at the entry's record and sets the

@@ -148,7 +148,8 @@ bool DataDirectory::CreateWithBlankRecord(int id, std::size_t recordSize) {
 }
 
 void DataDirectory::ReportWriteFailure(const QString &fileName) {
-  prompter.ShowMessage(FormatText2(QDir::toNativeSeparators(PathOf(fileName)), 1231));
+  prompter.ShowMessage(
+      FormatText2(QDir::toNativeSeparators(PathOf(fileName)), TextId::FileWriteFailed));
 }
 
 void DataDirectory::CheckReadable() {

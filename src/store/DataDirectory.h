@@ -23,7 +23,7 @@ public:
 
 // The data files of one data directory: paths, lengths, whole-file loads
 // and saves, and single-record reads and writes. Every write that fails is
-// reported with message 1231 naming the full path, and the caller is told.
+// reported with message TextId::FileWriteFailed naming the full path, and the caller is told.
 class DataDirectory {
 public:
   DataDirectory(const QString &directory, Prompter &prompter);
@@ -53,7 +53,7 @@ public:
   // Creates the file holding one blank record; false (reported) on failure.
   bool CreateWithBlankRecord(int id, std::size_t recordSize);
 
-  // Message 1231 with the full path of the file.
+  // Message TextId::FileWriteFailed with the full path of the file.
   void ReportWriteFailure(const QString &fileName);
 
   // A data file that is there but cannot be read shows as an empty table;

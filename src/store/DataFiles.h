@@ -1,22 +1,24 @@
 #pragma once
 
+#include "store/TextId.h"
+
 #include <cstddef>
 
 // Each data file is named by a string-table entry; the ids double as the
 // files' identities throughout the store.
 namespace DataFile {
-constexpr int Congregations = 1296; // cong.dat
-constexpr int Speakers = 1244;      // speakers.dat
-constexpr int Extras = 1114;        // xtend.dat
-constexpr int Talks = 1187;         // talk.dat
-constexpr int Topics = 1188;        // topic.dat
-constexpr int Circuits = 1186;      // circuit.dat
-constexpr int Hosts = 1190;         // hospital.dat
-constexpr int Weeks = 1189;         // history.dat
-constexpr int Events = 1116;        // special.dat
-constexpr int Availability = 1115;  // blackout.dat
-constexpr int WishList = 1185;      // wishlist.dat
-constexpr int Substitutions = 1360; // subst.dat
+constexpr int Congregations = TextId::FileNameCongregations; // cong.dat
+constexpr int Speakers = TextId::FileNameSpeakers;           // speakers.dat
+constexpr int Extras = TextId::FileNameExtras;               // xtend.dat
+constexpr int Talks = TextId::FileNameTalks;                 // talk.dat
+constexpr int Topics = TextId::FileNameTopics;               // topic.dat
+constexpr int Circuits = TextId::FileNameCircuits;           // circuit.dat
+constexpr int Hosts = TextId::FileNameHosts;                 // hospital.dat
+constexpr int Weeks = TextId::FileNameWeeks;                 // history.dat
+constexpr int Events = TextId::FileNameEvents;               // special.dat
+constexpr int Availability = TextId::FileNameAvailability;   // blackout.dat
+constexpr int WishList = TextId::FileNameWishList;           // wishlist.dat
+constexpr int Substitutions = TextId::FileNameSubstitutions; // subst.dat
 } // namespace DataFile
 
 // Record sizes on disk (and of the in-memory entries).

@@ -44,13 +44,13 @@ private:
 StoredFont FontSettings::ReadStored(const IniFile &ini, FontSlot slot) const {
   const QString section = LoadText(FontSectionId(slot));
   StoredFont font;
-  font.height = ini.ReadInt(section, LoadText(1102), 0);
-  font.weight = ini.ReadInt(section, LoadText(1103), 0);
-  font.italic = ToByte(ini.ReadInt(section, LoadText(1104), 0));
-  font.underline = ToByte(ini.ReadInt(section, LoadText(1105), 0));
-  font.pitchAndFamily = ToByte(ini.ReadInt(section, LoadText(1106), 0));
-  font.faceName =
-      ini.ReadText(section, LoadText(1107), QStringLiteral("System")).left(StoredFont::MaxFaceName);
+  font.height = ini.ReadInt(section, LoadText(TextId::FontKeyHeight), 0);
+  font.weight = ini.ReadInt(section, LoadText(TextId::FontKeyWeight), 0);
+  font.italic = ToByte(ini.ReadInt(section, LoadText(TextId::FontKeyItalic), 0));
+  font.underline = ToByte(ini.ReadInt(section, LoadText(TextId::FontKeyUnderline), 0));
+  font.pitchAndFamily = ToByte(ini.ReadInt(section, LoadText(TextId::FontKeyPitchAndFamily), 0));
+  font.faceName = ini.ReadText(section, LoadText(TextId::FontKeyFaceName), QStringLiteral("System"))
+                      .left(StoredFont::MaxFaceName);
   font.charSet = ToByte(ini.ReadInt(section, charSetKey, DefaultCharSet(languageCode)));
   font.colour = ToColour(ini.ReadInt(section, colourKey, 0));
   return font;
@@ -82,13 +82,15 @@ bool FontSettings::Write(const ReportFonts &fonts) const {
     const StoredFont &font = fonts[slot];
     const StoredFont stored = ReadStored(ini, slot);
     FontWriter write(ini, LoadText(FontSectionId(slot)), fonts.defaultsApplied);
-    write.Int(LoadText(1102), font.height, stored.height);
+    write.Int(LoadText(TextId::FontKeyHeight), font.height, stored.height);
     if (font.height != 0) {
-      write.Int(LoadText(1103), font.weight, stored.weight);
-      write.Int(LoadText(1104), font.italic, stored.italic);
-      write.Int(LoadText(1105), font.underline, stored.underline);
-      write.Int(LoadText(1106), font.pitchAndFamily, stored.pitchAndFamily);
-      write.Text(LoadText(1107), font.faceName.left(StoredFont::MaxFaceName), stored.faceName);
+      write.Int(LoadText(TextId::FontKeyWeight), font.weight, stored.weight);
+      write.Int(LoadText(TextId::FontKeyItalic), font.italic, stored.italic);
+      write.Int(LoadText(TextId::FontKeyUnderline), font.underline, stored.underline);
+      write.Int(LoadText(TextId::FontKeyPitchAndFamily), font.pitchAndFamily,
+                stored.pitchAndFamily);
+      write.Text(LoadText(TextId::FontKeyFaceName), font.faceName.left(StoredFont::MaxFaceName),
+                 stored.faceName);
       write.Int(charSetKey, font.charSet, stored.charSet);
       write.Int(colourKey, font.colour, stored.colour);
     }

@@ -81,7 +81,8 @@ protected:
       const QString existing = ComparedName(StoredName(pos));
       if (FoldedName(locale, existing) != wanted)
         continue;
-      files.Prompts().ShowMessage(existing + u' ' + LoadText(1006) + QStringLiteral("\n\n"));
+      files.Prompts().ShowMessage(existing + u' ' + LoadText(TextId::DuplicateNameExists) +
+                                  QStringLiteral("\n\n"));
       return pos + 1;
     }
     return 0;

@@ -20,7 +20,7 @@ CQrDoc::CQrDoc(const DocumentSetup &setup)
   const int yearsSince1900 = setup.today.year() - 1900;
   if (yearsSince1900 > 109)
     windowFirst = std::uint16_t(yearsSince1900 * 52 - 5668);
-  languageCode = LoadText(1198);
+  languageCode = LoadText(TextId::DateLanguage);
   ReadSettings();
   if (languageCode != u"ptg")
     sortByFirstName = false;
@@ -75,7 +75,8 @@ bool CQrDoc::WriteFonts() {
 // A settings file that cannot be written is reported like a data file.
 bool CQrDoc::SettingsWritten(bool written) {
   if (!written)
-    prompter.ShowMessage(FormatText2(QDir::toNativeSeparators(settingsPath), 1231));
+    prompter.ShowMessage(
+        FormatText2(QDir::toNativeSeparators(settingsPath), TextId::FileWriteFailed));
   return written;
 }
 

@@ -11,14 +11,18 @@ struct SlotDefaults {
   std::int32_t weight;
   std::uint8_t italic;
   std::uint8_t pitchAndFamily;
-  int faceId; // 1110 "Times New Roman", 1109 "Arial"
+  int faceId;
 };
 
 constexpr SlotDefaults slotDefaults[AllFontSlots] = {
-    {"TextFont", 1098, -16, 400, 0, 18, 1110},      {"TitleFont", 1099, -27, 700, 0, 22, 1109},
-    {"DateFont", 1123, -19, 700, 0, 12, 1110},      {"TalkFont", 1124, -16, 700, 1, 12, 1109},
-    {"CommentFont", 1100, -13, 400, 1, 22, 1109},   {"SpeakerFont", 1101, -16, 700, 0, 18, 1110},
-    {"SmallTextFont", 1172, -13, 400, 0, 34, 1109}, {"PlainFont", 0, -13, 400, 0, 18, 1110},
+    {"TextFont", TextId::Font, -16, 400, 0, 18, TextId::FaceTimesNewRoman},
+    {"TitleFont", TextId::FontForTitle, -27, 700, 0, 22, TextId::FaceArial},
+    {"DateFont", TextId::FontForDate, -19, 700, 0, 12, TextId::FaceTimesNewRoman},
+    {"TalkFont", TextId::FontForTalk, -16, 700, 1, 12, TextId::FaceArial},
+    {"CommentFont", TextId::FontForComments, -13, 400, 1, 22, TextId::FaceArial},
+    {"SpeakerFont", TextId::FontForSpeaker, -16, 700, 0, 18, TextId::FaceTimesNewRoman},
+    {"SmallTextFont", TextId::SmallFont, -13, 400, 0, 34, TextId::FaceArial},
+    {"PlainFont", 0, -13, 400, 0, 18, TextId::FaceTimesNewRoman},
 };
 
 } // namespace

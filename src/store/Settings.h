@@ -11,7 +11,7 @@ struct Settings {
   bool assignReaders = false;   // the console has a reader page
   bool scheduleHosts = false;   // the console has a hospitality page
   std::uint8_t leftMargin = 20; // hundredths of an inch
-  QString programmeTitle;       // string 1122 unless set
+  QString programmeTitle;       // TextId::DefaultProgrammeTitle unless set
   bool showReaders = false;
   bool omitTalkNumbers = false;
   bool omitOutgoing = false;

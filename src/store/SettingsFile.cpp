@@ -13,10 +13,10 @@ const QString meetingTimeSection = QStringLiteral("Meeting Time Change");
 const QString serviceYearKey = QStringLiteral("Service Year");
 const QString autoCapKey = QStringLiteral("AutoCap");
 
-QString CongregationOptions() { return LoadText(1057); }
-QString ProgrammeOptions() { return LoadText(1120); }
-QString DialOptions() { return FormatText2(QStringLiteral("OK"), 1241); }
-QString BandColourKey() { return LoadText(1132) + u'*'; }
+QString CongregationOptions() { return LoadText(TextId::Congregation); }
+QString ProgrammeOptions() { return LoadText(TextId::ProgrammeFormat); }
+QString DialOptions() { return FormatText2(QStringLiteral("OK"), TextId::DialNumber); }
+QString BandColourKey() { return LoadText(TextId::Lines) + u'*'; }
 
 std::uint8_t ToByte(int value) { return std::uint8_t(std::clamp(value, 0, 255)); }
 
@@ -39,23 +39,24 @@ void SettingsFile::Read(Settings &settings, int &ourCongregationKey) const {
   settings.serviceYear = ini.ReadInt(meetingTimeSection, serviceYearKey, 0) != 0;
 
   const OptionReader congregation{ini, CongregationOptions()};
-  settings.altDateFormat = congregation.Flag(1034);
-  settings.assignReaders = congregation.Flag(1042);
-  settings.scheduleHosts = congregation.Flag(1192);
-  settings.leftMargin = congregation.Byte(1273, 20);
+  settings.altDateFormat = congregation.Flag(TextId::AlternativeDateFormat);
+  settings.assignReaders = congregation.Flag(TextId::IncludeReaders);
+  settings.scheduleHosts = congregation.Flag(TextId::Host);
+  settings.leftMargin = congregation.Byte(TextId::LeftMargin, 20);
 
   const OptionReader programme{ini, ProgrammeOptions()};
-  settings.programmeTitle = ini.ReadText(programme.section, LoadText(1121), LoadText(1122));
-  settings.showReaders = programme.Flag(1143);
-  settings.omitTalkNumbers = programme.Flag(1171);
-  settings.omitOutgoing = programme.Flag(1195);
-  settings.titleBandStyle = programme.Byte(1132);
+  settings.programmeTitle = ini.ReadText(programme.section, LoadText(TextId::Title),
+                                         LoadText(TextId::DefaultProgrammeTitle));
+  settings.showReaders = programme.Flag(TextId::ShowReaders);
+  settings.omitTalkNumbers = programme.Flag(TextId::OmitTalkNumbers);
+  settings.omitOutgoing = programme.Flag(TextId::OmitOutgoingSpeakers);
+  settings.titleBandStyle = programme.Byte(TextId::Lines);
   settings.titleBandColour = ini.ReadInt(programme.section, BandColourKey(), 12632256);
-  settings.printDate = programme.Flag(1176);
-  settings.topMargin = programme.Byte(1183, 50);
+  settings.printDate = programme.Flag(TextId::DateInformation);
+  settings.topMargin = programme.Byte(TextId::TopMargin, 50);
 
   // The stored dial switch is read and dropped; the dial starts off.
-  ini.ReadInt(DialOptions(), LoadText(1265), 1);
+  ini.ReadInt(DialOptions(), LoadText(TextId::Enabled), 1);
   settings.dialEnabled = false;
   settings.autoCap = ini.ReadInt(DialOptions(), autoCapKey, 1) != 0;
 }
@@ -65,25 +66,25 @@ bool SettingsFile::Write(const Settings &settings) const {
   if (!ini.Load())
     return false;
   const QString congregation = CongregationOptions();
-  ini.WriteInt(congregation, LoadText(1042), settings.assignReaders);
+  ini.WriteInt(congregation, LoadText(TextId::IncludeReaders), settings.assignReaders);
   // The service-year switch is read from its own section, so it is written
   // there too; under "Cemaat" it would never be read back.
   ini.WriteInt(meetingTimeSection, serviceYearKey, settings.serviceYear);
-  ini.WriteInt(congregation, LoadText(1192), settings.scheduleHosts);
-  ini.WriteInt(congregation, LoadText(1034), settings.altDateFormat);
-  ini.WriteInt(congregation, LoadText(1273), settings.leftMargin);
+  ini.WriteInt(congregation, LoadText(TextId::Host), settings.scheduleHosts);
+  ini.WriteInt(congregation, LoadText(TextId::AlternativeDateFormat), settings.altDateFormat);
+  ini.WriteInt(congregation, LoadText(TextId::LeftMargin), settings.leftMargin);
 
   const QString programme = ProgrammeOptions();
-  ini.WriteText(programme, LoadText(1121), settings.programmeTitle);
-  ini.WriteInt(programme, LoadText(1143), settings.showReaders);
-  ini.WriteInt(programme, LoadText(1171), settings.omitTalkNumbers);
-  ini.WriteInt(programme, LoadText(1195), settings.omitOutgoing);
-  ini.WriteInt(programme, LoadText(1132), settings.titleBandStyle);
+  ini.WriteText(programme, LoadText(TextId::Title), settings.programmeTitle);
+  ini.WriteInt(programme, LoadText(TextId::ShowReaders), settings.showReaders);
+  ini.WriteInt(programme, LoadText(TextId::OmitTalkNumbers), settings.omitTalkNumbers);
+  ini.WriteInt(programme, LoadText(TextId::OmitOutgoingSpeakers), settings.omitOutgoing);
+  ini.WriteInt(programme, LoadText(TextId::Lines), settings.titleBandStyle);
   ini.WriteInt(programme, BandColourKey(), settings.titleBandColour);
-  ini.WriteInt(programme, LoadText(1183), settings.topMargin);
-  ini.WriteInt(programme, LoadText(1176), settings.printDate);
+  ini.WriteInt(programme, LoadText(TextId::TopMargin), settings.topMargin);
+  ini.WriteInt(programme, LoadText(TextId::DateInformation), settings.printDate);
 
-  ini.WriteInt(DialOptions(), LoadText(1265), settings.dialEnabled);
+  ini.WriteInt(DialOptions(), LoadText(TextId::Enabled), settings.dialEnabled);
   ini.WriteInt(DialOptions(), autoCapKey, settings.autoCap);
   return ini.Save();
 }

@@ -80,7 +80,7 @@ bool CSpeakerCascades::MoveSpeaker(int i, std::uint16_t k, bool ask) {
   const SpeakerIndexEntry entry = speakers.Entry(i);
   if (ask && entry.congregationKey != 0 &&
       !doc.Prompts().AskYesNo(
-          FormatText2(speakers.SpeakerName(i, 0), 1009,
+          FormatText2(speakers.SpeakerName(i, 0), TextId::ConfirmMoveToCongregation,
                       doc.Congregations().CongregationNameByKey(entry.congregationKey, false))))
     return false;
   SpeakerRecord rec;

@@ -22,8 +22,8 @@ public:
   // Overwrites brother i keeping his key; a brother whose record cannot be
   // read is added instead.
   bool UpdateSpeaker(int i, SpeakerRecord &rec, SpeakerExtraRecord extra);
-  // To the congregation with key k (0: none), after question 1009 when ask
-  // is set and he has a congregation now. False when declined or failed.
+  // To the congregation with key k (0: none), after question TextId::ConfirmMoveToCongregation when
+  // ask is set and he has a congregation now. False when declined or failed.
   bool MoveSpeaker(int i, std::uint16_t k, bool ask);
   // Takes brother i off the roles of congregation k (every congregation
   // when k is 0) and off the local-speaker list; with k = 0 also off xtend.dat,

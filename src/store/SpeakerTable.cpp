@@ -288,9 +288,10 @@ int CSpeakerTable::FindSpeakerByName(const QString &name, bool ask, int skipInde
     return 0;
   if (quiet)
     return pos + 1;
-  QString text = SpeakerName(pos, 0) + u' ' + LoadText(1006) + QStringLiteral("\n\n");
+  QString text =
+      SpeakerName(pos, 0) + u' ' + LoadText(TextId::DuplicateNameExists) + QStringLiteral("\n\n");
   if (ask)
-    return files.Prompts().AskYesNo(text + LoadText(1007)) ? pos + 1 : -1;
+    return files.Prompts().AskYesNo(text + LoadText(TextId::AskProcessNewData)) ? pos + 1 : -1;
   files.Prompts().ShowMessage(text);
   return -1;
 }

@@ -10,6 +10,9 @@
 
 namespace {
 
+// Talk n's default title is entry DefaultTitleBase + n (TextId::DefaultTalkTitle1 ..).
+constexpr int DefaultTitleBase = TextId::DefaultTalkTitle1 - 1;
+
 // The topic a default talk starts with, for talks 1..162.
 std::uint16_t DefaultTopicOf(int number) {
   static const std::array<std::vector<int>, 10> talksOfTopic = {{
@@ -40,7 +43,7 @@ void WriteNumberText(TalkRecord &rec, const QString &text) {
 TalkRecord MakeDefaultTalk(int number) {
   TalkRecord rec{};
   rec.number = std::uint16_t(number);
-  RecordText::Write(rec.title, LoadText(400 + number));
+  RecordText::Write(rec.title, LoadText(DefaultTitleBase + number));
   if (number <= 230) {
     WriteNumberText(rec, QString::number(number));
     rec.topicKeys[0] = DefaultTopicOf(number);
@@ -90,9 +93,9 @@ void CTalkTable::UpgradeTalks() {
     const int number = slot + 1;
     if (rec.numberText[0] == 'S')
       WriteNumberText(rec, QString::number(number));
-    const QString fallback = TrimBoth(LoadText(400 + number));
+    const QString fallback = TrimBoth(LoadText(DefaultTitleBase + number));
     if (TrimBoth(RecordText::Read(rec.title)).isEmpty() && !fallback.isEmpty())
-      RecordText::Write(rec.title, LoadText(400 + number));
+      RecordText::Write(rec.title, LoadText(DefaultTitleBase + number));
   }
 }
 
@@ -132,7 +135,7 @@ QString CTalkTable::TalkDisplayName(int number, int flags) const {
   QString text;
   QString separator;
   if (flags & WithPrefix) {
-    text = LoadText(1041);
+    text = LoadText(TextId::Talk);
     separator = QStringLiteral(" - ");
   }
   if (number < 1 || number > 255)

@@ -1,6 +1,7 @@
 #include "store/TopicTable.h"
 
 #include "store/DataFiles.h"
+#include "store/StringTable.h"
 
 CTopicTable::CTopicTable(DataDirectory &files, const QCollator &collator)
     : CNamedKeyTable(files, collator,
@@ -10,10 +11,11 @@ CTopicTable::CTopicTable(DataDirectory &files, const QCollator &collator)
 
 void CTopicTable::LoadTopics() {
   if (!LoadFile()) {
-    // Ten topics, keys 1..10, named by strings 701..710.
+    // Ten topics, keys 1..10, named by TextId::TopicBibleGod and the nine
+    // entries after it.
     std::vector<TopicRecord> defaults(10, TopicRecord{});
     for (int i = 0; i < 10; ++i) {
-      RecordText::Write(defaults[std::size_t(i)].name, LoadText(701 + i));
+      RecordText::Write(defaults[std::size_t(i)].name, LoadText(TextId::TopicBibleGod + i));
       defaults[std::size_t(i)].key = std::uint16_t(i + 1);
     }
     Assign(std::move(defaults));

@@ -178,8 +178,10 @@ QString FormatDate(QStringView date, int flags, int a, const MeetingDays &days,
       (flags & NoShift) ? date.toString() : ShiftToMeetingDay(date, a == 0 ? 0 : a + 1, days);
   const int m = Digits2(shifted, 2);
   const int d = Digits2(shifted, 4);
-  QString month =
-      m == 0 ? QStringLiteral("xxx") : LoadText((flags & Abbreviated) ? 1214 + m : 2 + m);
+  // Month m (1..12) is the m-th entry from January's.
+  QString month = m == 0 ? QStringLiteral("xxx")
+                         : LoadText((flags & Abbreviated) ? TextId::MonthShortJanuary - 1 + m
+                                                          : TextId::MonthJanuary - 1 + m);
   const QString dd = shifted.right(2);
 
   QString out;

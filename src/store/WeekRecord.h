@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/TextId.h"
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -55,11 +57,13 @@ constexpr std::uint16_t EventKindBits = 0x0E; // bits 1-3
 constexpr std::uint16_t CancelBits = 0x1D00;  // bits 8, 10, 11, 12
 } // namespace WeekFlag
 
-// Duties of AssignmentOf; the text of a role is string 1035 + role.
+// Duties of AssignmentOf; the text of a role is LoadText(Duty::TextBase + role).
 namespace Duty {
 constexpr int None = 0;
 constexpr int LocalSpeaker = 1;
 constexpr int OutgoingSpeaker = 2;
 constexpr int Chairman = 3;
 constexpr int Reader = 4;
+// The entry before the duties' texts, TextId::Speaker .. TextId::Reader.
+constexpr int TextBase = TextId::Speaker - 1;
 } // namespace Duty

@@ -37,5 +37,7 @@ int CWishListTable::WishPriority(int talkNumber) const {
 }
 
 QString CWishListTable::PriorityText(int priority) {
-  return LoadText(1178 + (priority == High || priority == Low ? priority : Medium));
+  // High, Medium and Low (1..3): TextId::PriorityHigh and the two entries after it.
+  return LoadText(TextId::PriorityHigh - 1 +
+                  (priority == High || priority == Low ? priority : Medium));
 }

@@ -26,7 +26,7 @@ struct Fixture {
     QDir(root.path()).mkdir(QStringLiteral("usb"));
     for (const QString &name : BackupSet::DataFileNames())
       WriteFile(Data(name), name.toUtf8().repeated(40));
-    WriteFile(Data(LoadText(1296)),
+    WriteFile(Data(LoadText(TextId::FileNameCongregations)),
               CongregationsNaming({QStringLiteral("harita.jpg"), QStringLiteral("-bos.jpg"),
                                    QStringLiteral("../disari.jpg"), QStringLiteral("harita.jpg"),
                                    QStringLiteral("eksik.jpg")}));
@@ -141,7 +141,7 @@ private slots:
     const auto before = Snapshot(f.root.path());
     const ExchangeResult again = writer.Run(f.Request(when.addSecs(20)));
     QCOMPARE(again.status, ExchangeResult::Status::Refused);
-    QCOMPARE(again.message, LoadText(1235));
+    QCOMPARE(again.message, LoadText(TextId::RetryBackupInAMinute));
     QCOMPARE(Snapshot(f.root.path()), before);
   }
 

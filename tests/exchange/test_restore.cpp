@@ -33,12 +33,13 @@ struct Backup {
     QDir(root.path()).mkdir(QFileInfo(folder).fileName());
     for (const QString &name : BackupSet::DataFileNames())
       WriteFile(Path(name), QByteArray(qsizetype(RecordSizeOf(name)) * 3, name.at(0).toLatin1()));
-    QFile::remove(Path(LoadText(1185)));
+    QFile::remove(Path(LoadText(TextId::FileNameWishList)));
     WriteFile(Path(QStringLiteral("subst.dat")),
               QByteArray("QSUB\x01\0\x10\0\0\0\0\0\0\0\0\0", 16));
-    WriteFile(Path(LoadText(1244)), QByteArray(512, '\0'));
-    WriteFile(Path(LoadText(1114)), QByteArray(256, '\0'));
-    WriteFile(Path(LoadText(1296)), CongregationsNaming({QStringLiteral("harita.jpg")}));
+    WriteFile(Path(LoadText(TextId::FileNameSpeakers)), QByteArray(512, '\0'));
+    WriteFile(Path(LoadText(TextId::FileNameExtras)), QByteArray(256, '\0'));
+    WriteFile(Path(LoadText(TextId::FileNameCongregations)),
+              CongregationsNaming({QStringLiteral("harita.jpg")}));
     WriteFile(Path(QStringLiteral("QUORIL.ini")), "[Yedekle]\nDisket=0\n");
     WriteFile(Path(QStringLiteral("harita.jpg")), QByteArray(3000, 'h'));
     if (manifest)
@@ -61,8 +62,9 @@ struct Backup {
 struct Current : TestDocument {
   Current() {
     Open();
-    WriteFile(Path(LoadText(1296)), CongregationsNaming({QStringLiteral("eski.jpg")}));
-    WriteFile(Path(LoadText(1185)), QByteArray(96, 'w'));
+    WriteFile(Path(LoadText(TextId::FileNameCongregations)),
+              CongregationsNaming({QStringLiteral("eski.jpg")}));
+    WriteFile(Path(LoadText(TextId::FileNameWishList)), QByteArray(96, 'w'));
     WriteFile(Path(QStringLiteral("harita.jpg")), "the current picture");
     WriteFile(Path(QStringLiteral("eski.jpg")), "another picture");
     WriteFile(Path(settingsName), "[Yedekle]\nDisket=1\n");
@@ -163,7 +165,7 @@ private slots:
     Backup backup(manifest);
     Current current;
     QCOMPARE(MapOfFirstCongregation(*current.doc), QStringLiteral("eski.jpg"));
-    const QByteArray wishes = ReadFile(current.Path(LoadText(1185)));
+    const QByteArray wishes = ReadFile(current.Path(LoadText(TextId::FileNameWishList)));
     FailingActions actions;
     RestoreRunner runner(actions);
     QStringList announced;
@@ -175,11 +177,12 @@ private slots:
       QCOMPARE(ReadFile(current.Path(target)), ReadFile(source));
     if (manifest) {
       QCOMPARE(result.notes, QStringList());
-      QVERIFY(!QFile::exists(current.Path(LoadText(1185))));
+      QVERIFY(!QFile::exists(current.Path(LoadText(TextId::FileNameWishList))));
     } else {
       QCOMPARE(result.notes.size(), 1);
-      QVERIFY2(result.notes[0].contains(LoadText(1185)), qPrintable(result.notes[0]));
-      QCOMPARE(ReadFile(current.Path(LoadText(1185))), wishes);
+      QVERIFY2(result.notes[0].contains(LoadText(TextId::FileNameWishList)),
+               qPrintable(result.notes[0]));
+      QCOMPARE(ReadFile(current.Path(LoadText(TextId::FileNameWishList))), wishes);
     }
     QCOMPARE(ReadFile(current.Path(QStringLiteral("eski.jpg"))), QByteArray("another picture"));
     QVERIFY(!QFile::exists(current.Path(RestoreRunner::WorkFolderName())));
@@ -270,7 +273,7 @@ private slots:
                               QStringLiteral(".bashrc"),    QStringLiteral("klasor.jpg"),
                               QStringLiteral("bag.jpg"),    QStringLiteral("../disari.jpg"),
                               QStringLiteral("PLAN.JPEG"),  QStringLiteral("hazir.jpg/x")};
-    WriteFile(backup.Path(LoadText(1296)), CongregationsNaming(maps));
+    WriteFile(backup.Path(LoadText(TextId::FileNameCongregations)), CongregationsNaming(maps));
     for (const QString &name : maps)
       if (!name.contains(u'/'))
         WriteFile(backup.Path(name), "from the backup: " + name.toUtf8());
@@ -481,7 +484,7 @@ private slots:
       return;
     }
     QVERIFY(!QFileInfo::exists(current.Path(RestoreRunner::WorkFolderName())));
-    QVERIFY(!QFile::exists(current.Path(LoadText(1185))));
+    QVERIFY(!QFile::exists(current.Path(LoadText(TextId::FileNameWishList))));
     for (const auto &[target, source] : backup.Files())
       QCOMPARE(ReadFile(current.Path(target)), ReadFile(source));
   }
@@ -502,7 +505,7 @@ private slots:
     QByteArray ini;
     for (int i = 0; i < StoredFontSlots; ++i)
       ini += QStringLiteral("[%1]\n%2=-%3\n")
-                 .arg(LoadText(FontSectionId(FontSlot(i))), LoadText(1102))
+                 .arg(LoadText(FontSectionId(FontSlot(i))), LoadText(TextId::FontKeyHeight))
                  .arg(20 + i)
                  .toUtf8();
     WriteFile(backup.Path(QStringLiteral("QUORIL.ini")), ini);

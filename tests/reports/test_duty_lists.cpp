@@ -165,9 +165,10 @@ private slots:
     RecordingDevice device(Dpi, Dpi);
     Record(report, device);
     QCOMPARE(report.DutyWeeks().size(), 2u);
-    const auto &chairman = One(device, LoadText(1038));
-    QCOMPARE(OnLineOf(device, chairman), QStringList({x.doc->WeekDateText(WeekNumber(x.c), 10),
-                                                      LoadText(1038), LoadText(1039)}));
+    const auto &chairman = One(device, LoadText(TextId::Chairman));
+    QCOMPARE(OnLineOf(device, chairman),
+             QStringList({x.doc->WeekDateText(WeekNumber(x.c), 10), LoadText(TextId::Chairman),
+                          LoadText(TextId::Reader)}));
     const auto &away = One(device, QStringLiteral("Yer: Bornova"));
     QCOMPARE(away.at.y() - chairman.at.y(), qreal(Dpi / 5));
     QCOMPARE(OnLineOf(device, away), QStringList({x.doc->FormatWeek(WeekNumber(x.c), 10, 7),
@@ -186,7 +187,7 @@ private slots:
     Record(report, device);
     QVERIFY(report.DutyWeeks().empty());
     QCOMPARE(device.Find(NothingToShow).size(), 1u);
-    QVERIFY(device.Find(LoadText(1038)).empty());
+    QVERIFY(device.Find(LoadText(TextId::Chairman)).empty());
   }
 
   // 22 weeks at most, and a 23rd is said to be there.
@@ -210,7 +211,7 @@ private slots:
     CBrotherDutiesReport report(*x.doc, x.can);
     RecordingDevice device(Dpi, Dpi);
     Record(report, device);
-    QCOMPARE(int(device.Find(LoadText(1038)).size()), shown);
+    QCOMPARE(int(device.Find(LoadText(TextId::Chairman)).size()), shown);
     QCOMPARE(device.Find(More).size(), more ? 1u : 0u);
     QVERIFY(AllOnTheirPages(device));
   }
@@ -244,7 +245,7 @@ private slots:
     QCOMPARE(OnLineOf(device, unknown).size(), 3); // date, talk, host
     QCOMPARE(One(device, x.doc->FormatWeek(WeekNumber(x.c), 10, 7)).page, 0);
     QCOMPARE(One(device, x.doc->FormatWeek(WeekNumber(x.c + 54), 10, 7)).page, 1);
-    QCOMPARE(device.Find(LoadText(1031)).size(), 2u); // the title on each page
+    QCOMPARE(device.Find(LoadText(TextId::OutgoingSpeakers)).size(), 2u); // the title on each page
     QVERIFY(AllOnTheirPages(device));
   }
 
@@ -256,7 +257,7 @@ private slots:
     COutgoingSpeakersReport report(*x.doc);
     RecordingDevice device(Dpi, Dpi);
     Record(report, device);
-    const auto &time = One(device, QStringLiteral("18:30 - ") + LoadText(1254));
+    const auto &time = One(device, QStringLiteral("18:30 - ") + LoadText(TextId::Wednesday));
     QCOMPARE(time.at.y() - One(device, QStringLiteral("Ali Kaya")).at.y(),
              qreal(Dpi / 4 - Dpi / 4 / 8));
   }

@@ -127,7 +127,7 @@ private slots:
     const PageMetrics &m = report.Metrics();
     const int left = m.textLeft, top = m.topMargin, y0 = top + Dpi;
     QVERIFY(left > 0 && top > Top);
-    const auto *title = Only(device, LoadText(1159));
+    const auto *title = Only(device, LoadText(TextId::PublicTalkAssignment));
     QVERIFY(title);
     QCOMPARE(title->at.y(), qreal(top));
     const auto *date = Only(device, QStringLiteral("Haz 19, 2024"));
@@ -138,17 +138,19 @@ private slots:
     QCOMPARE(name->at, QPointF(left + 2 * Dpi, top + Dpi / 2));
     QVERIFY(Only(device, QStringLiteral("Yer: Bornova")));
     QCOMPARE(Only(device, QStringLiteral("19:30"))->at, QPointF(left + Dpi / 10, y0 - Dpi / 10));
-    const QString talk = LoadText(1041) + " - " + LoadText(412) + " ( 12 )";
+    const QString talk =
+        LoadText(TextId::Talk) + " - " + LoadText(TextId::DefaultTalkTitle12) + " ( 12 )";
     QVERIFY(Only(device, talk));
     QCOMPARE(Only(device, talk)->at.y(), qreal(y0 - Dpi / 10));
     QCOMPARE(Only(device, "( Çarşamba )")->at.y(), qreal(y0 + Dpi / 8));
-    QVERIFY(Only(device, LoadText(1177) + " ( Merkez )"));
-    QCOMPARE(Only(device, LoadText(1177) + " ( Bornova )")->at,
+    QVERIFY(Only(device, LoadText(TextId::TalkCoordinator) + " ( Merkez )"));
+    QCOMPARE(Only(device, LoadText(TextId::TalkCoordinator) + " ( Bornova )")->at,
              QPointF(left + 4 * Dpi, y0 + 2 * Dpi / 4));
     QCOMPARE(Only(device, "Ahmet Koç")->at, QPointF(left + Dpi / 5, y0 + 3 * Dpi / 4));
     QCOMPARE(Only(device, "0232 111 11 11")->at, QPointF(left + Dpi / 5 + Dpi / 10, y0 + Dpi));
     QCOMPARE(Only(device, "0232 222 22 22")->at, QPointF(left + 4 * Dpi + Dpi / 5, y0 + Dpi));
-    QCOMPARE(Only(device, LoadText(1161))->at, QPointF(left + Dpi / 10, top + 3 * Dpi));
+    QCOMPARE(Only(device, LoadText(TextId::KingdomHall))->at,
+             QPointF(left + Dpi / 10, top + 3 * Dpi));
     QCOMPARE(Only(device, "0232 444 44 44")->at.y(), qreal(top + 3 * Dpi));
     QCOMPARE(Only(device, "Bornova / İzmir")->at, QPointF(left + Dpi / 5, top + 3 * Dpi + Dpi / 2));
   }
@@ -197,9 +199,10 @@ private slots:
     Record(lost, device);
     QVERIFY(Only(device, "Ali Kaya"));
     QVERIFY(Only(device, "Haz 23, 2024"));
-    QVERIFY(Only(device, LoadText(1041) + " - " + LoadText(412) + " ( 12 )"));
-    QVERIFY(Only(device, LoadText(1177) + " ( Merkez )"));
-    QVERIFY(device.Find(LoadText(1161)).empty());
+    QVERIFY(Only(device, LoadText(TextId::Talk) + " - " + LoadText(TextId::DefaultTalkTitle12) +
+                             " ( 12 )"));
+    QVERIFY(Only(device, LoadText(TextId::TalkCoordinator) + " ( Merkez )"));
+    QVERIFY(device.Find(LoadText(TextId::KingdomHall)).empty());
     QVERIFY(device.Find("19:30").empty());
     QVERIFY(device.Find("0232 444 44 44").empty());
 
@@ -282,7 +285,7 @@ private slots:
     const int top = Top + Dpi / 8, lh = Dpi / 4;
     QCOMPARE(Only(device, "Ahmet Koç")->at, QPointF(x + Dpi / 3, top + lh));
     QCOMPARE(Only(device, "Gül Sok. 5")->at, QPointF(x + Dpi / 3, top + 2 * lh));
-    QCOMPARE(Only(device, LoadText(1168) + ":")->at, QPointF(x + 5 * Dpi, top + lh));
+    QCOMPARE(Only(device, LoadText(TextId::Phone) + ":")->at, QPointF(x + 5 * Dpi, top + lh));
     QCOMPARE(Only(device, "0232 111 11 11")->at, QPointF(x + 6 * Dpi, top + lh));
     QCOMPARE(Only(device, "Haziran 12, 2024")->at, QPointF(x + Dpi / 3, top + 4 * lh));
     QCOMPARE(Only(device, "Hasan Er")->at, QPointF(x + Dpi / 2, top + Dpi + 4 * lh));
@@ -291,20 +294,20 @@ private slots:
              QPointF(x + Dpi / 3, Top + Dpi + Dpi / 5 + 8 * lh));
     // A short paragraph leaves the closing where it always stands.
     const qreal closing = Top + Dpi + Dpi / 5 + 13 * lh;
-    QCOMPARE(Only(device, LoadText(1173))->at.y(), closing);
+    QCOMPARE(Only(device, LoadText(TextId::LetterRegards))->at.y(), closing);
     QCOMPARE(Only(device, "Ahmet Koç, Konuşma Koordinatörü, Merkez Cemaati")->at,
              QPointF(x + Dpi / 3, Top + Dpi + Dpi / 5 + 14 * lh));
     // The addresses, the paragraph and the closing in the regular weight,
     // the names in their slot's.
     QCOMPARE(Only(device, "Gül Sok. 5")->font.weight(), QFont::Normal);
-    QCOMPARE(Only(device, LoadText(1173))->font.weight(), QFont::Normal);
+    QCOMPARE(Only(device, LoadText(TextId::LetterRegards))->font.weight(), QFont::Normal);
     QCOMPARE(Only(device, "Hasan Er")->font.weight(), QFont::Bold);
 
     // The paragraph: our meeting day's date, the talk and its number, then
     // the meeting time, hall and telephone.
     const QString body = report.Body();
     QVERIFY(body.startsWith(QStringLiteral("Haziran 23, 2024 tarihinde cemaatimizde \"") +
-                            LoadText(412) + "\" temalı"));
+                            LoadText(TextId::DefaultTalkTitle12) + "\" temalı"));
     QVERIFY(body.contains(QStringLiteral("bekliyoruz. ( #12 ).  Umumi İbadet saatimiz: 10:00.  ")));
     QVERIFY(body.endsWith(QStringLiteral(
         "adresi: Çiçek Cad. 1, Konak.  Telefon: 0232 333 33 33.  Görüşmek üzere.  ")));

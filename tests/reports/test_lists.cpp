@@ -99,7 +99,7 @@ private slots:
     QCOMPARE(device.Find(QStringLiteral("Ali Kaya")).size(), 1u);
     QCOMPARE(device.Find(QStringLiteral("Can Yılmaz")).size(), 1u);
     QVERIFY(device.Find(QStringLiteral("Veli Demir")).empty());
-    QCOMPARE(device.Find(LoadText(1297)).size(), 1u);
+    QCOMPARE(device.Find(LoadText(TextId::NotAssigned)).size(), 1u);
     // Talks 1..45 are Ali's only; 46 is nobody's and stands in the summary.
     std::vector<int> counts;
     for (const auto &[y, count] : CountByBaseline(device, 1, 45))
@@ -123,7 +123,7 @@ private slots:
     CSpeakerTalksReport report(*b.doc, CSpeakerTalksReport::LocalChoice(*b.doc));
     RecordingDevice device(96, 96);
     Record(report, device);
-    QVERIFY(device.Find(LoadText(1297)).empty());
+    QVERIFY(device.Find(LoadText(TextId::NotAssigned)).empty());
     QCOMPARE(report.Entries().size(), 2u);
   }
 
@@ -138,7 +138,7 @@ private slots:
     QVERIFY(device.Find(QStringLiteral("Can Yılmaz")).empty());
     QCOMPARE(device.Find(QStringLiteral("Veli Demir")).size(), 1u);
     QCOMPARE(device.Find(QStringLiteral("Bornova")).size(), 1u);
-    QVERIFY(device.Find(LoadText(1297)).empty());
+    QVERIFY(device.Find(LoadText(TextId::NotAssigned)).empty());
   }
 
   // One congregation: its hall and coordinator head the first page only,
@@ -152,7 +152,7 @@ private slots:
     CSpeakerTalksReport report(*b.doc, {b.c.bornova, 0, false});
     RecordingDevice device(96, 96);
     QVERIFY(Record(report, device) > 1);
-    QCOMPARE(PagesOf(device, LoadText(1161)), (std::vector<int>{0}));
+    QCOMPARE(PagesOf(device, LoadText(TextId::KingdomHall)), (std::vector<int>{0}));
     QCOMPARE(device.Find(QStringLiteral("riza.ak@example.org")).size(), 1u);
     QVERIFY(device.Find(QStringLiteral("Ali Kaya")).empty());
     QCOMPARE(device.Find(QStringLiteral("B79 Ek")).size(), 1u);
@@ -185,7 +185,7 @@ private slots:
     QCOMPARE(device.Find(QStringLiteral("Ali Kaya ( Merkez )")).size(), 45u);
     QVERIFY(device.Find(QStringLiteral("Can Yılmaz ( Merkez )")).empty());
     QVERIFY(device.Find(QStringLiteral("Eski Kardeş ( Bornova )")).empty());
-    QCOMPARE(device.Find(LoadText(1134).arg(77)).size(), 1u);
+    QCOMPARE(device.Find(LoadText(TextId::TalkNumbered).arg(77)).size(), 1u);
     QVERIFY(report.SpeakersOf(77).empty());
     QVERIFY(AllOnTheirPages(device, 96));
   }
@@ -200,7 +200,7 @@ private slots:
     CTalkSpeakersReport report(*b.doc);
     RecordingDevice device(96, 96);
     Record(report, device);
-    QCOMPARE(PagesOf(device, LoadText(1134).arg(1)), (std::vector<int>{0, 1}));
+    QCOMPARE(PagesOf(device, LoadText(TextId::TalkNumbered).arg(1)), (std::vector<int>{0, 1}));
     for (int n = 0; n < 200; ++n)
       QCOMPARE(
           device.Find(QStringLiteral("K%1 Uzun ( Bornova )").arg(n, 3, 10, QChar(u'0'))).size(),

@@ -181,7 +181,7 @@ private slots:
 
     const WeekRecord going = doc.GetWeek(out);
     const QString notice = render({"outgoing-notice", "--slot", QString::number(slot)}, out);
-    QVERIFY(notice.contains(LoadText(1159)));
+    QVERIFY(notice.contains(LoadText(TextId::PublicTalkAssignment)));
     QVERIFY(notice.contains(doc.Speakers().SpeakerNameByKey(going.outSpeakerKeys[slot], 0)));
     QVERIFY(notice.contains(
         doc.Congregations().CongregationNameByKey(going.outCongregationKeys[slot], false)));

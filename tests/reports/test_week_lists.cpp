@@ -118,11 +118,12 @@ private slots:
       if (int(t.at.x()) == Dpi / 20 + Left && t.at.y() > gridTop)
         ++datesOnPage[std::size_t(t.page)];
     QCOMPARE(datesOnPage, (std::vector<int>{36, 4}));
-    QCOMPARE(device.Find(LoadText(1036)).size(), 2u); // headings on every page
-    QCOMPARE(device.Find(LoadText(1036)).front()->at, QPointF(155 + 10, gridTop));
-    QCOMPARE(device.Find(LoadText(1168)).front()->at, QPointF(515 + 10, gridTop));
+    QCOMPARE(device.Find(LoadText(TextId::Speaker)).size(), 2u); // headings on every page
+    QCOMPARE(device.Find(LoadText(TextId::Speaker)).front()->at, QPointF(155 + 10, gridTop));
+    QCOMPARE(device.Find(LoadText(TextId::Phone)).front()->at, QPointF(515 + 10, gridTop));
     // A heading wider than its column is made smaller, never run into the next.
-    const int headings[] = {1289, 1044, 1036, 1057, 1168, 1290};
+    const int headings[] = {TextId::Week,         TextId::TalkHeading, TextId::Speaker,
+                            TextId::Congregation, TextId::Phone,       TextId::Notes};
     for (int k = 0; k + 1 < 6; ++k)
       QVERIFY(RightEdge(*device.Find(LoadText(headings[k])).front()) <
               device.Find(LoadText(headings[k + 1])).front()->at.x());
@@ -180,13 +181,13 @@ private slots:
     QCOMPARE(noteOf(0), QStringLiteral("Arabası yok, biri on"));
     QCOMPARE(noteOf(0).size(), 20);
     QCOMPARE(noteOf(1), QString()); // "!gizli", and requested does not count before today
-    QCOMPARE(noteOf(2), LoadText(1291));
-    QCOMPARE(noteOf(3), LoadText(1292));
+    QCOMPARE(noteOf(2), LoadText(TextId::Requested));
+    QCOMPARE(noteOf(3), LoadText(TextId::Confirmed));
     QCOMPARE(noteOf(4), QString());
     QVERIFY(Only(device, "231"));
     QVERIFY(device.Find("S-31").empty());
     QVERIFY(device.Find("300").empty());
-    const RecordingDevice::Text *assembly = Only(device, "    " + LoadText(1117));
+    const RecordingDevice::Text *assembly = Only(device, "    " + LoadText(TextId::Assembly));
     QVERIFY(assembly);
     QCOMPARE(int(assembly->at.y()), row(5));
     // A name wider than its cell is cut before the congregation's column.
@@ -205,9 +206,10 @@ private slots:
     QTest::addColumn<std::uint16_t>("lastFlags");
     QTest::addColumn<QString>("lastText"); // empty: the entry is left out
     QTest::newRow("nothing") << std::uint16_t(0) << QString();
-    QTest::newRow("assembly") << Flags({WeekFlag::Assembly}) << LoadText(1117);
-    QTest::newRow("overseer") << Flags({WeekFlag::OverseerVisit}) << LoadText(1118);
-    QTest::newRow("event") << Flags({WeekFlag::OtherEvent}) << LoadText(1014);
+    QTest::newRow("assembly") << Flags({WeekFlag::Assembly}) << LoadText(TextId::Assembly);
+    QTest::newRow("overseer") << Flags({WeekFlag::OverseerVisit})
+                              << LoadText(TextId::OverseerVisit);
+    QTest::newRow("event") << Flags({WeekFlag::OtherEvent}) << LoadText(TextId::SpecialEvent);
     QTest::newRow("event keeping the reader")
         << Flags({WeekFlag::OtherEvent, WeekFlag::KeepReader}) << QString();
   }
@@ -250,7 +252,7 @@ private slots:
     RecordingDevice device(Dpi, Dpi);
     Record(report, device);
     QVERIFY(Only(device, "Bu listede gösterilecek kayıt yok."));
-    QVERIFY(device.Find(LoadText(1117)).empty());
+    QVERIFY(device.Find(LoadText(TextId::Assembly)).empty());
   }
 
   // Three telephone numbers end at 5.1, 6.3 and 7.5 inches plus the margin;
@@ -281,8 +283,8 @@ private slots:
       QCOMPARE(int(t->at.y()), end.baseline);
     }
     QCOMPARE(Only(device, "Ali Kaya")->at, QPointF(133 + Left, y));
-    QCOMPARE(Only(device, LoadText(1044) + " S-31")->at, QPointF(33 + Left, y2));
-    QVERIFY(Only(device, LoadText(1044) + " ")); // talk 300 is no talk
+    QCOMPARE(Only(device, LoadText(TextId::TalkHeading) + " S-31")->at, QPointF(33 + Left, y2));
+    QVERIFY(Only(device, LoadText(TextId::TalkHeading) + " ")); // talk 300 is no talk
     QCOMPARE(device.Find("Bornova").front()->at, QPointF(150 + Left, y2));
     QCOMPARE(Only(device, "Veli Demir")->at.y(), qreal(y + 50));
   }

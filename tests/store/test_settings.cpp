@@ -271,14 +271,21 @@ private slots:
     QVERIFY(doc.WriteFonts());
     IniFile ini(t.Path("quoril.INI"));
     QVERIFY(ini.Load());
-    const QStringList keys = {LoadText(1102), LoadText(1103), LoadText(1104), LoadText(1105),
-                              LoadText(1106), LoadText(1107), "CharSet",      "RGB"};
+    const QStringList keys = {LoadText(TextId::FontKeyHeight),
+                              LoadText(TextId::FontKeyWeight),
+                              LoadText(TextId::FontKeyItalic),
+                              LoadText(TextId::FontKeyUnderline),
+                              LoadText(TextId::FontKeyPitchAndFamily),
+                              LoadText(TextId::FontKeyFaceName),
+                              "CharSet",
+                              "RGB"};
     for (int i = 0; i < StoredFontSlots; ++i)
       for (const QString &key : keys)
         QVERIFY2(ini.Contains(LoadText(FontSectionId(FontSlot(i))), key), qPrintable(key));
-    QCOMPARE(ini.ReadInt(LoadText(1099), LoadText(1102), 0), -27);
-    QCOMPARE(ini.ReadText(LoadText(1099), LoadText(1107), {}), QStringLiteral("Arial"));
-    QCOMPARE(ini.ReadInt(LoadText(1098), LoadText(1103), 0), 500);
+    QCOMPARE(ini.ReadInt(LoadText(TextId::FontForTitle), LoadText(TextId::FontKeyHeight), 0), -27);
+    QCOMPARE(ini.ReadText(LoadText(TextId::FontForTitle), LoadText(TextId::FontKeyFaceName), {}),
+             QStringLiteral("Arial"));
+    QCOMPARE(ini.ReadInt(LoadText(TextId::Font), LoadText(TextId::FontKeyWeight), 0), 500);
   }
 
   // Without defaults applied, only values that differ from the file are
@@ -301,9 +308,9 @@ private slots:
     QVERIFY(doc.WriteFonts());
     IniFile ini(t.Path("quoril.INI"));
     QVERIFY(ini.Load());
-    QCOMPARE(ini.ReadInt(LoadText(1123), LoadText(1103), 0), 700);
-    QVERIFY(!ini.Contains(LoadText(1123), LoadText(1104)));
-    QVERIFY(!ini.Contains(LoadText(1098), LoadText(1103)));
+    QCOMPARE(ini.ReadInt(LoadText(TextId::FontForDate), LoadText(TextId::FontKeyWeight), 0), 700);
+    QVERIFY(!ini.Contains(LoadText(TextId::FontForDate), LoadText(TextId::FontKeyItalic)));
+    QVERIFY(!ini.Contains(LoadText(TextId::Font), LoadText(TextId::FontKeyWeight)));
   }
 };
 

@@ -196,7 +196,7 @@ private slots:
                           "Duyuru İşi / Hizmet", "Dünya, bir Kısmı Olmamak",
                           "Hristiyan Standartları / Nitelikleri", "İman / Maneviyat",
                           "Krallık / Cennet", "Kutsal Kitap / Tanrı", "Son Günler / Hüküm"}));
-    QCOMPARE(topics.TopicNameByKey(4), LoadText(704));
+    QCOMPARE(topics.TopicNameByKey(4), LoadText(TextId::TopicFaithSpirituality));
     QCOMPARE(topics.TopicNameByKey(11), QString());
     QVERIFY(!QFile::exists(t.Path("topic.dat")));
   }

@@ -68,18 +68,18 @@ private slots:
     QCOMPARE(dlg.folderEdit->text(), QDir::toNativeSeparators(s.usb.path()));
     QVERIFY(dlg.promptLabel->text().contains(QDir::toNativeSeparators(s.usb.path())));
     dlg.okButton->click();
-    QVERIFY2(dlg.promptLabel->text().startsWith(LoadText(1233)),
+    QVERIFY2(dlg.promptLabel->text().startsWith(LoadText(TextId::BackupComplete)),
              qPrintable(dlg.promptLabel->text()));
     const QString folder = QDir(s.usb.path()).filePath(BackupFolders::NameFor(when));
     QCOMPARE(ReadFile(QDir(folder).filePath(QStringLiteral("harita.jpg"))), QByteArray(7000, 'h'));
-    QCOMPARE(dlg.cancelButton->text(), LoadText(1131));
+    QCOMPARE(dlg.cancelButton->text(), LoadText(TextId::Close));
     QVERIFY(!dlg.browseButton->isEnabled());
 
     IniFile ini(s.Path(QStringLiteral("quoril.INI")));
     QVERIFY(ini.Load());
-    QCOMPARE(ini.ReadText(LoadText(1228), LoadText(1229), {}),
+    QCOMPARE(ini.ReadText(LoadText(TextId::BackUp), LoadText(TextId::FilePath), {}),
              QDir::toNativeSeparators(s.usb.path()));
-    QCOMPARE(ini.ReadInt(LoadText(1228), LoadText(1230), -1), 0);
+    QCOMPARE(ini.ReadInt(LoadText(TextId::BackUp), LoadText(TextId::Diskette), -1), 0);
     CBackupDlg again(*s.doc, CBackupLogic::Mode::Backup, s.Chooser({}));
     QCOMPARE(again.folderEdit->text(), QDir::toNativeSeparators(s.usb.path()));
   }
@@ -110,7 +110,7 @@ private slots:
     DialogRunner runner = source.Chooser(source.usb.path());
     runner.run = [&](QDialog &dialog) {
       auto &dlg = static_cast<CBackupDlg &>(dialog);
-      if (dlg.windowTitle() != LoadText(1249) || !dlg.okButton->isHidden())
+      if (dlg.windowTitle() != LoadText(TextId::Restore) || !dlg.okButton->isHidden())
         return int(QDialog::Rejected);
       dlg.browseButton->click();
       if (dlg.backupGroup->isHidden() || dlg.backupList->model()->rowCount() != 1)

@@ -76,7 +76,7 @@ private slots:
     QCOMPARE(chair.SelectedRow(), 0);
     chair.SelectRow(11);
     QCOMPARE(chair.ControlsOfCurrent().autoText,
-             LoadText(1075) + p.doc->FormatWeek(WeekNumber(p.s + 1), 24, 0) + " - " +
+             LoadText(TextId::AutoSelect) + p.doc->FormatWeek(WeekNumber(p.s + 1), 24, 0) + " - " +
                  p.doc->FormatWeek(WeekNumber(p.s + 12), 24, 0));
     QVERIFY(chair.AutoOrClear());
     chair.SelectRow(25);
@@ -107,7 +107,7 @@ private slots:
     QCOMPARE(chair.SelectedRow(), 6);
     chair.SelectRow(3);
     QCOMPARE(chair.ControlsOfCurrent().autoText,
-             LoadText(1076) + p.doc->FormatWeek(WeekNumber(p.s + 4), 24, 0) + " - " +
+             LoadText(TextId::Clear) + p.doc->FormatWeek(WeekNumber(p.s + 4), 24, 0) + " - " +
                  p.doc->FormatWeek(WeekNumber(p.s + 6), 24, 0));
     QVERIFY(chair.AutoOrClear());
     for (int row = 0; row < 8; ++row)
@@ -303,7 +303,7 @@ private slots:
     QCOMPARE(p.Out(0)[0], p.can);
     QCOMPARE(page.brotherList->model()->rowCount(), 1);
     QVERIFY(page.talkButton->isVisibleTo(&page));
-    QCOMPARE(page.talkButton->text(), u'&' + LoadText(1041));
+    QCOMPARE(page.talkButton->text(), u'&' + LoadText(TextId::Talk));
   }
 
   // Five to seven tabs as the options say, each command's page where the
@@ -435,7 +435,7 @@ private slots:
     QTest::keyClick(summary->grid, Qt::Key_Return);
     QVERIFY(sheet.isVisible());
     QVERIFY(summary->Logic().DutiesView());
-    QCOMPARE(summary->viewButton->text().remove(u'&'), LoadText(1058)); // with its Alt key
+    QCOMPARE(summary->viewButton->text().remove(u'&'), LoadText(TextId::Back)); // with its Alt key
     sheet.tabs->tabBar()->setFocus();
     QTest::keyClick(sheet.tabs->tabBar(), Qt::Key_Return);
     QVERIFY(sheet.isVisible());

@@ -10,6 +10,7 @@
 #include "console/LocalTalksLogic.h"
 #include "console/LocalTalksPage.h"
 #include "store/RecordText.h"
+#include "store/StringTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,7 +86,8 @@ private slots:
     QCOMPARE(logic.Validate(), CEventEditorLogic::Check::NeedKind);
     logic.name = QStringLiteral("typed");
     logic.ChooseKind(kind);
-    QCOMPARE(logic.name, LoadText(kind == WeekFlag::Assembly ? 1117 : 1118));
+    QCOMPARE(logic.name,
+             LoadText(kind == WeekFlag::Assembly ? TextId::Assembly : TextId::OverseerVisit));
     QCOMPARE(logic.Validate(), CEventEditorLogic::Check::Confirm);
     QCOMPARE(int(logic.Event().week), w.index);
     const QString text = logic.ConfirmationText();
@@ -105,7 +107,7 @@ private slots:
     QCOMPARE(after.chairmanKey, kind == WeekFlag::Assembly ? 0 : w.can);
     CLocalTalksLogic talks(*w.doc);
     talks.Rebuild();
-    QVERIFY(talks.RowText(w.index + 1 - talks.WeekOfRow(0)).endsWith(LoadText(1117 + kind - 1)));
+    QVERIFY(talks.RowText(w.index + 1 - talks.WeekOfRow(0)).endsWith(logic.name));
   }
 
   // The editor's weeks start after the current one; the check boxes follow
