@@ -107,7 +107,9 @@ private slots:
     QCOMPARE(after.chairmanKey, kind == WeekFlag::Assembly ? 0 : w.can);
     CLocalTalksLogic talks(*w.doc);
     talks.Rebuild();
-    QVERIFY(talks.RowText(w.index + 1 - talks.WeekOfRow(0)).endsWith(logic.name));
+    QVERIFY(talks.RowText(w.index + 1 - talks.WeekOfRow(0))
+                .endsWith(LoadText(kind == WeekFlag::Assembly ? TextId::Assembly
+                                                              : TextId::OverseerVisit)));
   }
 
   // The editor's weeks start after the current one; the check boxes follow
