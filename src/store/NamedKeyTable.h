@@ -119,7 +119,8 @@ protected:
   }
 
   void Sort() {
-    SortByCollatedName(records, collator, [](const Record &r) { return RecordText::Read(r.name); });
+    SortByRecordName(records, collator, sizeof(Record::name),
+                     [](const Record &r) { return RecordText::Bytes(r.name); });
     RebuildKeys();
   }
 
