@@ -59,8 +59,10 @@ void CCongregationTable::LoadCongregations() {
       },
       [this](std::uint32_t records) {
         entries.clear();
+        entries.reserve(records);
         usedRecords.assign(records, false);
         RebuildKeys();
+        keys.Reserve(records);
       });
   if (entries.size() > 1)
     SortCongregations();
@@ -237,8 +239,8 @@ void CCongregationTable::RebuildKeys() {
 }
 
 void CCongregationTable::SortCongregations() {
-  SortByCollatedName(entries, collator,
-                     [](const CongregationIndexEntry &e) { return RecordText::Read(e.name); });
+  SortByRecordName(entries, collator, sizeof(CongregationIndexEntry::name),
+                   [](const CongregationIndexEntry &e) { return RecordText::Bytes(e.name); });
   RebuildKeys();
 }
 

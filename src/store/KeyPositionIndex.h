@@ -29,6 +29,10 @@ public:
       positions[key] = std::uint32_t(pos + 1);
   }
 
+  // Room for keys up to this number without growing again, for a table
+  // about to be filled.
+  void Reserve(std::size_t keys) { positions.reserve(keys); }
+
   // Position + 1, or 0 when no entry holds the key.
   std::uint32_t Find(std::uint16_t key) const {
     return key < positions.size() ? positions[key] : 0;

@@ -6,7 +6,7 @@
 #include <QCollator>
 
 #include <algorithm>
-#include <numeric>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -14,14 +14,10 @@
 // is set up that way), on names trimmed at both ends; equal names keep
 // their order.
 
-// The collation key of a name.
-inline NameKey NameSortKey(const QCollator &collator, const QString &name) {
-  return NameCollation::Of(collator).Key(name);
-}
-
-template <class Entry, class NameOf>
+// The key of each entry, keyOf(collation, entry) giving it.
+template <class Entry, class KeyOf>
 std::vector<NameKey> NameSortKeys(const std::vector<Entry> &table, const QCollator &collator,
-                                  NameOf nameOf) {
+                                  KeyOf keyOf) {
   const NameCollation &collation = NameCollation::Of(collator);
   // Ranking the letters costs some thousand of the collator's keys: a
   // short table is keyed by the collator alone.
@@ -30,27 +26,35 @@ std::vector<NameKey> NameSortKeys(const std::vector<Entry> &table, const QCollat
   std::vector<NameKey> keys;
   keys.reserve(table.size());
   for (const Entry &entry : table)
-    keys.push_back(collation.Key(nameOf(entry)));
+    keys.push_back(keyOf(collation, entry));
   return keys;
 }
 
-template <class T> void ApplyOrder(std::vector<T> &items, const std::vector<std::size_t> &order) {
-  std::vector<T> sorted;
-  sorted.reserve(items.size());
-  for (std::size_t i : order)
-    sorted.push_back(std::move(items[i]));
-  items = std::move(sorted);
+// Puts item order[k] at place k, in place: each item moves once, along
+// the cycles of the order.
+template <class T> void ApplyOrder(std::vector<T> &items, std::vector<std::size_t> order) {
+  for (std::size_t start = 0; start < order.size(); ++start) {
+    if (order[start] == start)
+      continue;
+    T held = std::move(items[start]);
+    std::size_t at = start;
+    while (order[at] != start) {
+      const std::size_t from = order[at];
+      items[at] = std::move(items[from]);
+      order[at] = at;
+      at = from;
+    }
+    items[at] = std::move(held);
+    order[at] = at;
+  }
 }
 
 // Sorts a table and its keys (one per entry) together, in O(n log n) key
 // comparisons.
 template <class Entry> void SortByNameKeys(std::vector<Entry> &table, std::vector<NameKey> &keys) {
-  std::vector<std::size_t> order(table.size());
-  std::iota(order.begin(), order.end(), std::size_t(0));
-  std::stable_sort(order.begin(), order.end(),
-                   [&keys](std::size_t a, std::size_t b) { return keys[a].compare(keys[b]) < 0; });
+  std::vector<std::size_t> order = NameKey::StableOrder(keys);
   ApplyOrder(table, order);
-  ApplyOrder(keys, order);
+  ApplyOrder(keys, std::move(order));
 }
 
 // Entry i of a table that is otherwise sorted by its keys moves to its
@@ -90,6 +94,49 @@ std::size_t MoveIntoPlace(std::vector<Entry> &table, std::vector<NameKey> &keys,
 // 65,535 names sorts in O(n log n) key comparisons.
 template <class Entry, class NameOf>
 void SortByCollatedName(std::vector<Entry> &table, const QCollator &collator, NameOf nameOf) {
-  std::vector<NameKey> keys = NameSortKeys(table, collator, nameOf);
+  std::vector<NameKey> keys =
+      NameSortKeys(table, collator, [&nameOf](const NameCollation &collation, const Entry &e) {
+        return collation.Key(nameOf(e));
+      });
+  SortByNameKeys(table, keys);
+}
+
+// The order of a table of names in the records' code page, each of at
+// most width bytes, from one block of ranks (see NameRanks): setName(ranks,
+// i, entry) ranks entry i's name. None for a short table, which is keyed
+// by the collator alone, and when a name has a letter without rank.
+template <class Entry, class SetName>
+std::optional<std::vector<std::size_t>> RankedOrder(const std::vector<Entry> &table,
+                                                    const QCollator &collator, std::size_t width,
+                                                    SetName setName) {
+  if (table.size() < 256)
+    return std::nullopt;
+  const NameCollation &collation = NameCollation::Of(collator);
+  collation.RankLetters();
+  if (!collation.HasRanks())
+    return std::nullopt;
+  NameRanks ranks(collation, table.size(), width);
+  for (std::size_t i = 0; i < table.size(); ++i)
+    if (!setName(ranks, i, table[i]))
+      return std::nullopt;
+  return ranks.StableOrder();
+}
+
+// Sorts by names in the records' code page: bytesOf(entry) gives its
+// name's bytes (RecordText::Bytes of a field of at most width bytes).
+template <class Entry, class BytesOf>
+void SortByRecordName(std::vector<Entry> &table, const QCollator &collator, std::size_t width,
+                      BytesOf bytesOf) {
+  if (std::optional<std::vector<std::size_t>> order = RankedOrder(
+          table, collator, width, [&bytesOf](NameRanks &ranks, std::size_t i, const Entry &e) {
+            return ranks.Set(i, {bytesOf(e)});
+          })) {
+    ApplyOrder(table, std::move(*order));
+    return;
+  }
+  std::vector<NameKey> keys =
+      NameSortKeys(table, collator, [&bytesOf](const NameCollation &collation, const Entry &e) {
+        return collation.KeyOfRecordText({bytesOf(e)});
+      });
   SortByNameKeys(table, keys);
 }

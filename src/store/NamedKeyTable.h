@@ -120,7 +120,8 @@ protected:
   }
 
   void Sort() {
-    SortByCollatedName(records, collator, [](const Record &r) { return RecordText::Read(r.name); });
+    SortByRecordName(records, collator, sizeof(Record::name),
+                     [](const Record &r) { return RecordText::Bytes(r.name); });
     RebuildKeys();
   }
 

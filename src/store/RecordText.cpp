@@ -39,10 +39,11 @@ const CodePage &Page() {
 namespace RecordText {
 
 QString Read(const char *field, std::size_t width) {
-  const void *nul = std::memchr(field, 0, width);
-  const std::size_t length = nul ? std::size_t(static_cast<const char *>(nul) - field) : width;
-  return Decode(QByteArray::fromRawData(field, qsizetype(length)));
+  const QByteArrayView bytes = Bytes(field, width);
+  return Decode(QByteArray::fromRawData(bytes.data(), bytes.size()));
 }
+
+const std::array<char16_t, 256> &CodePageCharacters() { return Page().toUnicode; }
 
 QString Decode(const QByteArray &bytes) {
   const CodePage &page = Page();

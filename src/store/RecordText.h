@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
+#include <array>
 #include <cstddef>
 #include <cstring>
 
@@ -15,6 +17,19 @@ namespace RecordText {
 QString Read(const char *field, std::size_t width);
 
 template <std::size_t N> QString Read(const char (&field)[N]) { return Read(field, N); }
+
+// The field's bytes up to the first NUL, or the whole field when it has
+// none: what Read decodes.
+inline QByteArrayView Bytes(const char *field, std::size_t width) {
+  const void *nul = std::memchr(field, 0, width);
+  return QByteArrayView(field, nul ? static_cast<const char *>(nul) - field : qsizetype(width));
+}
+
+template <std::size_t N> QByteArrayView Bytes(const char (&field)[N]) { return Bytes(field, N); }
+
+// The character each byte of the code page stands for (U+FFFD for a byte
+// that stands for none), as Read and Decode turn them.
+const std::array<char16_t, 256> &CodePageCharacters();
 
 // Most fields keep room for their terminating NUL; a few may be filled
 // to the last byte, and are then read to their width.

@@ -22,6 +22,23 @@ QString AddressLine(const char *field, std::size_t width) {
   return TrimBoth(RecordText::Read(field, width));
 }
 
+// Hands use the parts of SpeakerNameOf(entry, style) as record bytes.
+template <class Use> auto WithNameParts(const SpeakerIndexEntry &entry, int style, Use use) {
+  const QByteArrayView first = RecordText::Bytes(entry.firstName);
+  const QByteArrayView last = RecordText::Bytes(entry.lastName);
+  return style == 0 ? use({first, " ", last}) : use({last, ", ", first});
+}
+
+// Room for the longest of them.
+constexpr std::size_t NameWidth =
+    sizeof SpeakerIndexEntry::firstName + sizeof SpeakerIndexEntry::lastName + 2;
+
+NameKey SpeakerNameKey(const NameCollation &collation, const SpeakerIndexEntry &entry, int style) {
+  return WithNameParts(entry, style, [&collation](std::initializer_list<QByteArrayView> parts) {
+    return collation.KeyOfRecordText(parts);
+  });
+}
+
 } // namespace
 
 CSpeakerTable::CSpeakerTable(DataDirectory &files, const QCollator &collator)
@@ -34,6 +51,7 @@ void CSpeakerTable::LoadSpeakers(bool byFirstName) {
   freeHint = 1;
   sortStyle = -1;
   sortKeys.clear();
+  sortKeysKept = false;
   unsortedOne = -1;
   unsortedMany = false;
   lookup.SetLocale(collator.locale());
@@ -58,6 +76,7 @@ void CSpeakerTable::LoadSpeakers(bool byFirstName) {
         recordUse.clear();
         freeHint = 1;
         entries.reserve(records);
+        recordUse.reserve(records);
       });
   if (Count() > 1)
     SortSpeakers(byFirstName);
@@ -112,6 +131,7 @@ void CSpeakerTable::SetSpeakerIndexEntry(int i, std::uint16_t n, const SpeakerRe
   if (i < 0 || i > Count())
     return;
   ++revision;
+  KeepSortKeys();
   const bool append = i == Count();
   SpeakerIndexEntry entry = append ? SpeakerIndexEntry{} : Entry(i);
   const SpeakerIndexEntry old = entry;
@@ -136,10 +156,21 @@ void CSpeakerTable::SetSpeakerIndexEntry(int i, std::uint16_t n, const SpeakerRe
   KeepSortKey(i, append);
 }
 
+void CSpeakerTable::KeepSortKeys() {
+  if (sortStyle < 0 || sortKeysKept)
+    return;
+  const int style = sortStyle;
+  sortKeys = NameSortKeys(entries, collator,
+                          [style](const NameCollation &collation, const SpeakerIndexEntry &e) {
+                            return SpeakerNameKey(collation, e, style);
+                          });
+  sortKeysKept = true;
+}
+
 void CSpeakerTable::KeepSortKey(int i, bool append) {
   if (sortStyle < 0)
     return;
-  NameKey key = NameSortKey(collator, SpeakerNameOf(Entry(i), sortStyle));
+  NameKey key = SpeakerNameKey(NameCollation::Of(collator), Entry(i), sortStyle);
   if (append) {
     sortKeys.push_back(std::move(key));
   } else {
@@ -212,6 +243,7 @@ bool CSpeakerTable::FreeSpeaker(int i) {
   if (!IsValidIndex(i) || !WriteSpeakerAt(Entry(i).recordNumber, SpeakerRecord{}))
     return false;
   const SpeakerIndexEntry old = Entry(i);
+  KeepSortKeys();
   ReleaseRecord(old);
   entries.erase(entries.begin() + i);
   ++revision;
@@ -248,11 +280,24 @@ void CSpeakerTable::SortSpeakers(bool byFirstName) {
   unsortedMany = false;
 }
 
+// A long index sorts from one block of ranks and keeps its keys only once
+// a brother changes; else the keys are made and kept now.
 void CSpeakerTable::SortAll(int style) {
-  sortKeys = NameSortKeys(entries, collator,
-                          [style](const SpeakerIndexEntry &e) { return SpeakerNameOf(e, style); });
   sortStyle = style;
-  SortByNameKeys(entries, sortKeys);
+  sortKeys.clear();
+  sortKeysKept = false;
+  if (std::optional<std::vector<std::size_t>> order = RankedOrder(
+          entries, collator, NameWidth,
+          [style](NameRanks &ranks, std::size_t i, const SpeakerIndexEntry &e) {
+            return WithNameParts(e, style, [&](std::initializer_list<QByteArrayView> parts) {
+              return ranks.Set(i, parts);
+            });
+          })) {
+    ApplyOrder(entries, std::move(*order));
+  } else {
+    KeepSortKeys();
+    SortByNameKeys(entries, sortKeys);
+  }
   lookup.Moved();
 }
 

@@ -112,11 +112,14 @@ private:
   std::uint64_t revision = 1;
   CSpeakerLookup lookup{entries};
 
-  // The collation key of each entry's name in sortStyle (-1: none kept),
-  // and the position whose name changed since the last sort when only one
-  // did.
+  // The style the index is sorted in (-1: none), the collation key of each
+  // entry's name in it once kept (made at the first change after a sort
+  // that did without them), and the position whose name changed since the
+  // last sort when only one did.
   int sortStyle = -1;
   std::vector<NameKey> sortKeys;
+  bool sortKeysKept = false;
+  void KeepSortKeys();
   int unsortedOne = -1;
   bool unsortedMany = false;
   void MarkUnsorted(int i);

@@ -2,6 +2,7 @@
 // the letters they rank themselves and for every other name.
 #include "store/NameKey.h"
 #include "store/NameSort.h"
+#include "store/RecordText.h"
 
 #include <QCollator>
 #include <QRandomGenerator>
@@ -51,6 +52,34 @@ QStringList ManyNames() {
   }
   return names;
 }
+
+// Names as record bytes: the encodable ones of ManyNames, then bytes the
+// code page has no character for and white space of every kind at the
+// ends, each split into up to three parts at random.
+std::vector<QByteArrayList> RecordNames() {
+  std::vector<QByteArrayList> split;
+  QByteArrayList names;
+  for (const QString &name : ManyNames()) {
+    bool ok = false;
+    const QByteArray bytes = RecordText::Encode(name, &ok);
+    if (ok)
+      names << bytes;
+  }
+  names << QByteArray("Ali\x81") << QByteArray("\x8D") << QByteArray("\t Veli\x0B\r ")
+        << QByteArray(" \x0C") << QByteArray("Ka\xE2mil \n");
+  QRandomGenerator random(5);
+  for (const QByteArray &name : names) {
+    const int a = random.bounded(name.size() + 1);
+    const int b = a + random.bounded(name.size() - a + 1);
+    split.push_back({name.left(a), name.mid(a, b - a), name.mid(b)});
+  }
+  return split;
+}
+
+struct NamedRecord {
+  char name[24];
+  int id;
+};
 
 } // namespace
 
@@ -118,6 +147,71 @@ private slots:
     });
     SortByCollatedName(table, collator, [](const auto &e) { return e.first; });
     QCOMPARE(table, expected);
+  }
+
+  // A key made from record bytes, in parts, is the key of the decoded
+  // name, before the letters are ranked and after.
+  void recordTextKeysAsDecoded() {
+    const QCollator collator = CollatorOf(QStringLiteral("tr_TR"));
+    const NameCollation collation(collator);
+    const std::vector<QByteArrayList> names = RecordNames();
+    QRandomGenerator random(3);
+    for (bool ranked : {false, true}) {
+      if (ranked)
+        collation.RankLetters();
+      std::vector<NameKey> keys, decoded;
+      for (const QByteArrayList &parts : names) {
+        keys.push_back(collation.KeyOfRecordText({parts[0], parts[1], parts[2]}));
+        decoded.push_back(collation.Key(RecordText::Decode(parts.join())));
+      }
+      for (std::size_t a = 0; a < keys.size(); ++a) {
+        const std::size_t b = random.bounded(quint32(keys.size()));
+        const QByteArray name = names[a].join();
+        QVERIFY2(keys[a].compare(decoded[a]) == 0, name.constData());
+        QVERIFY2(Sign(keys[a].compare(decoded[b])) == Sign(decoded[a].compare(decoded[b])),
+                 name.constData());
+      }
+    }
+  }
+
+  // A table of records sorts by its names' bytes as a stable sort by the
+  // collator's keys of the decoded names would: from one block of ranks
+  // when every letter has a rank (names sharing their first sixteen
+  // letters, equal names, white space at the ends), else by keys.
+  void recordNamesSortAsCollator_data() {
+    QTest::addColumn<QString>("letters");
+    QTest::newRow("ranked letters") << QStringLiteral(" ,.0AaIıİiÇçĞğKkŞşÖöÜüZz");
+    QTest::newRow("some without rank") << QStringLiteral(" ,AaIıİiÇçâÂéæ");
+  }
+  void recordNamesSortAsCollator() {
+    QFETCH(QString, letters);
+    const QCollator collator = CollatorOf(QStringLiteral("tr_TR"));
+    const QStringList stems = {"", "Karaosmanoğlu Uz", "KARAOSMANOĞLU UZ", "Ayvalık Kuzey Ye"};
+    QRandomGenerator random(9);
+    std::vector<NamedRecord> table;
+    for (int n = 0; n < 1000; ++n) {
+      QString name = stems[random.bounded(stems.size())];
+      for (int length = random.bounded(6); length > 0; --length)
+        name += letters[random.bounded(letters.size())];
+      NamedRecord record{};
+      QVERIFY(RecordText::Write(record.name, name));
+      record.id = n;
+      table.push_back(record);
+    }
+    std::vector<int> expected;
+    std::vector<NamedRecord> sorted = table;
+    std::stable_sort(sorted.begin(), sorted.end(), [&](const auto &a, const auto &b) {
+      return collator.sortKey(TrimBoth(RecordText::Read(a.name)))
+                 .compare(collator.sortKey(TrimBoth(RecordText::Read(b.name)))) < 0;
+    });
+    for (const NamedRecord &record : sorted)
+      expected.push_back(record.id);
+    SortByRecordName(table, collator, sizeof(NamedRecord::name),
+                     [](const NamedRecord &r) { return RecordText::Bytes(r.name); });
+    std::vector<int> ids;
+    for (const NamedRecord &record : table)
+      ids.push_back(record.id);
+    QCOMPARE(ids, expected);
   }
 };
 

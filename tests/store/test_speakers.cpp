@@ -412,41 +412,41 @@ private slots:
     check("deleted");
   }
 
-  // Sorting after a few renames or additions puts the index exactly where
-  // a stable sort of the whole index would, equal names included.
+  // The loaded index, and the index sorted after a few renames, additions
+  // or deletions, stand exactly where a stable sort of the whole index
+  // would, equal names included: for a short index keyed by the collator,
+  // a long one sorted by ranks (keys made at the first change), and a long
+  // one with a letter that has no rank.
+  void sortAfterChangesMatchesAWholeSort_data() {
+    QTest::addColumn<int>("brothers");
+    QTest::addColumn<QString>("extraFirst");
+    QTest::newRow("short index") << 200 << QString();
+    QTest::newRow("long index") << 400 << QStringLiteral(" Ali Rıza");
+    QTest::newRow("long index, a letter without rank") << 400 << QStringLiteral("Kâmil");
+  }
   void sortAfterChangesMatchesAWholeSort() {
+    QFETCH(int, brothers);
+    QFETCH(QString, extraFirst);
     TestDocument t;
-    const QStringList firsts = {"Ali", "ALİ", "Işık", "ışık", "Can", "Zeki"};
-    const QStringList lasts = {"Kaya", "KAYA", "Öz", "Irmak", "Çelik"};
+    QStringList firsts = {"Ali", "ALİ", "Işık", "ışık", "Can", "Zeki"};
+    if (!extraFirst.isEmpty())
+      firsts << extraFirst;
+    const QStringList lasts = {
+        "Kaya", "KAYA", "Öz", "Irmak", "Çelik", "Karaosmanoğlu Uz", "Karaosmanoğlu Uzun"};
     QRandomGenerator random(11);
     const auto randomBrother = [&](std::uint16_t key) {
       return Brother(key, firsts[random.bounded(firsts.size())],
                      lasts[random.bounded(lasts.size())]);
     };
     QByteArray file(256, '\0');
-    for (std::uint16_t n = 1; n <= 200; ++n) {
-      const SpeakerRecord rec = randomBrother(n);
+    for (int n = 1; n <= brothers; ++n) {
+      const SpeakerRecord rec = randomBrother(std::uint16_t(n));
       file.append(reinterpret_cast<const char *>(&rec), 256);
     }
     QVERIFY(WriteFile(t.Path("speakers.dat"), file));
     CQrDoc &doc = t.Open();
     CSpeakerTable &speakers = doc.Speakers();
-    for (int round = 0; round < 40; ++round) {
-      const int changes = round % 3 == 0 ? 2 : 1;
-      for (int c = 0; c < changes; ++c) {
-        if (round % 5 == 4) {
-          QVERIFY(Add(speakers, randomBrother(0)));
-          continue;
-        }
-        const int i = random.bounded(speakers.Count());
-        SpeakerRecord rec;
-        QVERIFY(speakers.ReadSpeaker(i, rec));
-        const SpeakerRecord renamed = randomBrother(rec.key);
-        std::memcpy(rec.firstName, renamed.firstName, sizeof rec.firstName);
-        std::memcpy(rec.lastName, renamed.lastName, sizeof rec.lastName);
-        QVERIFY(speakers.RewriteSpeaker(i, rec));
-      }
-      const bool byFirstName = round >= 30;
+    const auto checkSorted = [&](bool byFirstName) {
       std::vector<SpeakerIndexEntry> expected = speakers.Entries();
       SortByCollatedName(expected, doc.Collator(), [byFirstName](const SpeakerIndexEntry &e) {
         return SpeakerNameOf(e, byFirstName ? 0 : 1);
@@ -458,6 +458,30 @@ private slots:
       QCOMPARE(IndexKeys(speakers), want);
       for (std::uint16_t key : {want.front(), want[want.size() / 2], want.back()})
         QCOMPARE(speakers.SpeakerIndexOfKey(key), int(want.indexOf(key)));
+    };
+    checkSorted(false);
+    for (int round = 0; round < 40; ++round) {
+      const int changes = round % 3 == 0 ? 2 : 1;
+      for (int c = 0; c < changes; ++c) {
+        if (round % 5 == 4) {
+          QVERIFY(Add(speakers, randomBrother(0)));
+          continue;
+        }
+        const int i = random.bounded(speakers.Count());
+        if (round % 7 == 6) {
+          QVERIFY(speakers.FreeSpeaker(i));
+          continue;
+        }
+        SpeakerRecord rec;
+        QVERIFY(speakers.ReadSpeaker(i, rec));
+        const SpeakerRecord renamed = randomBrother(rec.key);
+        std::memcpy(rec.firstName, renamed.firstName, sizeof rec.firstName);
+        std::memcpy(rec.lastName, renamed.lastName, sizeof rec.lastName);
+        QVERIFY(speakers.RewriteSpeaker(i, rec));
+      }
+      checkSorted(round >= 30);
+      if (QTest::currentTestFailed())
+        return;
     }
   }
 
