@@ -10,6 +10,7 @@
 #include "reports/OpenInvitationsReport.h"
 #include "reports/OutgoingNoticeReport.h"
 #include "reports/ProgrammeReport.h"
+#include "reports/SpeakerSheetReport.h"
 #include "reports/SpeakerTalksReport.h"
 #include "reports/YearlyTalksReport.h"
 #include "store/RecordText.h"
@@ -19,6 +20,7 @@
 
 #include <map>
 #include <memory>
+#include <numeric>
 
 using namespace PlanningData;
 
@@ -149,6 +151,11 @@ struct Fixture {
     if (name == u"speaker talks")
       return std::make_unique<CSpeakerTalksReport>(*doc,
                                                    CSpeakerTalksReport::Choice{far, 0, false});
+    if (name == u"speaker sheet") {
+      std::vector<int> everyone(std::size_t(doc->Speakers().Count()));
+      std::iota(everyone.begin(), everyone.end(), 0);
+      return std::make_unique<CSpeakerSheetReport>(*doc, far, std::move(everyone));
+    }
     return std::make_unique<CCoordinatorsReport>(*doc);
   }
 };
@@ -210,6 +217,7 @@ private slots:
     QTest::newRow("yearly list") << "yearly list" << 20 << false << QStringList{"121"};
     QTest::newRow("speaker talks")
         << "speaker talks" << 20 << false << (times + QStringList{"121", "0555 002 00 001"});
+    QTest::newRow("speaker sheet") << "speaker sheet" << 20 << false << QStringList{"121"};
     QTest::newRow("coordinators") << "coordinators" << 20 << false
                                   << QStringList{"0555 001 00 001", "0555 002 00 001"};
   }
