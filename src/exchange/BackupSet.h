@@ -4,9 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-// What a backup holds: the eleven data files in their copy order, the
-// settings file under its own name and, on request, the congregations'
-// map pictures.
+// What a backup holds: the twelve data files in their copy order (the
+// eleven of every installation, then subst.dat), the settings file under
+// its own name and, on request, the congregations' map pictures.
 namespace BackupSet {
 
 // Larger files are not ours: neither copied nor restored.
