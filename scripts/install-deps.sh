@@ -13,8 +13,9 @@ packages=(build-essential cmake pkg-config qt6-base-dev qt6-translations-l10n li
 packages+=(libical-dev)
 # Spreadsheet (CSV) files are split and quoted by libcsv.
 packages+=(libcsv-dev)
-# ccache keeps compilations between builds and clones; mold links faster.
-packages+=(ccache mold)
+# ccache keeps compilations between builds and clones; mold links faster;
+# Ninja schedules the build.
+packages+=(ccache mold ninja-build)
 # The package tests: dpkg-shlibdeps (dpkg-dev) finds the package's
 # dependencies, appstreamcli (appstream) validates its metadata.
 packages+=(dpkg-dev appstream)
