@@ -6,7 +6,7 @@
 
 CPackageImportLogic::CPackageImportLogic(const CQrDoc &doc, const Package &package,
                                          const QString &path)
-    : doc(doc), package(package), caption(LoadText(TextId::Receiving) + path) {
+    : CPlanImportLogic(doc, LoadText(TextId::Receiving) + path), package(package) {
   Replan(QString(), -1);
 }
 
@@ -15,38 +15,6 @@ CPackageImportLogic::CPackageImportLogic(const CQrDoc &doc, const Package &packa
 void CPackageImportLogic::Replan(const QString &name, int circuitKey) {
   plan = CPackagePlanner::Plan(doc, package, name, circuitKey);
   selection = plan.Preselection();
-}
-
-void CPackageImportLogic::EditName(const QString &text) {
-  editedName = text;
-  nameEdited = true;
-}
-
-QString CPackageImportLogic::OkText() const {
-  return LoadText(nameEdited ? TextId::Apply : TextId::Ok);
-}
-
-bool CPackageImportLogic::PressOk() {
-  if (!nameEdited)
-    return CanImport();
-  nameEdited = false;
-  Replan(editedName, circuitChosen ? plan.circuitKey : -1);
-  return false;
-}
-
-void CPackageImportLogic::SetCircuit(int key) {
-  circuitChosen = true;
-  plan.circuitKey = std::uint16_t(key);
-  plan.circuitMissing = false;
-}
-
-QString CPackageImportLogic::CircuitButtonText() const {
-  const QString name = doc.Circuits().CircuitNameByKey(plan.circuitKey);
-  return name.isEmpty() ? LoadText(TextId::ChooseCircuit) : name;
-}
-
-QString CPackageImportLogic::CircuitMissingText() const {
-  return plan.circuitMissing ? FormatText2(plan.circuitName, TextId::CircuitNotFound) : QString();
 }
 
 QString CPackageImportLogic::CongregationText() const {
@@ -71,28 +39,6 @@ QString CPackageImportLogic::RowText(int row) const {
     break;
   }
   return name;
-}
-
-bool CPackageImportLogic::Selectable(int row) const {
-  return row >= 0 && row < Rows() && plan.rows[std::size_t(row)].Selectable();
-}
-
-bool CPackageImportLogic::Selected(int row) const {
-  return row >= 0 && row < Rows() && selection[std::size_t(row)];
-}
-
-void CPackageImportLogic::SetSelected(int row, bool on) {
-  if (Selectable(row))
-    selection[std::size_t(row)] = on;
-}
-
-QString CPackageImportLogic::SelectedText() const {
-  int selected = 0;
-  for (bool on : selection)
-    selected += on;
-  return FormatText2(
-      QStringLiteral("%1 %2 %3").arg(selected).arg(LoadText(TextId::Slash)).arg(Rows()),
-      TextId::BrothersChosenForImport);
 }
 
 QString CPackageImportLogic::ExistingText() const {
@@ -128,8 +74,6 @@ QString CPackageImportLogic::NamesakeText() const {
                  .arg(ours.join(QStringLiteral(", ")));
   return texts.join(u'\n');
 }
-
-QString CPackageImportLogic::ClickText() const { return LoadText(TextId::ClickOkToImportChosen); }
 
 // The count and the congregation as the design words it, then each
 // brother by name; one who still has weeks assigned keeps them.

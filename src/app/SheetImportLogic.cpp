@@ -6,7 +6,7 @@
 
 CSheetImportLogic::CSheetImportLogic(const CQrDoc &doc, const SpeakerSheet &sheet,
                                      const QString &path)
-    : doc(doc), sheet(sheet), caption(QStringLiteral("Konuşmacı Listesi Al - ") + path) {
+    : CPlanImportLogic(doc, QStringLiteral("Konuşmacı Listesi Al - ") + path), sheet(sheet) {
   Replan(QString(), -1);
 }
 
@@ -14,39 +14,6 @@ CSheetImportLogic::CSheetImportLogic(const CQrDoc &doc, const SpeakerSheet &shee
 void CSheetImportLogic::Replan(const QString &name, int circuitKey) {
   plan = CSheetPlanner::Plan(doc, sheet, name, circuitKey);
   selection = plan.Preselection();
-}
-
-void CSheetImportLogic::EditName(const QString &text) {
-  editedName = text;
-  nameEdited = true;
-}
-
-QString CSheetImportLogic::OkText() const {
-  return LoadText(nameEdited ? TextId::Apply : TextId::Ok);
-}
-
-bool CSheetImportLogic::PressOk() {
-  if (!nameEdited)
-    return CanImport();
-  nameEdited = false;
-  Replan(editedName, circuitChosen ? plan.match.circuitKey : -1);
-  return false;
-}
-
-void CSheetImportLogic::SetCircuit(int key) {
-  circuitChosen = true;
-  plan.match.circuitKey = std::uint16_t(key);
-  plan.match.circuitMissing = false;
-}
-
-QString CSheetImportLogic::CircuitButtonText() const {
-  const QString name = doc.Circuits().CircuitNameByKey(plan.match.circuitKey);
-  return name.isEmpty() ? LoadText(TextId::ChooseCircuit) : name;
-}
-
-QString CSheetImportLogic::CircuitMissingText() const {
-  return plan.match.circuitMissing ? FormatText2(plan.match.circuitName, TextId::CircuitNotFound)
-                                   : QString();
 }
 
 QString CSheetImportLogic::CongregationText() const {
@@ -91,28 +58,6 @@ QString CSheetImportLogic::RowText(int row) const {
   return text + QStringLiteral(" (") + about.join(QStringLiteral(", ")) + u')';
 }
 
-bool CSheetImportLogic::Selectable(int row) const {
-  return row >= 0 && row < Rows() && plan.match.rows[std::size_t(row)].Selectable();
-}
-
-bool CSheetImportLogic::Selected(int row) const {
-  return row >= 0 && row < Rows() && selection[std::size_t(row)];
-}
-
-void CSheetImportLogic::SetSelected(int row, bool on) {
-  if (Selectable(row))
-    selection[std::size_t(row)] = on;
-}
-
-QString CSheetImportLogic::SelectedText() const {
-  int selected = 0;
-  for (bool on : selection)
-    selected += on;
-  return FormatText2(
-      QStringLiteral("%1 %2 %3").arg(selected).arg(LoadText(TextId::Slash)).arg(Rows()),
-      TextId::BrothersChosenForImport);
-}
-
 QString CSheetImportLogic::ExistingText() const {
   const int existing = plan.Updated(selection);
   return existing ? QStringLiteral("%1 seçili birader bu cemaatte zaten var; ilk telefonları, "
@@ -150,8 +95,6 @@ QString CSheetImportLogic::NotesText() const {
   lines << plan.notes;
   return lines.join(u'\n');
 }
-
-QString CSheetImportLogic::ClickText() const { return LoadText(TextId::ClickOkToImportChosen); }
 
 QString CSheetImportLogic::FinishedText(const SheetImportResult &result) const {
   QStringList lines;

@@ -1,6 +1,7 @@
 #include "ParsedCalendar.h"
 #include "PlanningData.h"
 #include "TestDocument.h"
+#include "TestMain.h"
 #include "calendar/CalendarEntries.h"
 #include "calendar/CalendarFile.h"
 #include "calendar/IcsWriter.h"
@@ -352,5 +353,5 @@ void CalendarTest::failedWriteIsReported() {
   QCOMPARE(ParsedCalendar(written.readAll()).events.size(), std::size_t(4));
 }
 
-QTEST_GUILESS_MAIN(CalendarTest)
+QUORIL_TEST_GUILESS_MAIN(CalendarTest)
 #include "test_ics_calendar.moc"

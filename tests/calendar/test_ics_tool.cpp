@@ -1,5 +1,6 @@
 #include "ParsedCalendar.h"
 #include "ScriptedPrompter.h"
+#include "TestMain.h"
 #include "ToolRun.h"
 #include "store/QrDoc.h"
 
@@ -187,5 +188,5 @@ void IcsToolTest::failedWrite() {
   QVERIFY2(QString::fromLocal8Bit(r.err).contains(out), r.err.constData());
 }
 
-QTEST_GUILESS_MAIN(IcsToolTest)
+QUORIL_TEST_GUILESS_MAIN(IcsToolTest)
 #include "test_ics_tool.moc"

@@ -1,5 +1,6 @@
 #include "BackupData.h"
 #include "TestDocument.h"
+#include "TestMain.h"
 #include "exchange/BackupFolders.h"
 #include "exchange/BackupSet.h"
 #include "exchange/BackupWriter.h"
@@ -292,5 +293,5 @@ private slots:
   }
 };
 
-QTEST_GUILESS_MAIN(BackupTest)
+QUORIL_TEST_GUILESS_MAIN(BackupTest)
 #include "test_backup.moc"

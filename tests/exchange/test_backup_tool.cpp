@@ -1,4 +1,5 @@
 #include "BackupData.h"
+#include "TestMain.h"
 #include "ToolRun.h"
 #include "exchange/BackupSet.h"
 #include "exchange/RestoreRunner.h"
@@ -171,5 +172,5 @@ private slots:
   }
 };
 
-QTEST_GUILESS_MAIN(BackupToolTest)
+QUORIL_TEST_GUILESS_MAIN(BackupToolTest)
 #include "test_backup_tool.moc"

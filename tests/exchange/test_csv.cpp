@@ -1,6 +1,7 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "exchange/CsvExport.h"
 #include "exchange/CsvImport.h"
 
@@ -368,5 +369,5 @@ void CsvTest::failedWritePutsEveryFileBack() {
   QCOMPARE(w.doc->Speakers().Count(), count);
 }
 
-QTEST_GUILESS_MAIN(CsvTest)
+QUORIL_TEST_GUILESS_MAIN(CsvTest)
 #include "test_csv.moc"

@@ -1,4 +1,5 @@
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "ToolRun.h"
 
 #include <QDir>
@@ -145,5 +146,5 @@ void CsvToolTest::dryRunSkippedRowsAndRefusals() {
   QCOMPARE(Json(run.out)["result"].toObject()["added"].toInt(), 1);
 }
 
-QTEST_GUILESS_MAIN(CsvToolTest)
+QUORIL_TEST_GUILESS_MAIN(CsvToolTest)
 #include "test_csv_tool.moc"

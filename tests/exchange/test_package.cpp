@@ -2,6 +2,7 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "exchange/PackageExport.h"
 #include "exchange/PackageImport.h"
 #include "exchange/PackageReader.h"
@@ -766,5 +767,5 @@ void PackageTest::planIsRefusedWhenKeysWouldNotFit() {
   QVERIFY(!CPackageImport(doc, package, plan).Apply(plan.Preselection()).applied);
 }
 
-QTEST_GUILESS_MAIN(PackageTest)
+QUORIL_TEST_GUILESS_MAIN(PackageTest)
 #include "test_package.moc"

@@ -1,5 +1,6 @@
 #include "PackageBytes.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "ToolRun.h"
 
 #include <QJsonArray>
@@ -298,5 +299,5 @@ void PackageToolTest::weekOptionsOutsideTheWindow() {
   QVERIFY(DirectoryContents(source.path()) == before);
 }
 
-QTEST_GUILESS_MAIN(PackageToolTest)
+QUORIL_TEST_GUILESS_MAIN(PackageToolTest)
 #include "test_package_tool.moc"

@@ -1,6 +1,7 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "exchange/ProgrammeExport.h"
 
 #include <QTest>
@@ -141,5 +142,5 @@ void ProgrammeExportTest::exportWritesAndReports() {
   QVERIFY(p.t.prompter.AllAnswered());
 }
 
-QTEST_GUILESS_MAIN(ProgrammeExportTest)
+QUORIL_TEST_GUILESS_MAIN(ProgrammeExportTest)
 #include "test_programme_export.moc"

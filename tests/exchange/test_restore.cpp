@@ -8,6 +8,7 @@
 #include "store/FontSettings.h"
 #include "store/StringTable.h"
 
+#include "TestMain.h"
 #include "store/SpeakerRecords.h"
 
 #include <QRandomGenerator>
@@ -521,5 +522,5 @@ private slots:
   }
 };
 
-QTEST_GUILESS_MAIN(RestoreTest)
+QUORIL_TEST_GUILESS_MAIN(RestoreTest)
 #include "test_restore.moc"

@@ -1,5 +1,6 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
+#include "TestMain.h"
 #include "exchange/SheetImport.h"
 #include "exchange/SheetPlan.h"
 #include "exchange/SpeakerSheet.h"
@@ -374,5 +375,5 @@ void SheetTest::ownCongregationRefused() {
   QCOMPARE(w.doc->Speakers().Count(), before);
 }
 
-QTEST_MAIN(SheetTest)
+QUORIL_TEST_MAIN(SheetTest)
 #include "test_sheet.moc"

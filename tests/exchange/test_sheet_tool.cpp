@@ -1,5 +1,6 @@
 #include "PdfText.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "ToolRun.h"
 #include "exchange/SheetPdf.h"
 
@@ -204,5 +205,5 @@ void SheetToolTest::ownCongregationAndArguments() {
   QVERIFY(DirectoryContents(source.path()) == before);
 }
 
-QTEST_MAIN(SheetToolTest)
+QUORIL_TEST_MAIN(SheetToolTest)
 #include "test_sheet_tool.moc"

@@ -1,6 +1,7 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "exchange/BackupFolders.h"
 #include "exchange/BackupWriter.h"
 #include "exchange/FileActions.h"
@@ -63,5 +64,5 @@ private slots:
   }
 };
 
-QTEST_GUILESS_MAIN(SubstitutionBackupTest)
+QUORIL_TEST_GUILESS_MAIN(SubstitutionBackupTest)
 #include "test_substitution_backup.moc"

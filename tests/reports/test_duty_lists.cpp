@@ -3,6 +3,7 @@
 #include "RecordingDevice.h"
 #include "TestDocument.h"
 
+#include "TestMain.h"
 #include "reports/BrotherDutiesReport.h"
 #include "reports/ExchangeListReport.h"
 #include "reports/OutgoingSpeakersReport.h"
@@ -263,5 +264,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(DutyListsTest)
+QUORIL_TEST_MAIN(DutyListsTest)
 #include "test_duty_lists.moc"

@@ -3,6 +3,7 @@
 #include "RecordingDevice.h"
 #include "TestDocument.h"
 
+#include "TestMain.h"
 #include "reports/IncomingLetterReport.h"
 #include "reports/OutgoingNoticeReport.h"
 #include "reports/PagePainter.h"
@@ -400,5 +401,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(LettersTest)
+QUORIL_TEST_MAIN(LettersTest)
 #include "test_letters.moc"

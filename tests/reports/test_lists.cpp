@@ -3,6 +3,7 @@
 #include "RecordingDevice.h"
 #include "TestDocument.h"
 
+#include "TestMain.h"
 #include "reports/CoordinatorsReport.h"
 #include "reports/PagePainter.h"
 #include "reports/SpeakerTalksReport.h"
@@ -358,5 +359,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(ListsTest)
+QUORIL_TEST_MAIN(ListsTest)
 #include "test_lists.moc"

@@ -3,6 +3,7 @@
 #include "RecordingDevice.h"
 #include "TestDocument.h"
 
+#include "TestMain.h"
 #include "reports/CoordinatorsReport.h"
 #include "reports/ExchangeListReport.h"
 #include "reports/IncomingLetterReport.h"
@@ -298,5 +299,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(LongTextsTest)
+QUORIL_TEST_MAIN(LongTextsTest)
 #include "test_long_texts.moc"

@@ -1,6 +1,7 @@
 #include "PlanningData.h"
 #include "RecordReport.h"
 #include "TestDocument.h"
+#include "TestMain.h"
 #include "reports/ListNotices.h"
 #include "reports/OpenInvitationsReport.h"
 
@@ -87,5 +88,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(OpenInvitationsTest)
+QUORIL_TEST_MAIN(OpenInvitationsTest)
 #include "test_open_invitations.moc"

@@ -3,6 +3,7 @@
 #include "RecordingDevice.h"
 #include "TestDocument.h"
 
+#include "TestMain.h"
 #include "reports/DeviceFonts.h"
 #include "reports/PagePainter.h"
 #include "reports/ProgrammePagination.h"
@@ -354,5 +355,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(ProgrammeTest)
+QUORIL_TEST_MAIN(ProgrammeTest)
 #include "test_programme.moc"

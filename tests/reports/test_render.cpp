@@ -2,6 +2,7 @@
 #include "ScriptedPrompter.h"
 #include "ToolRun.h"
 
+#include "TestMain.h"
 #include "store/QrDoc.h"
 #include "store/RecordText.h"
 #include "store/StringTable.h"
@@ -235,5 +236,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(RenderTest)
+QUORIL_TEST_MAIN(RenderTest)
 #include "test_render.moc"

@@ -1,6 +1,7 @@
 #include "ScriptedPrompter.h"
 #include "ToolRun.h"
 
+#include "TestMain.h"
 #include "store/QrDoc.h"
 
 #include <QDir>
@@ -150,5 +151,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(RenderDutiesTest)
+QUORIL_TEST_MAIN(RenderDutiesTest)
 #include "test_render_duties.moc"

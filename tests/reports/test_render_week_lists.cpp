@@ -2,6 +2,7 @@
 #include "ScriptedPrompter.h"
 #include "ToolRun.h"
 
+#include "TestMain.h"
 #include "store/QrDoc.h"
 
 #include <QDir>
@@ -145,5 +146,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(RenderWeekListsTest)
+QUORIL_TEST_MAIN(RenderWeekListsTest)
 #include "test_render_week_lists.moc"

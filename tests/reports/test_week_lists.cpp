@@ -3,6 +3,7 @@
 #include "RecordingDevice.h"
 #include "TestDocument.h"
 
+#include "TestMain.h"
 #include "reports/IncomingSpeakersReport.h"
 #include "reports/LocalTalkFormReport.h"
 #include "reports/PagePainter.h"
@@ -324,5 +325,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(WeekListsTest)
+QUORIL_TEST_MAIN(WeekListsTest)
 #include "test_week_lists.moc"

@@ -1,6 +1,7 @@
 #include "RecordReport.h"
 #include "RecordingDevice.h"
 
+#include "TestMain.h"
 #include "reports/PagePainter.h"
 #include "reports/WishListReport.h"
 #include "store/FontSettings.h"
@@ -85,5 +86,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(WishListReportTest)
+QUORIL_TEST_MAIN(WishListReportTest)
 #include "test_wish_list_report.moc"

@@ -1,5 +1,6 @@
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -195,5 +196,5 @@ private slots:
   }
 };
 
-QTEST_GUILESS_MAIN(AvailabilityTest)
+QUORIL_TEST_GUILESS_MAIN(AvailabilityTest)
 #include "test_availability.moc"

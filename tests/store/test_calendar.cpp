@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "store/WeekCalendar.h"
 
 #include <QDate>
@@ -173,5 +174,5 @@ private slots:
   }
 };
 
-QTEST_GUILESS_MAIN(CalendarTest)
+QUORIL_TEST_GUILESS_MAIN(CalendarTest)
 #include "test_calendar.moc"

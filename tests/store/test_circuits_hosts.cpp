@@ -1,5 +1,6 @@
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "store/RecordText.h"
 
 #include <QTest>
@@ -214,5 +215,5 @@ private slots:
   }
 };
 
-QTEST_GUILESS_MAIN(CircuitHostTest)
+QUORIL_TEST_GUILESS_MAIN(CircuitHostTest)
 #include "test_circuits_hosts.moc"

@@ -1,6 +1,7 @@
 #include "SpeakerFiles.h"
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "store/RecordText.h"
 
 #include <QTest>
@@ -571,5 +572,5 @@ private slots:
   }
 };
 
-QTEST_GUILESS_MAIN(CongregationTest)
+QUORIL_TEST_GUILESS_MAIN(CongregationTest)
 #include "test_congregations.moc"

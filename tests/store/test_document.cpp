@@ -1,5 +1,6 @@
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "store/DataFiles.h"
 #include "store/FileMigrations.h"
 
@@ -178,5 +179,5 @@ private slots:
   }
 };
 
-QTEST_GUILESS_MAIN(DocumentTest)
+QUORIL_TEST_GUILESS_MAIN(DocumentTest)
 #include "test_document.moc"

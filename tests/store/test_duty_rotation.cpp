@@ -1,5 +1,6 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
+#include "TestMain.h"
 #include "store/DutyRotation.h"
 #include "store/WeekStatus.h"
 
@@ -253,5 +254,5 @@ private slots:
   }
 };
 
-QTEST_GUILESS_MAIN(DutyRotationTest)
+QUORIL_TEST_GUILESS_MAIN(DutyRotationTest)
 #include "test_duty_rotation.moc"

@@ -1,5 +1,6 @@
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "store/RecordText.h"
 
 #include <QTest>
@@ -205,5 +206,5 @@ private slots:
   }
 };
 
-QTEST_GUILESS_MAIN(EventsTest)
+QUORIL_TEST_GUILESS_MAIN(EventsTest)
 #include "test_events.moc"

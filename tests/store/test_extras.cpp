@@ -1,5 +1,6 @@
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "store/RecordText.h"
 
 #include <QTest>
@@ -154,5 +155,5 @@ private slots:
   }
 };
 
-QTEST_GUILESS_MAIN(ExtrasTest)
+QUORIL_TEST_GUILESS_MAIN(ExtrasTest)
 #include "test_extras.moc"

@@ -4,6 +4,7 @@
 // answer against a search done the plain way after every step.
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "store/RecordText.h"
 
 #include <QTest>
@@ -161,5 +162,5 @@ private slots:
   }
 };
 
-QTEST_GUILESS_MAIN(FreeRecordsTest)
+QUORIL_TEST_GUILESS_MAIN(FreeRecordsTest)
 #include "test_free_records.moc"

@@ -1,5 +1,6 @@
 // Name keys order names exactly as the collator's own sort keys do, for
 // the letters they rank themselves and for every other name.
+#include "TestMain.h"
 #include "store/NameKey.h"
 #include "store/NameSort.h"
 #include "store/RecordText.h"
@@ -215,5 +216,5 @@ private slots:
   }
 };
 
-QTEST_GUILESS_MAIN(NameKeysTest)
+QUORIL_TEST_GUILESS_MAIN(NameKeysTest)
 #include "test_name_keys.moc"

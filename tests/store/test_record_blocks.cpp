@@ -4,6 +4,7 @@
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
+#include "TestMain.h"
 #include "store/DataDirectory.h"
 #include "store/DataFiles.h"
 #include "store/RecordBlocks.h"
@@ -94,5 +95,5 @@ private slots:
   }
 };
 
-QTEST_GUILESS_MAIN(RecordBlocksTest)
+QUORIL_TEST_GUILESS_MAIN(RecordBlocksTest)
 #include "test_record_blocks.moc"

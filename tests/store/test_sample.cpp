@@ -3,6 +3,7 @@
 #include "TestFiles.h"
 #include "ToolRun.h"
 
+#include "TestMain.h"
 #include "store/BitHelpers.h"
 #include "store/QrDoc.h"
 
@@ -189,5 +190,5 @@ private slots:
   }
 };
 
-QTEST_GUILESS_MAIN(SampleTest)
+QUORIL_TEST_GUILESS_MAIN(SampleTest)
 #include "test_sample.moc"

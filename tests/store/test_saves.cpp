@@ -1,5 +1,6 @@
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "store/CongregationRecords.h"
 #include "store/DataFiles.h"
 
@@ -161,5 +162,5 @@ private slots:
   }
 };
 
-QTEST_GUILESS_MAIN(SavesTest)
+QUORIL_TEST_GUILESS_MAIN(SavesTest)
 #include "test_saves.moc"

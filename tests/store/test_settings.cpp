@@ -1,5 +1,6 @@
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "store/IniFile.h"
 #include "store/RecordText.h"
 #include "store/StringTable.h"
@@ -314,5 +315,5 @@ private slots:
   }
 };
 
-QTEST_GUILESS_MAIN(SettingsTest)
+QUORIL_TEST_GUILESS_MAIN(SettingsTest)
 #include "test_settings.moc"

@@ -1,6 +1,7 @@
 #include "SpeakerFiles.h"
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -546,5 +547,5 @@ private slots:
   }
 };
 
-QTEST_GUILESS_MAIN(SpeakerCascadesTest)
+QUORIL_TEST_GUILESS_MAIN(SpeakerCascadesTest)
 #include "test_speaker_cascades.moc"

@@ -2,6 +2,7 @@
 #include "TestDocument.h"
 #include "TestFiles.h"
 
+#include "TestMain.h"
 #include "store/NameSort.h"
 
 #include <QFileInfo>
@@ -572,5 +573,5 @@ private slots:
   }
 };
 
-QTEST_GUILESS_MAIN(SpeakersTest)
+QUORIL_TEST_GUILESS_MAIN(SpeakersTest)
 #include "test_speakers.moc"

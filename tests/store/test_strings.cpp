@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "store/NameSort.h"
 #include "store/RecordText.h"
 #include "store/StringTable.h"
@@ -84,5 +85,5 @@ private slots:
   }
 };
 
-QTEST_GUILESS_MAIN(StringsTest)
+QUORIL_TEST_GUILESS_MAIN(StringsTest)
 #include "test_strings.moc"

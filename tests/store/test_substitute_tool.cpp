@@ -1,6 +1,7 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "ToolRun.h"
 
 #include <QJsonArray>
@@ -105,5 +106,5 @@ private slots:
   }
 };
 
-QTEST_GUILESS_MAIN(SubstituteToolTest)
+QUORIL_TEST_GUILESS_MAIN(SubstituteToolTest)
 #include "test_substitute_tool.moc"

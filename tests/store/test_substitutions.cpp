@@ -1,6 +1,7 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "store/DataFiles.h"
 
 #include <QTest>
@@ -427,5 +428,5 @@ private slots:
   }
 };
 
-QTEST_GUILESS_MAIN(SubstitutionsTest)
+QUORIL_TEST_GUILESS_MAIN(SubstitutionsTest)
 #include "test_substitutions.moc"

@@ -1,4 +1,5 @@
 #include "TestDocument.h"
+#include "TestMain.h"
 #include "store/RecordText.h"
 #include "store/TalkTitleImport.h"
 
@@ -152,5 +153,5 @@ private slots:
   }
 };
 
-QTEST_GUILESS_MAIN(TalkImportTest)
+QUORIL_TEST_GUILESS_MAIN(TalkImportTest)
 #include "test_talk_import.moc"

@@ -1,5 +1,6 @@
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "store/RecordText.h"
 #include "store/StringTable.h"
 
@@ -284,5 +285,5 @@ private slots:
   }
 };
 
-QTEST_GUILESS_MAIN(TalkTest)
+QUORIL_TEST_GUILESS_MAIN(TalkTest)
 #include "test_talks.moc"

@@ -1,5 +1,6 @@
 #include "SpeakerFiles.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "ToolRun.h"
 
 #include <QJsonArray>
@@ -257,5 +258,5 @@ private slots:
   }
 };
 
-QTEST_GUILESS_MAIN(ToolTest)
+QUORIL_TEST_GUILESS_MAIN(ToolTest)
 #include "test_tool.moc"

@@ -6,6 +6,7 @@
 #include "ScriptedPrompter.h"
 #include "SpeakerFiles.h"
 
+#include "TestMain.h"
 #include "store/QrDoc.h"
 
 #include <QTemporaryDir>
@@ -418,5 +419,5 @@ private slots:
 
 } // namespace
 
-QTEST_GUILESS_MAIN(TestWeekQueries)
+QUORIL_TEST_GUILESS_MAIN(TestWeekQueries)
 #include "test_week_queries.moc"

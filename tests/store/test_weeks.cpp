@@ -1,5 +1,6 @@
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 
 #include <QTest>
 
@@ -277,5 +278,5 @@ private slots:
   }
 };
 
-QTEST_GUILESS_MAIN(WeeksTest)
+QUORIL_TEST_GUILESS_MAIN(WeeksTest)
 #include "test_weeks.moc"

@@ -1,6 +1,7 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/EditorCommands.h"
@@ -145,5 +146,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(AvailabilityTest)
+QUORIL_TEST_MAIN(AvailabilityTest)
 #include "test_availability_dlg.moc"

@@ -1,5 +1,6 @@
 #include "BackupData.h"
 #include "TestDocument.h"
+#include "TestMain.h"
 #include "app/BackupCommands.h"
 #include "app/BackupDlg.h"
 #include "app/BackupLogic.h"
@@ -200,5 +201,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(BackupDlgTest)
+QUORIL_TEST_MAIN(BackupDlgTest)
 #include "test_backup_dlg.moc"

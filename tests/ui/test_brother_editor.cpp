@@ -1,6 +1,7 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "controls/HoverListBox.h"
 #include "controls/TypeAheadListBox.h"
 #include "editors/BrotherDlg.h"
@@ -330,5 +331,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(BrotherEditorTest)
+QUORIL_TEST_MAIN(BrotherEditorTest)
 #include "test_brother_editor.moc"

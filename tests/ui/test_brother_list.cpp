@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "TestMain.h"
 #include "controls/TypeAheadListBox.h"
 
 using namespace PlanningData;
@@ -378,5 +379,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(BrotherListTest)
+QUORIL_TEST_MAIN(BrotherListTest)
 #include "test_brother_list.moc"

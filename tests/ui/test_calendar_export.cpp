@@ -1,5 +1,6 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
+#include "TestMain.h"
 #include "editors/BrotherDlg.h"
 #include "editors/BrotherListLogic.h"
 #include "editors/CalendarExport.h"
@@ -120,5 +121,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(CalendarExportTest)
+QUORIL_TEST_MAIN(CalendarExportTest)
 #include "test_calendar_export.moc"

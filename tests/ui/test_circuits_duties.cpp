@@ -1,5 +1,6 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
+#include "TestMain.h"
 #include "editors/CircuitListDlg.h"
 #include "editors/DutyListDlg.h"
 #include "editors/OurCongregationDlg.h"
@@ -221,5 +222,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(CircuitsDutiesTest)
+QUORIL_TEST_MAIN(CircuitsDutiesTest)
 #include "test_circuits_duties.moc"

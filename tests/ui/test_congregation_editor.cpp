@@ -1,5 +1,6 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
+#include "TestMain.h"
 #include "controls/TypeAheadListBox.h"
 #include "editors/BrotherListDlg.h"
 #include "editors/CircuitListDlg.h"
@@ -410,5 +411,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(CongregationEditorTest)
+QUORIL_TEST_MAIN(CongregationEditorTest)
 #include "test_congregation_editor.moc"

@@ -1,6 +1,7 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/ConsoleCommands.h"
@@ -430,5 +431,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(ConsoleTest)
+QUORIL_TEST_MAIN(ConsoleTest)
 #include "test_console.moc"

@@ -1,5 +1,6 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
+#include "TestMain.h"
 #include "app/ConsoleCommands.h"
 #include "console/ConsoleDlg.h"
 #include "console/DutyPage.h"
@@ -525,5 +526,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(ConsoleKeysTest)
+QUORIL_TEST_MAIN(ConsoleKeysTest)
 #include "test_console_keys.moc"

@@ -1,6 +1,7 @@
 #include "PlanningData.h"
 #include "SpeakerFiles.h"
 #include "TestDocument.h"
+#include "TestMain.h"
 #include "app/CommandHandlers.h"
 #include "app/ConsoleCommands.h"
 #include "app/DialogSizes.h"
@@ -226,5 +227,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(ConsoleLooksTest)
+QUORIL_TEST_MAIN(ConsoleLooksTest)
 #include "test_console_looks.moc"

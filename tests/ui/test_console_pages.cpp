@@ -1,5 +1,6 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
+#include "TestMain.h"
 #include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/ConsoleCommands.h"
@@ -478,5 +479,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(ConsolePagesTest)
+QUORIL_TEST_MAIN(ConsolePagesTest)
 #include "test_console_pages.moc"

@@ -1,6 +1,7 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "editors/MapDlg.h"
 #include "editors/MapLogic.h"
 #include "editors/MapPictureButton.h"
@@ -210,5 +211,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(ContactMapTest)
+QUORIL_TEST_MAIN(ContactMapTest)
 #include "test_contact_map.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "controls/HoverListBox.h"
 #include "controls/RowListModel.h"
 #include "controls/TypeAheadListBox.h"
@@ -131,5 +132,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(ControlsTest)
+QUORIL_TEST_MAIN(ControlsTest)
 #include "test_controls.moc"

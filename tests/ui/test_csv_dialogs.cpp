@@ -1,6 +1,7 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "app/CsvCommands.h"
 #include "app/CsvImportDlg.h"
 #include "exchange/CsvFile.h"
@@ -124,5 +125,5 @@ void CsvDialogsTest::exportAsksBeforeReplacing() {
   QVERIFY(d.t.prompter.AllAnswered());
 }
 
-QTEST_MAIN(CsvDialogsTest)
+QUORIL_TEST_MAIN(CsvDialogsTest)
 #include "test_csv_dialogs.moc"

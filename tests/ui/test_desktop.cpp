@@ -1,5 +1,6 @@
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/HelpWindow.h"
@@ -257,5 +258,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(DesktopTest)
+QUORIL_TEST_MAIN(DesktopTest)
 #include "test_desktop.moc"

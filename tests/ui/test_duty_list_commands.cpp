@@ -1,6 +1,7 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 
+#include "TestMain.h"
 #include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/CongregationChooseDlg.h"
@@ -156,5 +157,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(DutyListCommandsTest)
+QUORIL_TEST_MAIN(DutyListCommandsTest)
 #include "test_duty_list_commands.moc"

@@ -1,6 +1,7 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "app/ConsoleCommands.h"
 #include "console/ConsoleDlg.h"
 #include "console/EventEditorDlg.h"
@@ -254,5 +255,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(EventsPageTest)
+QUORIL_TEST_MAIN(EventsPageTest)
 #include "test_events_page.moc"

@@ -1,5 +1,6 @@
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "ToolRun.h"
 #include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
@@ -255,5 +256,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(FirstStartTest)
+QUORIL_TEST_MAIN(FirstStartTest)
 #include "test_first_start.moc"

@@ -1,4 +1,5 @@
 #include "TestDocument.h"
+#include "TestMain.h"
 #include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/ConsoleCommands.h"
@@ -37,7 +38,8 @@ DialogRunner NoDialogs() {
 
 // Every class of the sources that is a window of its own or a console page:
 // derived, directly or through another of ours, from a dialog, a main
-// window or the console's page class.
+// window or the console's page class. The import dialogs' common base is
+// never shown on its own.
 QSet<QString> WindowClassesInSources() {
   static const QRegularExpression declaration(
       QStringLiteral("class\\s+(\\w+)\\s*(?:final\\s*)?:\\s*public\\s+(\\w+)"));
@@ -53,7 +55,8 @@ QSet<QString> WindowClassesInSources() {
       baseOf.insert(m.captured(1), m.captured(2));
   }
   QSet<QString> windows{QStringLiteral("QDialog"), QStringLiteral("QWizard"),
-                        QStringLiteral("QMainWindow"), QStringLiteral("CSchedulePage")};
+                        QStringLiteral("QMainWindow"), QStringLiteral("CSchedulePage"),
+                        QStringLiteral("CPlanImportDlg")};
   const QSet<QString> roots = windows;
   for (bool grew = true; grew;) {
     grew = false;
@@ -275,5 +278,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(HelpTest)
+QUORIL_TEST_MAIN(HelpTest)
 #include "test_help.moc"

@@ -1,5 +1,6 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
+#include "TestMain.h"
 #include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
@@ -329,5 +330,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(HistoryTest)
+QUORIL_TEST_MAIN(HistoryTest)
 #include "test_history.moc"

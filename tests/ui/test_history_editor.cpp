@@ -16,6 +16,7 @@
 
 #include <memory>
 
+#include "TestMain.h"
 #include "controls/HoverListBox.h"
 #include "controls/TypeAheadListBox.h"
 
@@ -295,5 +296,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(HistoryEditorTest)
+QUORIL_TEST_MAIN(HistoryEditorTest)
 #include "test_history_editor.moc"

@@ -1,6 +1,7 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 
+#include "TestMain.h"
 #include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
@@ -152,5 +153,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(LetterCommandsTest)
+QUORIL_TEST_MAIN(LetterCommandsTest)
 #include "test_letter_commands.moc"

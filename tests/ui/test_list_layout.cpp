@@ -1,5 +1,6 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
+#include "TestMain.h"
 #include "console/OutgoingPage.h"
 #include "controls/HoverListBox.h"
 #include "editors/TalkListDlg.h"
@@ -104,5 +105,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(ListLayoutTest)
+QUORIL_TEST_MAIN(ListLayoutTest)
 #include "test_list_layout.moc"

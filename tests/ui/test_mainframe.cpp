@@ -1,6 +1,7 @@
 #include "SpeakerFiles.h"
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "app/AboutDlg.h"
 #include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
@@ -510,5 +511,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(MainFrameTest)
+QUORIL_TEST_MAIN(MainFrameTest)
 #include "test_mainframe.moc"

@@ -1,5 +1,6 @@
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
@@ -211,5 +212,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(OptionsTest)
+QUORIL_TEST_MAIN(OptionsTest)
 #include "test_options.moc"

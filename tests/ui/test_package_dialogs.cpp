@@ -2,6 +2,7 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "app/CongregationChooseDlg.h"
 #include "app/ExchangeCommands.h"
 #include "app/PackageImportDlg.h"
@@ -261,5 +262,5 @@ void PackageDialogsTest::commandsWriteAndReceive() {
   QVERIFY(d.t.prompter.AllAnswered());
 }
 
-QTEST_MAIN(PackageDialogsTest)
+QUORIL_TEST_MAIN(PackageDialogsTest)
 #include "test_package_dialogs.moc"

@@ -1,6 +1,7 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 
+#include "TestMain.h"
 #include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/EditorCommands.h"
@@ -223,5 +224,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(ReportViewTest)
+QUORIL_TEST_MAIN(ReportViewTest)
 #include "test_report_view.moc"

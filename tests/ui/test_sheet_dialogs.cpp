@@ -1,6 +1,7 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "app/ExchangeCommands.h"
 #include "app/SheetImportDlg.h"
 #include "editors/CircuitListDlg.h"
@@ -159,5 +160,5 @@ void SheetDialogsTest::commandsSendAndReceive() {
   QCOMPARE(speakers.SpeakerNameByKey(coordinator, 0), QStringLiteral("Veli Demir"));
 }
 
-QTEST_MAIN(SheetDialogsTest)
+QUORIL_TEST_MAIN(SheetDialogsTest)
 #include "test_sheet_dialogs.moc"

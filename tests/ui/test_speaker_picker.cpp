@@ -1,5 +1,6 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
+#include "TestMain.h"
 #include "controls/HoverListBox.h"
 #include "pickers/CongregationVisitsDlg.h"
 #include "pickers/CongregationVisitsLogic.h"
@@ -309,5 +310,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(SpeakerPickerTest)
+QUORIL_TEST_MAIN(SpeakerPickerTest)
 #include "test_speaker_picker.moc"

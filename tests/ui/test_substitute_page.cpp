@@ -1,6 +1,7 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "app/ConsoleCommands.h"
 #include "console/ConsoleDlg.h"
 #include "console/ConsolePages.h"
@@ -168,5 +169,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(SubstitutePageTest)
+QUORIL_TEST_MAIN(SubstitutePageTest)
 #include "test_substitute_page.moc"

@@ -1,6 +1,7 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "controls/HoverListBox.h"
 #include "editors/TalkDlg.h"
 #include "editors/TalkImportDlg.h"
@@ -288,5 +289,5 @@ private:
   }
 };
 
-QTEST_MAIN(TalkEditorsTest)
+QUORIL_TEST_MAIN(TalkEditorsTest)
 #include "test_talk_editors.moc"

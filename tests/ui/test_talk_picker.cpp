@@ -1,5 +1,6 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
+#include "TestMain.h"
 #include "controls/HoverListBox.h"
 #include "pickers/TalkPickerDlg.h"
 #include "pickers/TalkPickerLogic.h"
@@ -262,5 +263,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(TalkPickerTest)
+QUORIL_TEST_MAIN(TalkPickerTest)
 #include "test_talk_picker.moc"

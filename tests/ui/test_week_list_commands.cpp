@@ -1,6 +1,7 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
 
+#include "TestMain.h"
 #include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
@@ -130,5 +131,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(WeekListCommandsTest)
+QUORIL_TEST_MAIN(WeekListCommandsTest)
 #include "test_week_list_commands.moc"

@@ -1,5 +1,6 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
+#include "TestMain.h"
 #include "pickers/WeekRangeDlg.h"
 #include "pickers/WeekRangeLogic.h"
 
@@ -131,5 +132,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(WeekRangeTest)
+QUORIL_TEST_MAIN(WeekRangeTest)
 #include "test_week_range.moc"

@@ -1,5 +1,6 @@
 #include "PlanningData.h"
 #include "TestDocument.h"
+#include "TestMain.h"
 #include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
@@ -202,5 +203,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(WishListTest)
+QUORIL_TEST_MAIN(WishListTest)
 #include "test_wish_list.moc"
