@@ -13,8 +13,19 @@ set(QUORIL_PCH_WIDGETS ${QUORIL_PCH_GUI}
   <QAbstractItemModel> <QBoxLayout> <QCheckBox> <QComboBox> <QDialog> <QLabel> <QLineEdit>
   <QListView> <QPushButton> <QWidget>)
 
-# quoril_precompile(target core|gui|widgets)
+# quoril_precompile(target core|gui|widgets): the first target of a level
+# builds that level's header; the others use it, since every library and
+# program of the project is compiled with the same flags, and the Qt module
+# definitions that differ between them (QT_WIDGETS_LIB, ...) are not read
+# by the headers of a lower level. A header made under other definitions
+# would be refused with a warning (-Winvalid-pch), not used.
 function(quoril_precompile target level)
   string(TOUPPER "${level}" level)
-  target_precompile_headers(${target} PRIVATE ${QUORIL_PCH_${level}})
+  get_property(host GLOBAL PROPERTY QUORIL_PCH_HOST_${level})
+  if(host)
+    target_precompile_headers(${target} REUSE_FROM ${host})
+  else()
+    target_precompile_headers(${target} PRIVATE ${QUORIL_PCH_${level}})
+    set_property(GLOBAL PROPERTY QUORIL_PCH_HOST_${level} ${target})
+  endif()
 endfunction()

@@ -8,7 +8,7 @@
 #include "tool/ToolDocument.h"
 #include "tool/ToolOptions.h"
 
-#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cstdio>
 #include <optional>
@@ -47,11 +47,6 @@ int RunExport(const ToolOptions &options, CsvKind kind) {
   return 1;
 }
 
-void Print(const QJsonObject &object) {
-  const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Indented);
-  std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
-}
-
 int RunImport(const ToolOptions &options, CsvKind kind) {
   QString error;
   const QString dir = DirectoryOption(options, &error);
@@ -70,7 +65,7 @@ int RunImport(const ToolOptions &options, CsvKind kind) {
   QJsonObject out = CsvPlanJson(plan);
   if (options.Flag(QStringLiteral("dry-run")) || !plan.HasChanges()) {
     out[QStringLiteral("applied")] = false;
-    Print(out);
+    PrintJson(out);
     return 0;
   }
   const CsvImportResult result = CCsvImport(doc, plan).Apply();
@@ -78,7 +73,7 @@ int RunImport(const ToolOptions &options, CsvKind kind) {
     return result.refusal.isEmpty() ? 1 : Refuse(result.refusal);
   out[QStringLiteral("applied")] = true;
   out[QStringLiteral("result")] = CsvResultJson(result);
-  Print(out);
+  PrintJson(out);
   return 0;
 }
 

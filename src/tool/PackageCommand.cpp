@@ -9,7 +9,7 @@
 #include "tool/ToolDocument.h"
 #include "tool/ToolOptions.h"
 
-#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cstdio>
 
@@ -24,27 +24,10 @@ int Refuse(const QString &text) {
   return 2;
 }
 
-void Print(const QJsonObject &object) {
-  const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Indented);
-  std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
-}
-
-struct Common {
-  QString dir;
-  QDate today;
-};
-
-bool ReadCommon(const ToolOptions &options, Common &out, QString *error) {
-  out.today = TodayOption(options, error);
-  if (error->isEmpty())
-    out.dir = DirectoryOption(options, error);
-  return error->isEmpty();
-}
-
 int RunExport(const ToolOptions &options) {
-  Common common;
+  DataOptions common;
   QString error;
-  if (!ReadCommon(options, common, &error))
+  if (!ReadDataOptions(options, common, &error))
     return Refuse(error);
   bool ok = false;
   const int key = options.Value(QStringLiteral("congregation")).toInt(&ok);
@@ -70,9 +53,9 @@ int RunExport(const ToolOptions &options) {
 // brothers and namesakes of other congregations, who are moved here
 // (--no-namesakes leaves every namesake where he is).
 int RunImport(const ToolOptions &options) {
-  Common common;
+  DataOptions common;
   QString error;
-  if (!ReadCommon(options, common, &error))
+  if (!ReadDataOptions(options, common, &error))
     return Refuse(error);
   const QString path = options.words.value(1);
   Package package;
@@ -91,7 +74,7 @@ int RunImport(const ToolOptions &options) {
   QJsonObject out = PackagePlanJson(doc, package, plan, selection);
   if (options.Flag(QStringLiteral("dry-run"))) {
     out[QStringLiteral("applied")] = false;
-    Print(out);
+    PrintJson(out);
     return 0;
   }
   const PackageImportResult result = CPackageImport(doc, package, plan).Apply(selection);
@@ -99,7 +82,7 @@ int RunImport(const ToolOptions &options) {
     return result.refusal.isEmpty() ? 1 : Refuse(result.refusal);
   out[QStringLiteral("applied")] = true;
   out[QStringLiteral("result")] = PackageResultJson(result);
-  Print(out);
+  PrintJson(out);
   return 0;
 }
 

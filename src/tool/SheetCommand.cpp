@@ -12,7 +12,6 @@
 #include "tool/ToolOptions.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <cstdio>
@@ -26,11 +25,6 @@ const char usage[] =
 int Refuse(const QString &text) {
   std::fprintf(stderr, "quoril-tool sheet: %s\n", qPrintable(text));
   return 2;
-}
-
-void Print(const QJsonObject &object) {
-  const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Indented);
-  std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
 }
 
 QString KindName(PackageRow::Kind kind) {
@@ -95,18 +89,11 @@ QJsonObject PlanJson(const CQrDoc &doc, const SheetPlan &plan, const std::vector
           {QStringLiteral("notes"), QJsonArray::fromStringList(plan.notes)}};
 }
 
-bool ReadCommon(const ToolOptions &options, QString &dir, QDate &today, QString *error) {
-  today = TodayOption(options, error);
-  if (error->isEmpty())
-    dir = DirectoryOption(options, error);
-  return error->isEmpty();
-}
-
 // Applies every row, as the import dialog preselects them.
 int RunImport(const ToolOptions &options) {
-  QString dir, error;
-  QDate today;
-  if (!ReadCommon(options, dir, today, &error))
+  DataOptions data;
+  QString error;
+  if (!ReadDataOptions(options, data, &error))
     return Refuse(error);
   QByteArray json;
   SpeakerSheet sheet;
@@ -114,7 +101,7 @@ int RunImport(const ToolOptions &options) {
       !SheetJson::Parse(json, sheet, &error))
     return Refuse(error);
   StderrPrompter prompter;
-  CQrDoc doc(ToolDocumentSetup(dir, today, &prompter));
+  CQrDoc doc(ToolDocumentSetup(data.dir, data.today, &prompter));
   const SheetPlan plan = CSheetPlanner::Plan(doc, sheet);
   if (!plan.refusal.isEmpty())
     return Refuse(plan.refusal);
@@ -125,7 +112,7 @@ int RunImport(const ToolOptions &options) {
   QJsonObject out = PlanJson(doc, plan, selection);
   if (options.Flag(QStringLiteral("dry-run"))) {
     out[QStringLiteral("applied")] = false;
-    Print(out);
+    PrintJson(out);
     return 0;
   }
   const SheetImportResult result = CSheetImport(doc, plan).Apply(selection);
@@ -135,14 +122,14 @@ int RunImport(const ToolOptions &options) {
   out[QStringLiteral("result")] = QJsonObject{{QStringLiteral("added"), result.added},
                                               {QStringLiteral("updated"), result.updated},
                                               {QStringLiteral("unreadable"), result.unreadable}};
-  Print(out);
+  PrintJson(out);
   return 0;
 }
 
 int RunExport(const ToolOptions &options) {
-  QString dir, error;
-  QDate today;
-  if (!ReadCommon(options, dir, today, &error))
+  DataOptions data;
+  QString error;
+  if (!ReadDataOptions(options, data, &error))
     return Refuse(error);
   bool ok = false;
   const int key = options.Value(QStringLiteral("congregation")).toInt(&ok);
@@ -150,13 +137,13 @@ int RunExport(const ToolOptions &options) {
   if (!ok || out.isEmpty())
     return Refuse(QString::fromLatin1(usage));
   StderrPrompter prompter;
-  CQrDoc doc(ToolDocumentSetup(dir, today, &prompter));
+  CQrDoc doc(ToolDocumentSetup(data.dir, data.today, &prompter));
   if (key <= 0 || doc.Congregations().FindCongregationByKey(key) == 0)
     return Refuse(QStringLiteral("no congregation has the key %1").arg(key));
   doc.ReadFonts(false);
   CSpeakerSheetReport report(doc, key, CPackageExport::Brothers(doc, key));
   QByteArray pages;
-  if (!ReportPdfBytes(report, today, &pages)) {
+  if (!ReportPdfBytes(report, data.today, &pages)) {
     std::fprintf(stderr, "quoril-tool sheet: the pages could not be drawn\n");
     return 1;
   }

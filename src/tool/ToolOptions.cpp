@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cstdio>
 
@@ -64,4 +66,16 @@ QString DirectoryOption(const ToolOptions &options, QString *error) {
     if (!line.isEmpty())
       std::fprintf(stderr, "quoril-tool: %s\n", line.toLocal8Bit().constData());
   return path;
+}
+
+bool ReadDataOptions(const ToolOptions &options, DataOptions &out, QString *error) {
+  out.today = TodayOption(options, error);
+  if (error->isEmpty())
+    out.dir = DirectoryOption(options, error);
+  return error->isEmpty();
+}
+
+void PrintJson(const QJsonObject &object) {
+  const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Indented);
+  std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
 }

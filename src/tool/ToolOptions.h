@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QJsonObject;
+
 // The words after the command word: "--name value" options, "--flag"
 // switches without a value and up to `positional` plain words, in any
 // order. Unknown names, missing values and surplus words are errors.
@@ -29,3 +31,13 @@ QDate TodayOption(const ToolOptions &options, QString *error);
 // directory. A restore cut off there earlier is put right first (said on
 // stderr); one that cannot be put right is an error.
 QString DirectoryOption(const ToolOptions &options, QString *error);
+
+// --today and --dir, in that order; false with the first one's error.
+struct DataOptions {
+  QString dir;
+  QDate today;
+};
+bool ReadDataOptions(const ToolOptions &options, DataOptions &out, QString *error);
+
+// The object as indented JSON on stdout.
+void PrintJson(const QJsonObject &object);
