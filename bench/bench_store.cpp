@@ -140,7 +140,8 @@ const std::pair<const char *, Query> queries[] = {
      }},
     {"WeekDateText",
      [](const CQrDoc &d, const Inputs &in, std::size_t i) {
-       return long(d.WeekDateText(WeekNumber(in.weekIndices[i] + 1), 26).size());
+       return long(
+           d.WeekDateText(WeekNumber(in.weekIndices[i] + 1), DateFormat::ShortMonthDayYear).size());
      }},
     {"SpeakerNameByKey",
      [](const CQrDoc &d, const Inputs &in, std::size_t i) {

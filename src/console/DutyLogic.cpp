@@ -6,11 +6,6 @@
 
 namespace {
 
-constexpr int RowDate = 26;
-constexpr int ButtonDate = 24;
-constexpr int ConflictDate = 8;
-constexpr int UnavailableDate = 2;
-
 using WeekDuties::Has;
 
 } // namespace
@@ -107,7 +102,8 @@ QString CDutyLogic::RowText(int row) const {
   if (row < 0 || row >= Rows)
     return {};
   const WeekRecord week = Week(WeekOfRow(row));
-  QString text = doc.WeekDateText(week.week, RowDate) + QStringLiteral("\t  ");
+  QString text =
+      doc.WeekDateText(week.week, DateFormat::ShortMonthDayYear) + QStringLiteral("\t  ");
   const QString event = EventText(week);
   if (!event.isEmpty())
     return text + event;
@@ -206,9 +202,9 @@ QString CDutyLogic::ClearQuestion() const {
     what = QStringLiteral("okuyucusu");
     break;
   }
-  QString range = doc.WeekDateText(CurrentWeek(), ButtonDate);
+  QString range = doc.WeekDateText(CurrentWeek(), DateFormat::ShortMonthDay);
   if (RunEnd() > CurrentWeek())
-    range += QStringLiteral(" - ") + doc.WeekDateText(RunEnd(), ButtonDate);
+    range += QStringLiteral(" - ") + doc.WeekDateText(RunEnd(), DateFormat::ShortMonthDay);
   return QStringLiteral("%1 haftanın %2 kaldırılacak (%3).\n\nDevam edilsin mi?")
       .arg(ClearCount())
       .arg(what, range);
@@ -238,17 +234,17 @@ CDutyLogic::Controls CDutyLogic::ControlsOfCurrent() const {
   const std::uint16_t holder = WeekDuties::Holder(week, duty);
   const QString name = HolderName(holder);
   Controls c;
-  const QString date = doc.WeekDateText(week.week, ButtonDate);
+  const QString date = doc.WeekDateText(week.week, DateFormat::ShortMonthDay);
   if (holder) {
     c.autoText = LoadText(TextId::Clear) + date;
     const WeekNumber end = RunEnd();
     if (end > week.week)
-      c.autoText += QStringLiteral(" - ") + doc.WeekDateText(end, ButtonDate);
+      c.autoText += QStringLiteral(" - ") + doc.WeekDateText(end, DateFormat::ShortMonthDay);
   } else {
     c.autoText = LoadText(TextId::AutoSelect);
     const WeekNumber first = FillStart();
     if (first < week.week)
-      c.autoText += doc.WeekDateText(first, ButtonDate) + QStringLiteral(" - ");
+      c.autoText += doc.WeekDateText(first, DateFormat::ShortMonthDay) + QStringLiteral(" - ");
     c.autoText += date;
   }
   c.choiceShown = !SwapMode() && ChoiceOffered();
@@ -266,13 +262,14 @@ CDutyLogic::Controls CDutyLogic::ControlsOfCurrent() const {
     if (Unavailable(week))
       c.unavailableText = QString(name + u' ' +
                                   LoadText(TextId::NotAvailableOnWeek)
-                                      .arg(doc.WeekDateText(week.week, UnavailableDate)))
+                                      .arg(doc.WeekDateText(week.week, DateFormat::MonthDayYear)))
                               .replace(u'*', u'-');
     c.conflictShown = conflictSeen;
     c.conflictText = LoadText(TextId::ProgrammeConflict);
     if (const int k = Conflict(week); conflictSeen && k)
-      c.conflictText += QStringLiteral("  ") + doc.WeekDateText(week.week, ConflictDate) + u'\n' +
-                        name + u'\n' + LoadText(Duty::TextBase + k) + QStringLiteral(" - ") +
+      c.conflictText += QStringLiteral("  ") +
+                        doc.WeekDateText(week.week, DateFormat::ShortMonthDay) + u'\n' + name +
+                        u'\n' + LoadText(Duty::TextBase + k) + QStringLiteral(" - ") +
                         LoadText(duty == WeekDuty::Chairman ? TextId::Chairman : TextId::Reader);
   }
   return c;

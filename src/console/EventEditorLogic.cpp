@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int EntryDate = 10;
 constexpr std::uint16_t KeepBits =
     (1u << WeekFlag::KeepChairman) | (1u << WeekFlag::KeepHost) | (1u << WeekFlag::KeepReader);
 
@@ -29,7 +28,7 @@ CEventEditorLogic::CEventEditorLogic(const CQrDoc &doc, std::optional<SpecialEve
 QString CEventEditorLogic::EntryText(int e) const {
   if (e == 0)
     return LoadText(TextId::ChooseWeek);
-  return doc.WeekDateText(WeekNumber(doc.todayWeek + e), EntryDate);
+  return doc.WeekDateText(WeekNumber(doc.todayWeek + e), DateFormat::ShortMonthDayYear);
 }
 
 int CEventEditorLogic::Kind() const {
@@ -92,7 +91,7 @@ QString CEventEditorLogic::ConfirmationText() const {
   const WeekRecord week = doc.GetWeek(event.week);
   QString text = LoadText(TextId::EventChangesIntro)
                      .arg(RecordText::Read(event.name))
-                     .arg(doc.WeekDateText(WeekNumber(event.week + 1), 2));
+                     .arg(doc.WeekDateText(WeekNumber(event.week + 1), DateFormat::MonthDayYear));
   const struct {
     int bit;
     int string;

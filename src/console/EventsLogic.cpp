@@ -11,7 +11,8 @@ QString CEventsLogic::RowText(int row) const {
   if (row < 0 || row >= Rows())
     return {};
   const SpecialEventRecord &event = doc.Events().Events()[std::size_t(row)];
-  return doc.WeekDateText(WeekNumber(event.week + 1), 10) + u'\t' + RecordText::Read(event.name);
+  return doc.WeekDateText(WeekNumber(event.week + 1), DateFormat::ShortMonthDayYear) + u'\t' +
+         RecordText::Read(event.name);
 }
 
 bool CEventsLogic::Select(int row) {
@@ -35,7 +36,8 @@ bool CEventsLogic::Put(const SpecialEventRecord &event, std::optional<int> oldWe
     if (!doc.Prompts().AskYesNo(
             QStringLiteral(
                 "%1 haftasında zaten bir etkinlik var (%2). Yerine bu etkinlik konsun mu?")
-                .arg(doc.WeekDateText(WeekNumber(event.week + 1), 2), other)))
+                .arg(doc.WeekDateText(WeekNumber(event.week + 1), DateFormat::MonthDayYear),
+                     other)))
       return false;
   }
   if (!doc.PutEvent(event))

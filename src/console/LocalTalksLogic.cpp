@@ -5,12 +5,6 @@
 
 namespace {
 
-// Row dates, the date label, the conflict detail and the picker captions.
-constexpr int RowDate = 26;
-constexpr int LabelDate = 24;
-constexpr int ConflictDate = 8;
-constexpr int CaptionDate = 2;
-
 QString EventText(const WeekRecord &record) {
   if (record.flags & (1u << WeekFlag::Assembly))
     return LoadText(TextId::Assembly);
@@ -75,7 +69,7 @@ QString CLocalTalksLogic::Cell(int row, int column) const {
   WeekRecord record = doc.GetWeek(week - 1);
   record.week = week;
   if (column == Date)
-    return doc.WeekDateText(week, RowDate);
+    return doc.WeekDateText(week, DateFormat::ShortMonthDayYear);
   if (HasEvent(record))
     return column == Speaker ? EventText(record) : QString();
   switch (column) {
@@ -184,13 +178,13 @@ CLocalTalksLogic::Controls CLocalTalksLogic::ControlsOfCurrent() const {
     c.clearShown = c.editable && any;
     c.clearText = LoadText(TextId::ClearSelections);
   }
-  c.date = doc.WeekDateText(w, LabelDate);
+  c.date = doc.WeekDateText(w, DateFormat::ShortMonthDay);
   c.talkTitle = r.talkNumber ? doc.TalkDisplayName(r.talkNumber, 1) : QString();
   c.conflictShown = conflictSeen;
   c.conflictText = LoadText(TextId::ProgrammeConflict);
   const int duty = doc.Weeks().AssignmentOf(r.speakerKey, w - 1, Duty::LocalSpeaker);
   if (conflictSeen && duty)
-    c.conflictText += QStringLiteral(" - ") + doc.WeekDateText(w, ConflictDate) +
+    c.conflictText += QStringLiteral(" - ") + doc.WeekDateText(w, DateFormat::ShortMonthDay) +
                       QStringLiteral(" - ") + LoadText(Duty::TextBase + duty) +
                       QStringLiteral(" - ") + LoadText(TextId::Speaker);
   c.contactsShown = r.speakerKey || r.speakerCongregationKey;
@@ -255,11 +249,11 @@ QString CLocalTalksLogic::ClearQuestion() const {
     return {}; // nothing to lose
   return QStringLiteral("1 haftanın seçimleri kaldırılacak (%1): konuşma, konuşmacı, cemaat ve "
                         "işaretler.\n\nDevam edilsin mi?")
-      .arg(doc.WeekDateText(CurrentWeek(), CaptionDate));
+      .arg(doc.WeekDateText(CurrentWeek(), DateFormat::MonthDayYear));
 }
 
 QString CLocalTalksLogic::CaptionWithTalk(const WeekRecord &record) const {
-  QString caption = doc.WeekDateText(record.week, CaptionDate);
+  QString caption = doc.WeekDateText(record.week, DateFormat::MonthDayYear);
   if (record.talkNumber)
     caption += QStringLiteral(" - ") + LoadText(TextId::Talk) + u' ' +
                doc.TalkNumberText(record.talkNumber);
@@ -269,7 +263,7 @@ QString CLocalTalksLogic::CaptionWithTalk(const WeekRecord &record) const {
 TalkPickerInput CLocalTalksLogic::TalkInput() const {
   const WeekRecord r = Current();
   TalkPickerInput input;
-  input.caption = doc.WeekDateText(r.week, CaptionDate);
+  input.caption = doc.WeekDateText(r.week, DateFormat::MonthDayYear);
   if (r.speakerKey)
     input.caption += QStringLiteral(" - ") + SpeakerName(r);
   else if (r.speakerCongregationKey)

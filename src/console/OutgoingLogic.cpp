@@ -8,10 +8,6 @@
 
 namespace {
 
-constexpr int RowDate = 26;
-constexpr int LabelDate = 24;
-constexpr int ConflictDate = 8;
-constexpr int SwapDate = 9;
 // Duty::TextBase + these name the events in the conflict detail.
 constexpr int AssemblyText = TextId::Assembly - Duty::TextBase;
 constexpr int OtherEventText = TextId::SpecialEvent - Duty::TextBase;
@@ -129,7 +125,7 @@ QString COutgoingLogic::RowText(int row) const {
   if (row < 0 || row >= Rows)
     return {};
   const WeekRecord record = Week(WeekOfRow(row));
-  QString text = doc.WeekDateText(record.week, RowDate) + u'\t';
+  QString text = doc.WeekDateText(record.week, DateFormat::ShortMonthDayYear) + u'\t';
   const bool empty = !record.outSpeakerKeys[0];
   if (Has(record, WeekFlag::OverseerVisit))
     return text + u'\t' + LoadText(TextId::OverseerVisit);
@@ -186,7 +182,7 @@ int COutgoingLogic::SelectedTalk() const { return Current().outTalkNumbers[slot]
 
 QString COutgoingLogic::BrotherAndDate(std::uint16_t key, WeekNumber week) const {
   return QStringLiteral("%1 (%2)").arg(doc.Speakers().SpeakerNameByKey(key, 0),
-                                       doc.WeekDateText(week, SwapDate));
+                                       doc.WeekDateText(week, DateFormat::ShortMonthDay));
 }
 
 bool COutgoingLogic::CanExchange() const {
@@ -204,7 +200,7 @@ COutgoingLogic::Controls COutgoingLogic::ControlsOfCurrent() const {
   const QString name = doc.Speakers().SpeakerNameByKey(key, 0);
   const bool entries = UsedSlots(r) > 0;
   Controls c;
-  c.date = doc.WeekDateText(w, LabelDate);
+  c.date = doc.WeekDateText(w, DateFormat::ShortMonthDay);
   c.addShown =
       !SwapMode() && Editable(w) && !Has(r, WeekFlag::OverseerVisit) && UsedSlots(r) < Slots;
   c.entryButtonsShown = entries && Editable(w);
@@ -240,8 +236,8 @@ COutgoingLogic::Controls COutgoingLogic::ControlsOfCurrent() const {
   c.conflictShown = conflictSeen;
   c.conflictText = LoadText(TextId::ProgrammeConflict);
   if (const int k = ConflictOf(r, slot); conflictSeen && k)
-    c.conflictText += QStringLiteral("  ") + doc.WeekDateText(w, ConflictDate) + u'\n' + name +
-                      u'\n' + LoadText(Duty::TextBase + k) + QStringLiteral(" - ") +
+    c.conflictText += QStringLiteral("  ") + doc.WeekDateText(w, DateFormat::ShortMonthDay) +
+                      u'\n' + name + u'\n' + LoadText(Duty::TextBase + k) + QStringLiteral(" - ") +
                       LoadText(TextId::OutgoingSpeaker);
   c.contactsShown = r.outCongregationKeys[slot] != 0;
   return c;

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int DateFormat = 24;
 constexpr int LastStep = 150; // the window moves no further than today + 150
 
 using WeekDuties::Has;
@@ -42,7 +41,7 @@ QString CSummaryLogic::ToggleText() const {
 }
 
 QString CSummaryLogic::StartLabel() const {
-  return LoadText(TextId::StartingAt).arg(doc.WeekDateText(FirstWeek(), DateFormat));
+  return LoadText(TextId::StartingAt).arg(doc.WeekDateText(FirstWeek(), DateFormat::ShortMonthDay));
 }
 
 QRect CSummaryLogic::Geometry::Row(int row) const {
@@ -93,7 +92,7 @@ std::vector<CSummaryLogic::Text> CSummaryLogic::Headings(const Geometry &g) cons
 int CSummaryLogic::Status(int row) const { return WeekStatus::Of(doc, WeekOfRow(row) - 1); }
 
 QString CSummaryLogic::DateText(int row) const {
-  return doc.WeekDateText(WeekOfRow(row), DateFormat);
+  return doc.WeekDateText(WeekOfRow(row), DateFormat::ShortMonthDay);
 }
 
 CSummaryLogic::Colour CSummaryLogic::DutyColour(std::uint16_t key, WeekNumber week,

@@ -22,8 +22,6 @@ constexpr int RoleTexts[] = {0,
 // Outgoing assignments are looked for this many weeks either side.
 constexpr int AssignmentReach = 7;
 // Date form of the assignment mark and of the label.
-constexpr int AssignmentDate = 9;
-constexpr int LabelDate = 2;
 
 } // namespace
 
@@ -129,7 +127,7 @@ QString CBrotherListLogic::AssignmentMark(std::uint16_t key) const {
       if (std::find(std::begin(week.outSpeakerKeys), std::end(week.outSpeakerKeys), key) !=
           std::end(week.outSpeakerKeys))
         return QStringLiteral("\t # ") +
-               doc.FormatWeek(WeekNumber(weekIndex + 1), AssignmentDate, 0);
+               doc.FormatWeek(WeekNumber(weekIndex + 1), DateFormat::ShortMonthDay, 0);
     }
   }
   return {};
@@ -159,7 +157,7 @@ bool CBrotherListLogic::AddVisible() const { return !input.hideAddButton && inpu
 
 QString CBrotherListLogic::MarkLabel() const {
   if (WeekGiven())
-    return FormatText2(doc.FormatWeek(WeekNumber(input.week + 1), LabelDate, 0),
+    return FormatText2(doc.FormatWeek(WeekNumber(input.week + 1), DateFormat::MonthDayYear, 0),
                        TextId::NotAvailableOnWeek);
   return LoadText(TextId::NoCongregationMark) + QStringLiteral(" ( %1 )").arg(markCount);
 }

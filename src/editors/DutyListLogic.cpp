@@ -107,7 +107,8 @@ int CDutyListLogic::SelectedRow() const {
 QString CDutyListLogic::UnavailableNote() const {
   if (!anyUnavailable)
     return QString();
-  return QStringLiteral("* Uygun Değil - %1").arg(doc.FormatWeek(WeekNumber(in.week + 1), 2, 0));
+  return QStringLiteral("* Uygun Değil - %1")
+      .arg(doc.FormatWeek(WeekNumber(in.week + 1), DateFormat::MonthDayYear, 0));
 }
 
 bool CDutyListLogic::Ok(int selectedRow) {

@@ -29,7 +29,7 @@ CHistoryEditLogic::CHistoryEditLogic(CQrDoc &doc) : doc(doc) {
 int CHistoryEditLogic::WeekIndex(int row) const { return doc.windowFirst + row; }
 
 QString CHistoryEditLogic::RowText(int row) const {
-  return doc.WeekDateText(doc.GetWeek(WeekIndex(row)).week, 26);
+  return doc.WeekDateText(doc.GetWeek(WeekIndex(row)).week, DateFormat::ShortMonthDayYear);
 }
 
 void CHistoryEditLogic::LoadWeek() {

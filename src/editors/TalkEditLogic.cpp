@@ -65,7 +65,7 @@ void CTalkEditLogic::ChooseTopics(const std::vector<int> &rows) {
 QString CTalkEditLogic::WeekText(int r) const {
   const WeekListItem &item = weeks[std::size_t(r)];
   const WeekRecord week = doc.GetWeek(item.weekIndex);
-  QString text = doc.FormatWeek(week.week, 26, 0);
+  QString text = doc.FormatWeek(week.week, DateFormat::ShortMonthDayYear, 0);
   const CSpeakerTable &speakers = doc.Speakers();
   const int index = speakers.SpeakerIndexOfKey(week.speakerKey);
   if (index != CSpeakerTable::NotFound) {

@@ -65,8 +65,9 @@ QStringList CProgrammeExport::WeekFields(const CQrDoc &doc, int weekIndex) {
   const CSpeakerTable &speakers = doc.Speakers();
   const CCongregationTable &congregations = doc.Congregations();
   QStringList fields;
-  fields << doc.FormatWeek(WeekNumber(weekIndex + 1), 26, 0) << LocalTalkTitle(doc, week, weekIndex)
-         << LocalSpeaker(doc, week, weekIndex) << speakers.SpeakerPhone(week.speakerKey)
+  fields << doc.FormatWeek(WeekNumber(weekIndex + 1), DateFormat::ShortMonthDayYear, 0)
+         << LocalTalkTitle(doc, week, weekIndex) << LocalSpeaker(doc, week, weekIndex)
+         << speakers.SpeakerPhone(week.speakerKey)
          << congregations.CongregationNameByKey(week.speakerCongregationKey, false)
          << speakers.SpeakerNameByKey(week.chairmanKey, 0)
          << speakers.SpeakerNameByKey(week.readerKey, 0) << doc.Hosts().HostNameByKey(week.hostKey);

@@ -4,12 +4,6 @@
 
 #include <limits>
 
-namespace {
-
-constexpr int RowDate = 26; // abbreviated month, day and year
-
-} // namespace
-
 bool AvailabilityChanges::ApplyTo(CQrDoc &doc) const {
   if (speakerKey == 0 || IsEmpty())
     return true;
@@ -39,7 +33,7 @@ QString CAvailabilityLogic::Title() const {
 }
 
 QString CAvailabilityLogic::RowText(int row) const {
-  return doc.WeekDateText(RowWeek(row), RowDate);
+  return doc.WeekDateText(RowWeek(row), DateFormat::ShortMonthDayYear);
 }
 
 int CAvailabilityLogic::FirstMarkedRow() const {

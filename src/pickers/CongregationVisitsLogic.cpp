@@ -51,7 +51,7 @@ QString CCongregationVisitsLogic::RowText(int row) const {
   text += doc.Speakers().SpeakerNameByKey(week.speakerKey, 0);
   if (week.talkNumber != 0)
     text += QStringLiteral(" ( ") + doc.TalkNumberText(week.talkNumber) + QStringLiteral(" ) ");
-  return text + u'\t' + doc.WeekDateText(visit, 10);
+  return text + u'\t' + doc.WeekDateText(visit, DateFormat::ShortMonthDayYear);
 }
 
 QString CCongregationVisitsLogic::SpeakerButtonText(int row) const {
@@ -63,7 +63,7 @@ QString CCongregationVisitsLogic::SpeakerButtonText(int row) const {
 
 SpeakerPickerInput CCongregationVisitsLogic::SpeakerPickerFor(int row) const {
   SpeakerPickerInput picker;
-  picker.caption = doc.FormatWeek(WeekNumber(input.week + 1), 2, 0);
+  picker.caption = doc.FormatWeek(WeekNumber(input.week + 1), DateFormat::MonthDayYear, 0);
   if (input.talkFilter != 0)
     picker.caption += QStringLiteral(" - ") + LoadText(TextId::Talk) + u' ' +
                       doc.TalkNumberText(input.talkFilter);

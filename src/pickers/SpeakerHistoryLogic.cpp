@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int RowDate = 26; // abbreviated month, day and year of the meeting day
-constexpr int LineDate = 2; // full month name, day and year
 constexpr int OutgoingSlots = 6;
 constexpr int WeeksAhead = 52;
 
@@ -153,7 +151,7 @@ QString CSpeakerHistoryLogic::HistoryText(int row) const {
   const std::uint32_t value = history[std::size_t(row)];
   const WeekRecord w = doc.GetWeek(int(value & 0xFFFF));
   const int j = int(value >> 16);
-  QString date = doc.WeekDateText(w.week, RowDate);
+  QString date = doc.WeekDateText(w.week, DateFormat::ShortMonthDayYear);
   if (j > 0)
     date += LoadText(TextId::OutgoingMark);
   const int talk = j > 0 ? w.outTalkNumbers[j - 1] : w.talkNumber;
@@ -170,8 +168,8 @@ void CSpeakerHistoryLogic::SelectHistoryRow(int row) {
   dateAndTalk.clear();
   place.clear();
   if (j > 0 || talk != 0)
-    dateAndTalk =
-        doc.WeekDateText(w.week, LineDate) + QStringLiteral(" - ") + doc.TalkDisplayName(talk, 1);
+    dateAndTalk = doc.WeekDateText(w.week, DateFormat::MonthDayYear) + QStringLiteral(" - ") +
+                  doc.TalkDisplayName(talk, 1);
   if (j > 0)
     place = LoadText(TextId::Place) + u' ' +
             doc.Congregations().CongregationNameByKey(w.outCongregationKeys[j - 1], false);

@@ -104,7 +104,7 @@ QString CSpeakerPickerLogic::RowText(int row) const {
   text += u'\t' + doc.Congregations().CongregationNameByKey(entry.congregationKey, false) + u'\t';
   const WeekNumber last = doc.LastWeekOfSpeaker(entry.key, 0);
   if (last != 0) {
-    text += doc.WeekDateText(last, 10);
+    text += doc.WeekDateText(last, DateFormat::ShortMonthDayYear);
     const int talk = doc.GetWeek(last - 1).talkNumber;
     if (talk != 0)
       text += QStringLiteral(" ( ") + doc.TalkNumberText(talk) + QStringLiteral(" ) ");
@@ -170,11 +170,12 @@ QString CSpeakerPickerLogic::NoteText() const {
 }
 
 QString CSpeakerPickerLogic::TalkPickerCaption() const {
-  return doc.FormatWeek(WeekNumber(input.week + 1), 2, 0) + QStringLiteral(" - ") +
-         doc.Speakers().SpeakerName(chosen, 0);
+  return doc.FormatWeek(WeekNumber(input.week + 1), DateFormat::MonthDayYear, 0) +
+         QStringLiteral(" - ") + doc.Speakers().SpeakerName(chosen, 0);
 }
 
 QString CSpeakerPickerLogic::UnavailableText() const {
   return FormatText2(doc.Speakers().SpeakerName(chosen, 0), TextId::NamedNotAvailable) +
-         QStringLiteral(" - ") + doc.FormatWeek(WeekNumber(input.week + 1), 2, 0);
+         QStringLiteral(" - ") +
+         doc.FormatWeek(WeekNumber(input.week + 1), DateFormat::MonthDayYear, 0);
 }

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int RowDate = 26; // abbreviated month, day and year of the meeting day
 constexpr int OutgoingSlots = 6;
 constexpr int ShortestListedTitle = 10;
 
@@ -125,8 +124,9 @@ QString CTalkHistoryLogic::RowText(int row) const {
   const std::uint16_t speaker = out ? w.outSpeakerKeys[k] : w.speakerKey;
   const int talk = out ? w.outTalkNumbers[k] : w.talkNumber;
   const std::uint16_t congregation = out ? w.outCongregationKeys[k] : w.speakerCongregationKey;
-  return doc.WeekDateText(w.week, RowDate) + u'\t' + doc.Speakers().SpeakerNameByKey(speaker, 0) +
-         RowTalkPart(talk) + u'\t' + doc.Congregations().CongregationNameByKey(congregation, false);
+  return doc.WeekDateText(w.week, DateFormat::ShortMonthDayYear) + u'\t' +
+         doc.Speakers().SpeakerNameByKey(speaker, 0) + RowTalkPart(talk) + u'\t' +
+         doc.Congregations().CongregationNameByKey(congregation, false);
 }
 
 void CTalkHistoryLogic::SelectRow(int row) {

@@ -129,7 +129,8 @@ CTalkPickerLogic::Info CTalkPickerLogic::InfoFor(int talk) const {
   info.title = doc.TalkDisplayName(talk, CTalkTable::WithNumber);
   const WeekNumber last = doc.LastWeekOfTalk(talk, 0);
   if (last != 0) {
-    info.lastGiven = LoadText(TextId::MostRecent) + doc.WeekDateText(last, 26);
+    info.lastGiven =
+        LoadText(TextId::MostRecent) + doc.WeekDateText(last, DateFormat::ShortMonthDayYear);
     const int speaker = doc.Speakers().SpeakerIndexOfKey(doc.GetWeek(last - 1).speakerKey);
     if (doc.Speakers().IsValidIndex(speaker)) {
       info.lastSpeaker = doc.Speakers().SpeakerName(speaker, 0);

@@ -7,10 +7,6 @@
 
 namespace {
 
-// Abbreviated month name, day and year of the meeting day.
-constexpr int ListDate = 10;
-// Full month name, day and year.
-constexpr int CaptionDate = 2;
 // Weeks looked at for the default count, from the week after next.
 constexpr int CountLookAhead = 20;
 
@@ -54,10 +50,11 @@ int CWeekRangeLogic::DefaultCountRow() const {
 }
 
 QString CWeekRangeLogic::WeekText(int row) const {
-  return doc.WeekDateText(WeekNumber(WeekIndexAt(row) + 1), ListDate);
+  return doc.WeekDateText(WeekNumber(WeekIndexAt(row) + 1), DateFormat::ShortMonthDayYear);
 }
 
 QString CWeekRangeLogic::Caption(int weekRow, int countRow) const {
-  const QString date = doc.FormatWeek(WeekNumber(WeekIndexAt(weekRow) + 1), CaptionDate, 0);
+  const QString date =
+      doc.FormatWeek(WeekNumber(WeekIndexAt(weekRow) + 1), DateFormat::MonthDayYear, 0);
   return QString::number(countRow + 1) + u' ' + FormatText2(date, TextId::WeeksStartingAt);
 }

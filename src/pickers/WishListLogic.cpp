@@ -33,7 +33,8 @@ QString CWishListLogic::RowText(int row) const {
 
 QString CWishListLogic::LastWeekText(int talk) const {
   const WeekNumber last = doc.LastWeekOfTalk(talk, doc.consoleWeek + 26);
-  return last != 0 ? doc.WeekDateText(last, 26) : QStringLiteral("    -");
+  return last != 0 ? doc.WeekDateText(last, DateFormat::ShortMonthDayYear)
+                   : QStringLiteral("    -");
 }
 
 std::vector<WishListLine> CWishListLogic::PrintLines() const {

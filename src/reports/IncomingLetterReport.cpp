@@ -54,9 +54,9 @@ QString CIncomingLetterReport::Body() const {
 
 QString CIncomingLetterReport::Body(const Parties &p) const {
   const int talk = p.week.talkNumber;
-  QString body =
-      LoadText(TextId::LetterInvitation)
-          .arg(doc.FormatWeek(WeekNumber(weekIndex + 1), 2, 0), doc.TalkDisplayName(talk, 0));
+  QString body = LoadText(TextId::LetterInvitation)
+                     .arg(doc.FormatWeek(WeekNumber(weekIndex + 1), DateFormat::MonthDayYear, 0),
+                          doc.TalkDisplayName(talk, 0));
   body += u' ' +
           CPageBuilder::Unbroken(QStringLiteral("( #") + doc.TalkNumberText(talk) +
                                  QStringLiteral(" ).")) +
@@ -100,7 +100,9 @@ void CIncomingLetterReport::Draw(CPageBuilder &page) const {
   const QFont regular = Regular(FontSlot::Speaker);
   QString coordinator;
   const bool returnAddress = DrawReturnAddress(page, coordinator);
-  page.Text(left, Top() + 4 * lh, doc.FormatDate(doc.TodayDateText(), 34, 0), font, Qt::black);
+  page.Text(left, Top() + 4 * lh,
+            doc.FormatDate(doc.TodayDateText(), DateFormat::MonthDayYearAsGiven, 0), font,
+            Qt::black);
   DrawAddressee(page, parties);
   const int salutation = metrics.topMargin + dy + dy / 5;
   page.Text(left, salutation + 8 * lh,
@@ -158,7 +160,9 @@ bool CIncomingLetterReport::DrawReturnAddress(CPageBuilder &page, QString &name)
   for (int line = 0; line < 3; ++line)
     page.Text(phoneX, Top() + (1 + line) * lh, phones[std::size_t(line)], font, Qt::black);
   // The e-mail ends at the frame's edge, after the date on its line.
-  const int dateEnd = left + CPageBuilder::Width(font, doc.FormatDate(doc.TodayDateText(), 34, 0));
+  const int dateEnd =
+      left + CPageBuilder::Width(
+                 font, doc.FormatDate(doc.TodayDateText(), DateFormat::MonthDayYearAsGiven, 0));
   page.Text(metrics.textRight, Top() + 4 * lh,
             CPageBuilder::Fitted(phones[3], regular, metrics.textRight - dateEnd - gap), regular,
             Qt::black, Align::Right);

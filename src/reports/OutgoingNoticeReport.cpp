@@ -96,7 +96,8 @@ void COutgoingNoticeReport::DrawHeading(CPageBuilder &page, const Assignment &a,
   const std::uint8_t stored =
       d.record ? (d.odd ? d.record->meetingDayOdd : d.record->meetingDayEven) : std::uint8_t(0);
   const int day = CCongregationTable::DaysAfterMonday(stored) + 1;
-  const QString date = doc.FormatWeek(WeekNumber(weekIndex + 1), 26, day);
+  const QString date =
+      doc.FormatWeek(WeekNumber(weekIndex + 1), DateFormat::ShortMonthDayYear, day);
   const QFont &dateFont = Fonts().Font(FontSlot::Date);
   page.Text(metrics.textLeft, yb, date, dateFont, colour(FontSlot::Date));
   const QFont &talkFont = Fonts().Font(FontSlot::Talk);

@@ -104,7 +104,8 @@ QString CProgrammeWeek::HeadingText(const Week &w) const {
 // The talk starts an inch and a half in, or after the date when the date
 // font makes the date wider.
 int CProgrammeWeek::TitleX(int weekIndex) const {
-  const int date = fonts.TextWidth(FontSlot::Date, doc.WeekDateText(WeekNumber(weekIndex + 1), 26));
+  const int date = fonts.TextWidth(
+      FontSlot::Date, doc.WeekDateText(WeekNumber(weekIndex + 1), DateFormat::ShortMonthDayYear));
   return std::max(m.X(m.dpiX + m.dpiX / 2), m.textLeft + date + m.dpiX / 10);
 }
 
@@ -123,7 +124,8 @@ void CProgrammeWeek::Heading(CPageBuilder &page, const Week &w) const {
   const int below = std::max(0, int(w.heading.size()) - 1) * lh;
   const bool white =
       bands.DrawEntryBand(page, yh, fonts.Font(FontSlot::Talk), fonts.Font(FontSlot::Date), below);
-  page.Text(m.textLeft, yh, doc.WeekDateText(WeekNumber(w.index + 1), 26),
+  page.Text(m.textLeft, yh,
+            doc.WeekDateText(WeekNumber(w.index + 1), DateFormat::ShortMonthDayYear),
             fonts.Font(FontSlot::Date), white ? QColor(Qt::white) : fonts.Colour(FontSlot::Date));
   const int x = TitleX(w.index);
   for (int i = 0; i < w.heading.size(); ++i)

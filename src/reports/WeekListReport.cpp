@@ -11,8 +11,6 @@
 
 namespace {
 
-// Abbreviated month name, day and year.
-constexpr int ListDate = 10;
 constexpr std::uint8_t Sunday = 7;
 
 } // namespace
@@ -43,7 +41,7 @@ ReportPage CWeekListReport::LayoutPage(int page) const {
 }
 
 QString CWeekListReport::WeekDate(int weekIndex) const {
-  return doc.WeekDateText(WeekNumber(weekIndex + 1), ListDate);
+  return doc.WeekDateText(WeekNumber(weekIndex + 1), DateFormat::ShortMonthDayYear);
 }
 
 QString CWeekListReport::EventText(std::uint16_t flags) {
@@ -97,7 +95,8 @@ CWeekListReport::MeetingDay CWeekListReport::DayOf(int congregationKey, int week
 
 QString CWeekListReport::VisitDate(int congregationKey, int weekIndex) const {
   const std::uint8_t day = DayOf(congregationKey, weekIndex).day;
-  return doc.FormatWeek(WeekNumber(weekIndex + 1), 10, day == 0 ? Sunday : day);
+  return doc.FormatWeek(WeekNumber(weekIndex + 1), DateFormat::ShortMonthDayYear,
+                        day == 0 ? Sunday : day);
 }
 
 QString CWeekListReport::WeekdayName(std::uint8_t day) {

@@ -67,7 +67,7 @@ void CYearlyTalksReport::DrawCell(CPageBuilder &page, int talk, int column, int 
   const CYearlyTalksGrid::Cell cell = grid.At(talk, column);
   if (cell.week == 0)
     return;
-  QString text = doc.WeekDateText(WeekNumber(cell.week), 8);
+  QString text = doc.WeekDateText(WeekNumber(cell.week), DateFormat::ShortMonthDay);
   if (cell.again)
     text += u'+';
   const int dx = metrics.dpiX;

@@ -169,12 +169,12 @@ void CQrDoc::ShiftToMeetingDay(QString &date, int code) const {
   date = WeekCalendar::ShiftToMeetingDay(date, code, meetingDays());
 }
 
-QString CQrDoc::FormatDate(const QString &date, int flags, int a) const {
-  return WeekCalendar::FormatDate(date, flags, a, meetingDays(), dateStyle());
+QString CQrDoc::FormatDate(const QString &date, DateFormat format, int a) const {
+  return WeekCalendar::FormatDate(date, format, a, meetingDays(), dateStyle());
 }
 
-QString CQrDoc::FormatWeek(WeekNumber week, int flags, int a) const {
-  return WeekCalendar::FormatWeek(week, flags, a, meetingDays(), dateStyle());
+QString CQrDoc::FormatWeek(WeekNumber week, DateFormat format, int a) const {
+  return WeekCalendar::FormatWeek(week, format, a, meetingDays(), dateStyle());
 }
 
 int CQrDoc::MeetingYear(int weekIndex) const {

@@ -112,12 +112,12 @@ public:
   QString TodayDateText() const;
   bool IsOddPeriod(int weekIndex) const;
   void ShiftToMeetingDay(QString &date, int code) const;
-  QString FormatDate(const QString &date, int flags, int a) const;
-  QString FormatWeek(WeekNumber week, int flags, int a) const;
-  // FormatWeek(week, flags, 0), from a table kept per format for the
+  QString FormatDate(const QString &date, DateFormat format, int a) const;
+  QString FormatWeek(WeekNumber week, DateFormat format, int a) const;
+  // FormatWeek(week, format, 0), from a table kept per format for the
   // weeks of the window; what every list row shows as a week's date.
-  QString WeekDateText(WeekNumber week, int flags) const {
-    return weekDates.Text(week, flags, windowFirst, meetingDays(), dateStyle());
+  QString WeekDateText(WeekNumber week, DateFormat format) const {
+    return weekDates.Text(week, format, windowFirst, meetingDays(), dateStyle());
   }
   int MeetingYear(int weekIndex) const;
   QString MeetingYearText(int weekIndex) const;

@@ -94,7 +94,7 @@ std::vector<WeekListItem> CQrDoc::ListWeeksOfTalk(int number) const {
   for (int index = top; index > int(windowFirst); --index) {
     const WeekRecord week = weeks.GetWeek(index);
     if (week.talkNumber == number && number != 0)
-      out.push_back({WeekDateText(week.week, 26), index});
+      out.push_back({WeekDateText(week.week, DateFormat::ShortMonthDayYear), index});
   }
   return out;
 }

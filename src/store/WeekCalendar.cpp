@@ -167,21 +167,27 @@ QString ShiftToMeetingDay(QStringView date, int code, const MeetingDays &days) {
   return Print(v.yy, v.m, v.d);
 }
 
-QString FormatDate(QStringView date, int flags, int a, const MeetingDays &days,
+QString FormatDate(QStringView date, DateFormat format, int a, const MeetingDays &days,
                    const DateStyle &style) {
   if (!IsValidDateText(date))
     return QString();
   const QString &lang = style.languageCode;
   const bool dotted = lang == u"Deu" || lang == u"finnish" || lang == u"hrvatski";
   const bool lowerMonth = lang == u"spanish" || (lang == u"rus" && style.alternative);
-  const QString shifted =
-      (flags & NoShift) ? date.toString() : ShiftToMeetingDay(date, a == 0 ? 0 : a + 1, days);
+  const bool abbreviated =
+      format == DateFormat::ShortMonthDay || format == DateFormat::ShortMonthDayYear;
+  const bool withYear = format == DateFormat::MonthDayYear ||
+                        format == DateFormat::ShortMonthDayYear ||
+                        format == DateFormat::MonthDayYearAsGiven;
+  const QString shifted = format == DateFormat::MonthDayYearAsGiven
+                              ? date.toString()
+                              : ShiftToMeetingDay(date, a == 0 ? 0 : a + 1, days);
   const int m = Digits2(shifted, 2);
   const int d = Digits2(shifted, 4);
   // Month m (1..12) is the m-th entry from January's.
   QString month = m == 0 ? QStringLiteral("xxx")
-                         : LoadText((flags & Abbreviated) ? TextId::MonthShortJanuary - 1 + m
-                                                          : TextId::MonthJanuary - 1 + m);
+                         : LoadText(abbreviated ? TextId::MonthShortJanuary - 1 + m
+                                                : TextId::MonthJanuary - 1 + m);
   const QString dd = shifted.right(2);
 
   QString out;
@@ -195,7 +201,7 @@ QString FormatDate(QStringView date, int flags, int a, const MeetingDays &days,
     else
       out = dd + (dotted ? QStringLiteral(". ") : QStringLiteral(" ")) + month;
   }
-  if (flags & WithYear) {
+  if (withYear) {
     const int yy = Digits2(shifted, 0);
     const bool thisCentury = yy < style.todayYear2 + 5;
     out += QString::fromUtf16(dotted ? (thisCentury ? u". 20" : u". 19")
@@ -211,9 +217,9 @@ QString FormatDate(QStringView date, int flags, int a, const MeetingDays &days,
   return out;
 }
 
-QString FormatWeek(WeekNumber week, int flags, int a, const MeetingDays &days,
+QString FormatWeek(WeekNumber week, DateFormat format, int a, const MeetingDays &days,
                    const DateStyle &style) {
-  return FormatDate(DateOfWeek(week), flags, a, days, style);
+  return FormatDate(DateOfWeek(week), format, a, days, style);
 }
 
 int MeetingYear(int weekIndex, const MeetingDays &days) {

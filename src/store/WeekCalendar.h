@@ -7,6 +7,18 @@
 
 using WeekNumber = std::uint16_t;
 
+// How a date is written: the month in full ("Ocak 05") or abbreviated
+// ("Oca 05"), with the year ("Ocak 05, 2026") or without. A week's date is
+// that of its meeting day (or of the day asked for), except AsGiven, which
+// writes the date itself.
+enum class DateFormat {
+  MonthDay,
+  ShortMonthDay,
+  MonthDayYear,
+  ShortMonthDayYear,
+  MonthDayYearAsGiven,
+};
+
 // What the meeting-day rules read from the document at each call.
 struct MeetingDays {
   bool serviceYear = false; // odd/even periods switch in September
@@ -29,12 +41,6 @@ struct DateStyle {
 // questions below are table look-ups.
 namespace WeekCalendar {
 
-enum FormatFlag {
-  WithYear = 0x02,
-  Abbreviated = 0x08,
-  NoShift = 0x20,
-};
-
 bool IsLeapYear(int yy);
 int DaysInMonth(int month, int yy);
 bool IsValidDateText(QStringView text);
@@ -49,9 +55,9 @@ bool IsOddPeriod(int weekIndex, bool serviceYear);
 // code 0: our meeting day; 1 = Sunday, 2 = Monday .. 7 = Saturday.
 QString ShiftToMeetingDay(QStringView date, int code, const MeetingDays &days);
 // a = 0: the meeting day; a = 1..6: Monday..Saturday of the week.
-QString FormatDate(QStringView date, int flags, int a, const MeetingDays &days,
+QString FormatDate(QStringView date, DateFormat format, int a, const MeetingDays &days,
                    const DateStyle &style);
-QString FormatWeek(WeekNumber week, int flags, int a, const MeetingDays &days,
+QString FormatWeek(WeekNumber week, DateFormat format, int a, const MeetingDays &days,
                    const DateStyle &style);
 int MeetingYear(int weekIndex, const MeetingDays &days);
 QString MeetingYearText(int weekIndex, const MeetingDays &days);

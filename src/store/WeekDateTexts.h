@@ -15,13 +15,13 @@
 // was built with.
 class CWeekDateTexts {
 public:
-  // WeekCalendar::FormatWeek(week, flags, 0, days, style); a week outside
+  // WeekCalendar::FormatWeek(week, format, 0, days, style); a week outside
   // the window that starts after windowFirst is formatted on the spot.
-  QString Text(WeekNumber week, int flags, std::uint16_t windowFirst, const MeetingDays &days,
-               const DateStyle &style) const;
+  QString Text(WeekNumber week, DateFormat format, std::uint16_t windowFirst,
+               const MeetingDays &days, const DateStyle &style) const;
 
 private:
-  mutable std::map<int, std::vector<QString>> tables; // by flags
+  mutable std::map<DateFormat, std::vector<QString>> tables;
   mutable std::uint16_t builtFirst = 0;
   mutable MeetingDays builtDays;
   mutable DateStyle builtStyle;

@@ -37,22 +37,23 @@ int RunDump(const QStringList &arguments) {
   const ToolOptions options =
       ToolOptions::Parse(arguments, {QStringLiteral("dir"), QStringLiteral("today")});
   QString error = options.error;
-  const QDate today = error.isEmpty() ? TodayOption(options, &error) : QDate();
-  const QString dir = error.isEmpty() ? DirectoryOption(options, &error) : QString();
+  DataOptions data;
+  if (error.isEmpty())
+    ReadDataOptions(options, data, &error);
   if (!error.isEmpty()) {
     std::fprintf(stderr, "quoril-tool dump: %s\n", qPrintable(error));
     return 2;
   }
   // The program would refuse every write to such a file; a dump of it would
   // show a table that is not what the file holds.
-  const QStringList unreadable = DataDirectory::UnreadableFiles(dir);
+  const QStringList unreadable = DataDirectory::UnreadableFiles(data.dir);
   for (const QString &path : unreadable)
     std::fprintf(stderr, "quoril-tool dump: %s\n",
                  qPrintable(DataDirectory::UnreadableMessage(QDir::toNativeSeparators(path))));
   if (!unreadable.isEmpty())
     return 2;
   StderrPrompter prompter;
-  const CQrDoc doc(ToolDocumentSetup(dir, today, &prompter));
+  const CQrDoc doc(ToolDocumentSetup(data.dir, data.today, &prompter));
   const QByteArray json = QJsonDocument(DumpDocument(doc)).toJson(QJsonDocument::Indented);
   std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
   return 0;

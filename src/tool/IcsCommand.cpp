@@ -66,16 +66,17 @@ int RunIcs(const QStringList &arguments) {
   IcsRequest request;
   if (error.isEmpty())
     error = ReadRequest(options, request);
-  const QDate today = error.isEmpty() ? TodayOption(options, &error) : QDate();
-  const QString dir = error.isEmpty() ? DirectoryOption(options, &error) : QString();
+  DataOptions data;
+  if (error.isEmpty())
+    ReadDataOptions(options, data, &error);
   if (!error.isEmpty())
     return Refuse(error);
   StderrPrompter prompter;
-  CQrDoc doc(ToolDocumentSetup(dir, today, &prompter));
+  CQrDoc doc(ToolDocumentSetup(data.dir, data.today, &prompter));
   if (request.brother != 0 &&
       doc.Speakers().SpeakerIndexOfKey(request.brother) == CSpeakerTable::NotFound)
     return Refuse(QStringLiteral("no brother has the key %1").arg(request.brother));
-  const QDate from = request.from.isValid() ? request.from : today;
+  const QDate from = request.from.isValid() ? request.from : data.today;
   const int first = WeekWindow::IndexOfDate(from);
   if (const QString outside = WeekWindow::Check(
           doc, request.from.isValid() ? QStringLiteral("--from") : QStringLiteral("--today"),
@@ -88,6 +89,6 @@ int RunIcs(const QStringList &arguments) {
           ? calendar.ForBrother(std::uint16_t(request.brother), first, request.weeks)
           : calendar.ForProgramme(first, request.weeks);
   // The file's stamp is the --today date at the clock's time.
-  const QDateTime stamp(today, QTime::currentTime());
+  const QDateTime stamp(data.today, QTime::currentTime());
   return CalendarFile::Write(doc, entries, stamp, request.out, FileActions::Plain()) ? 0 : 1;
 }

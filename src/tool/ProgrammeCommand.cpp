@@ -27,8 +27,9 @@ int RunExportProgramme(const QStringList &arguments) {
       arguments, {QStringLiteral("dir"), QStringLiteral("today"), QStringLiteral("from"),
                   QStringLiteral("weeks"), QStringLiteral("out")});
   QString error = options.error;
-  const QDate today = error.isEmpty() ? TodayOption(options, &error) : QDate();
-  const QString dir = error.isEmpty() ? DirectoryOption(options, &error) : QString();
+  DataOptions data;
+  if (error.isEmpty())
+    ReadDataOptions(options, data, &error);
   if (!error.isEmpty())
     return Refuse(error);
   const QString fromText = options.Value(QStringLiteral("from"));
@@ -44,7 +45,7 @@ int RunExportProgramme(const QStringList &arguments) {
   if (out.isEmpty())
     return Refuse(QStringLiteral("--out FILE is needed"));
   StderrPrompter prompter;
-  CQrDoc doc(ToolDocumentSetup(dir, today, &prompter));
+  CQrDoc doc(ToolDocumentSetup(data.dir, data.today, &prompter));
   if (const QString outside =
           WeekWindow::Check(doc, QStringLiteral("--from"), fromText, first, weeks);
       !outside.isEmpty())

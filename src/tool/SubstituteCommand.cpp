@@ -49,12 +49,13 @@ int RunSubstitute(const QStringList &arguments) {
   SubstituteRequest request;
   if (error.isEmpty())
     error = ReadRequest(options, request);
-  const QDate today = error.isEmpty() ? TodayOption(options, &error) : QDate();
-  const QString dir = error.isEmpty() ? DirectoryOption(options, &error) : QString();
+  DataOptions data;
+  if (error.isEmpty())
+    ReadDataOptions(options, data, &error);
   if (!error.isEmpty())
     return Refuse(error);
   StderrPrompter prompter;
-  CQrDoc doc(ToolDocumentSetup(dir, today, &prompter));
+  CQrDoc doc(ToolDocumentSetup(data.dir, data.today, &prompter));
   const int weekIndex = WeekWindow::IndexOfDate(request.week);
   if (const QString outside = WeekWindow::Check(doc, QStringLiteral("--week"),
                                                 request.week.toString(Qt::ISODate), weekIndex);

@@ -103,7 +103,7 @@ void ProgrammeExportTest::weekFields() {
   Programme p;
   const QStringList local = CProgrammeExport::WeekFields(*p.doc, p.week);
   QCOMPARE(local.size(), CProgrammeExport::FieldCount);
-  QCOMPARE(local[0], p.doc->FormatWeek(WeekNumber(p.week + 1), 26, 0));
+  QCOMPARE(local[0], p.doc->FormatWeek(WeekNumber(p.week + 1), DateFormat::ShortMonthDayYear, 0));
   QCOMPARE(
       local.mid(1, 8),
       (QStringList{QStringLiteral("Sevgi ve Umut"), QStringLiteral("Ali Kaya"), QString(),

@@ -105,11 +105,12 @@ private slots:
     const auto &veli = One(device, QStringLiteral("Veli Demir"));
     const auto &ali = One(device, QStringLiteral("Ali Kaya"));
     QCOMPARE(ali.at.y() - veli.at.y(), qreal(Dpi / 4));
-    QCOMPARE(OnLineOf(device, veli), QStringList({x.doc->WeekDateText(WeekNumber(x.c + 1), 10),
-                                                  "Veli Demir", "Konuşma 12", "Yer: Merkez"}));
+    QCOMPARE(OnLineOf(device, veli),
+             QStringList({x.doc->WeekDateText(WeekNumber(x.c + 1), DateFormat::ShortMonthDayYear),
+                          "Veli Demir", "Konuşma 12", "Yer: Merkez"}));
     QStringList second{"Ali Kaya", "Konuşma 3", "Yer: Bornova"};
     if (dated)
-      second.prepend(x.doc->FormatWeek(WeekNumber(x.c + 1), 10, day));
+      second.prepend(x.doc->FormatWeek(WeekNumber(x.c + 1), DateFormat::ShortMonthDayYear, day));
     QCOMPARE(OnLineOf(device, ali), second);
     QVERIFY(device.Find(More).empty());
     QCOMPARE(device.Find(QStringLiteral("Bornova - Merkez Görevler")).size(), 1u);
@@ -127,7 +128,7 @@ private slots:
     QCOMPARE(device.Find(QStringLiteral("Bornova - 18:30")).size(), 1u);
     QVERIFY(device.Find(QStringLiteral("Merkez - 10:00")).empty());
     QCOMPARE(OnLineOf(device, One(device, QStringLiteral("Ali Kaya"))).first(),
-             x.doc->FormatWeek(WeekNumber(x.c + 4), 10, 7));
+             x.doc->FormatWeek(WeekNumber(x.c + 4), DateFormat::ShortMonthDayYear, 7));
 
     const std::uint16_t izmir = AddHall(*x.doc, QStringLiteral("İzmir"), 0, QString());
     CExchangeListReport none(*x.doc, izmir);
@@ -150,7 +151,9 @@ private slots:
     const auto &more = One(device, More);
     QVERIFY(more.at.y() > rows.back()->at.y());
     QVERIFY(AllOnTheirPages(device));
-    QCOMPARE(device.Find(x.doc->FormatWeek(WeekNumber(x.c + 1), 10, 7)).size(), 1u);
+    QCOMPARE(device.Find(x.doc->FormatWeek(WeekNumber(x.c + 1), DateFormat::ShortMonthDayYear, 7))
+                 .size(),
+             1u);
   }
 
   // Chairman and reader in one week share a line; a talk elsewhere in the
@@ -168,12 +171,13 @@ private slots:
     QCOMPARE(report.DutyWeeks().size(), 2u);
     const auto &chairman = One(device, LoadText(TextId::Chairman));
     QCOMPARE(OnLineOf(device, chairman),
-             QStringList({x.doc->WeekDateText(WeekNumber(x.c), 10), LoadText(TextId::Chairman),
-                          LoadText(TextId::Reader)}));
+             QStringList({x.doc->WeekDateText(WeekNumber(x.c), DateFormat::ShortMonthDayYear),
+                          LoadText(TextId::Chairman), LoadText(TextId::Reader)}));
     const auto &away = One(device, QStringLiteral("Yer: Bornova"));
     QCOMPARE(away.at.y() - chairman.at.y(), qreal(Dpi / 5));
-    QCOMPARE(OnLineOf(device, away), QStringList({x.doc->FormatWeek(WeekNumber(x.c), 10, 7),
-                                                  "( 18:30 )", "Konuşma 5", "Yer: Bornova"}));
+    QCOMPARE(OnLineOf(device, away),
+             QStringList({x.doc->FormatWeek(WeekNumber(x.c), DateFormat::ShortMonthDayYear, 7),
+                          "( 18:30 )", "Konuşma 5", "Yer: Bornova"}));
     QCOMPARE(OnLineOf(device, One(device, QStringLiteral("Yer: Merkez"))).size(), 3);
     QCOMPARE(device.Find(QStringLiteral("Can Yılmaz -  Görevler")).size(), 1u);
   }
@@ -244,8 +248,11 @@ private slots:
     QCOMPARE(device.Find(QStringLiteral("Can Yılmaz")).size(), 16u);
     const auto &unknown = One(device, QStringLiteral("Konuşma 7"));
     QCOMPARE(OnLineOf(device, unknown).size(), 3); // date, talk, host
-    QCOMPARE(One(device, x.doc->FormatWeek(WeekNumber(x.c), 10, 7)).page, 0);
-    QCOMPARE(One(device, x.doc->FormatWeek(WeekNumber(x.c + 54), 10, 7)).page, 1);
+    QCOMPARE(One(device, x.doc->FormatWeek(WeekNumber(x.c), DateFormat::ShortMonthDayYear, 7)).page,
+             0);
+    QCOMPARE(
+        One(device, x.doc->FormatWeek(WeekNumber(x.c + 54), DateFormat::ShortMonthDayYear, 7)).page,
+        1);
     QCOMPARE(device.Find(LoadText(TextId::OutgoingSpeakers)).size(), 2u); // the title on each page
     QVERIFY(AllOnTheirPages(device));
   }

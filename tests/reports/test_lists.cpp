@@ -276,11 +276,12 @@ private slots:
     QVERIFY(cell.again);
     RecordingDevice device(96, 96);
     QCOMPARE(Record(report, device), (report.Grid().TalkCount() + 35) / 36);
-    const auto found = device.Find(d.WeekDateText(WeekNumber(now + 2), 8) + u'+');
+    const auto found =
+        device.Find(d.WeekDateText(WeekNumber(now + 2), DateFormat::ShortMonthDay) + u'+');
     QCOMPARE(found.size(), 1u);
     QCOMPARE(found[0]->colour, QColor(255, 0, 0));
     QVERIFY(found[0]->font.italic());
-    QVERIFY(device.Find(d.WeekDateText(WeekNumber(now), 8)).empty());
+    QVERIFY(device.Find(d.WeekDateText(WeekNumber(now), DateFormat::ShortMonthDay)).empty());
     QVERIFY(AllOnTheirPages(device, 96));
   }
 

@@ -65,7 +65,11 @@ private slots:
       QVERIFY(t->at.y() < 11 * Dpi);
       lastPage = t->page;
       lastY = t->at.y();
-      QCOMPARE(device.Find(many.doc->WeekDateText(WeekNumber(first + n + 1), 10)).size(), 1u);
+      QCOMPARE(device
+                   .Find(many.doc->WeekDateText(WeekNumber(first + n + 1),
+                                                DateFormat::ShortMonthDayYear))
+                   .size(),
+               1u);
     }
     QCOMPARE(int(device.Find(QStringLiteral("Dere")).size()), 70);
     QVERIFY(device.Find(QStringLiteral("Ali Kaya")).empty());

@@ -109,7 +109,8 @@ private slots:
     QCOMPARE(Record(report, device), 11);
     QCOMPARE(device.pages, 11);
     for (int i = 0; i < 52; ++i) {
-      const auto found = device.Find(doc.WeekDateText(WeekNumber(first + i + 1), 26));
+      const auto found =
+          device.Find(doc.WeekDateText(WeekNumber(first + i + 1), DateFormat::ShortMonthDayYear));
       QCOMPARE(int(found.size()), 1);
       const auto &starts = report.PageStarts();
       const int page = int(std::upper_bound(starts.begin(), starts.end(), i) - starts.begin()) - 1;
@@ -272,7 +273,10 @@ private slots:
     RecordingDevice device(96, 96);
     QCOMPARE(Record(report, device), 2);
     QCOMPARE(report.PageStarts(), (std::vector<int>{0, 1}));
-    QCOMPARE(device.Find(doc.WeekDateText(WeekNumber(first + 1), 26)).front()->page, 0);
+    QCOMPARE(device.Find(doc.WeekDateText(WeekNumber(first + 1), DateFormat::ShortMonthDayYear))
+                 .front()
+                 ->page,
+             0);
     const ReportPage tall = report.LayoutPage(0);
     QVERIFY(tall.clipped);
     QCOMPARE(int(device.Find("… (devamı sayfaya sığmadı)").size()), 1);

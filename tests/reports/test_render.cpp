@@ -42,7 +42,8 @@ private slots:
     const int first = doc.todayWeek - 1; // 2024-06-12 is in the current week
     int visitors = 0;
     for (int i = 0; i < 52; ++i) {
-      const QString date = doc.WeekDateText(WeekNumber(first + i + 1), 26);
+      const QString date =
+          doc.WeekDateText(WeekNumber(first + i + 1), DateFormat::ShortMonthDayYear);
       QCOMPARE(text.count(date), 1);
       const WeekRecord week = doc.GetWeek(first + i);
       if (week.speakerKey == 0)
@@ -195,7 +196,8 @@ private slots:
     doc.Speakers().ReadSpeaker(doc.Speakers().SpeakerIndexOfKey(coming.speakerKey), speaker);
     QVERIFY(letter.contains(doc.Speakers().SpeakerNameByKey(coming.speakerKey, 0)));
     QVERIFY(letter.contains("Sevgili " + RecordText::Read(speaker.lastName) + " Birader,"));
-    QVERIFY(letter.contains(doc.FormatWeek(WeekNumber(visit + 1), 2, 0) + " tarihinde"));
+    QVERIFY(letter.contains(doc.FormatWeek(WeekNumber(visit + 1), DateFormat::MonthDayYear, 0) +
+                            " tarihinde"));
     QVERIFY(letter.contains("Haziran 12, 2024"));
 
     int empty = doc.todayWeek;

@@ -117,7 +117,7 @@ private slots:
     QVERIFY(brother != 0);
     const QString text = demo.Render({"brother-duties", "--brother", QString::number(brother)});
     QVERIFY(text.contains(demo.Name(brother)));
-    QVERIFY(text.contains(doc.WeekDateText(WeekNumber(w + 1), 10)));
+    QVERIFY(text.contains(doc.WeekDateText(WeekNumber(w + 1), DateFormat::ShortMonthDayYear)));
     QVERIFY(text.contains("Başkanlık eden"));
   }
 

@@ -38,7 +38,9 @@ struct Demo {
                 QStringList{"--out", pdf, "--dir", dir.path(), "--today", "2024-06-12"});
     return run.exitCode == 0 ? PdfText(pdf) : QString();
   }
-  QString Date(int weekIndex) const { return doc->WeekDateText(WeekNumber(weekIndex + 1), 10); }
+  QString Date(int weekIndex) const {
+    return doc->WeekDateText(WeekNumber(weekIndex + 1), DateFormat::ShortMonthDayYear);
+  }
   QString Name(int key) const { return doc->Speakers().SpeakerNameByKey(key, 0); }
 };
 

@@ -229,14 +229,15 @@ private slots:
     QCOMPARE(report.Count(), 7);
 
     const auto dateAt = [&](int week, qreal x, int rowIndex) {
-      const RecordingDevice::Text *t = Only(device, s.doc->WeekDateText(WeekNumber(week + 1), 10));
+      const RecordingDevice::Text *t =
+          Only(device, s.doc->WeekDateText(WeekNumber(week + 1), DateFormat::ShortMonthDayYear));
       return t && t->at == QPointF(x, Top + 25 + rowIndex * 50);
     };
     for (int r = 0; r < 4; ++r)
       QVERIFY2(dateAt(c - 1 + r, 10 + Left, r), qPrintable(QString::number(r)));
     for (int r = 0; r < 3; ++r)
       QVERIFY2(dateAt(c + 3 + r, 400 + Left, r), qPrintable(QString::number(r)));
-    const QString lastDate = s.doc->WeekDateText(WeekNumber(c + 7), 10);
+    const QString lastDate = s.doc->WeekDateText(WeekNumber(c + 7), DateFormat::ShortMonthDayYear);
     QCOMPARE(device.Find(lastDate).size(), lastText.isEmpty() ? 0u : 1u);
     if (!lastText.isEmpty())
       QCOMPARE(Only(device, lastText)->at, QPointF(525 + Left, Top + 25 + 3 * 50));

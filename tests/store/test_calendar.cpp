@@ -144,33 +144,44 @@ private slots:
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("alternative");
     QTest::addColumn<int>("week");
-    QTest::addColumn<int>("flags");
+    QTest::addColumn<int>("format");
     QTest::addColumn<QString>("text");
-    QTest::newRow("with year") << "turkish" << false << 1276 << 2 << "Haziran 16, 2024";
-    QTest::newRow("alternative") << "turkish" << true << 1276 << 2 << "16 Haziran, 2024";
-    QTest::newRow("abbreviated") << "turkish" << false << 1276 << 24 << "Haz 16";
-    QTest::newRow("no shift") << "turkish" << false << 1276 << 0x20 << "Haziran 10";
-    QTest::newRow("dotted") << "Deu" << true << 1276 << 2 << "16. Haziran. 2024";
-    QTest::newRow("hrvatski") << "hrvatski" << false << 1276 << 2 << "16.6.2024";
-    QTest::newRow("finnish") << "finnish" << true << 1276 << 2 << "16.Haziran.2024";
-    QTest::newRow("rus") << "rus" << true << 1276 << 2 << "16 haziran 2024";
+    QTest::newRow("with year") << "turkish" << false << 1276 << int(DateFormat::MonthDayYear)
+                               << "Haziran 16, 2024";
+    QTest::newRow("alternative") << "turkish" << true << 1276 << int(DateFormat::MonthDayYear)
+                                 << "16 Haziran, 2024";
+    QTest::newRow("abbreviated") << "turkish" << false << 1276 << int(DateFormat::ShortMonthDay)
+                                 << "Haz 16";
+    QTest::newRow("abbreviated, year")
+        << "turkish" << false << 1276 << int(DateFormat::ShortMonthDayYear) << "Haz 16, 2024";
+    QTest::newRow("as given") << "turkish" << false << 1276 << int(DateFormat::MonthDayYearAsGiven)
+                              << "Haziran 10, 2024";
+    QTest::newRow("dotted") << "Deu" << true << 1276 << int(DateFormat::MonthDayYear)
+                            << "16. Haziran. 2024";
+    QTest::newRow("hrvatski") << "hrvatski" << false << 1276 << int(DateFormat::MonthDayYear)
+                              << "16.6.2024";
+    QTest::newRow("finnish") << "finnish" << true << 1276 << int(DateFormat::MonthDayYear)
+                             << "16.Haziran.2024";
+    QTest::newRow("rus") << "rus" << true << 1276 << int(DateFormat::MonthDayYear)
+                         << "16 haziran 2024";
   }
   void formats() {
     QFETCH(QString, language);
     QFETCH(bool, alternative);
     QFETCH(int, week);
-    QFETCH(int, flags);
+    QFETCH(int, format);
     QFETCH(QString, text);
     const MeetingDays days{false, 6, 6};
-    QCOMPARE(FormatWeek(WeekNumber(week), flags, 0, days, DateStyle{language, alternative, 24}),
+    QCOMPARE(FormatWeek(WeekNumber(week), DateFormat(format), 0, days,
+                        DateStyle{language, alternative, 24}),
              text);
   }
 
   void centuryRule() {
     const DateStyle style{QStringLiteral("turkish"), false, 24};
-    QVERIFY(FormatDate(u"280612", WithYear | NoShift, 0, {}, style).endsWith(u"2028"));
-    QVERIFY(FormatDate(u"290612", WithYear | NoShift, 0, {}, style).endsWith(u"1929"));
-    QCOMPARE(FormatDate(u"241301", WithYear, 0, {}, style), QString());
+    QVERIFY(FormatDate(u"280612", DateFormat::MonthDayYearAsGiven, 0, {}, style).endsWith(u"2028"));
+    QVERIFY(FormatDate(u"290612", DateFormat::MonthDayYearAsGiven, 0, {}, style).endsWith(u"1929"));
+    QCOMPARE(FormatDate(u"241301", DateFormat::MonthDayYear, 0, {}, style), QString());
   }
 };
 

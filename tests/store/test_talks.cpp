@@ -280,7 +280,8 @@ private slots:
     QCOMPARE(items[0].weekIndex, console);
     QCOMPARE(items[1].weekIndex, console - 30);
     QCOMPARE(items[2].weekIndex, doc.windowFirst + 1);
-    QCOMPARE(items[0].text, doc.FormatWeek(WeekNumber(console + 1), 26, 0));
+    QCOMPARE(items[0].text,
+             doc.FormatWeek(WeekNumber(console + 1), DateFormat::ShortMonthDayYear, 0));
     QVERIFY(doc.ListWeeksOfTalk(13).empty());
   }
 };

@@ -199,14 +199,15 @@ class TestWeekQueries : public QObject {
   }
 
   QString DateMismatch() const {
-    for (int flags : {2, 10, 26})
+    for (DateFormat format :
+         {DateFormat::MonthDayYear, DateFormat::ShortMonthDay, DateFormat::ShortMonthDayYear})
       for (int w = doc->windowFirst - 2; w <= doc->windowFirst + 1002; ++w)
-        if (doc->WeekDateText(WeekNumber(w), flags) != doc->FormatWeek(WeekNumber(w), flags, 0))
+        if (doc->WeekDateText(WeekNumber(w), format) != doc->FormatWeek(WeekNumber(w), format, 0))
           return QStringLiteral("WeekDateText(%1, %2): %3, FormatWeek gives %4")
               .arg(w)
-              .arg(flags)
-              .arg(doc->WeekDateText(WeekNumber(w), flags),
-                   doc->FormatWeek(WeekNumber(w), flags, 0));
+              .arg(int(format))
+              .arg(doc->WeekDateText(WeekNumber(w), format),
+                   doc->FormatWeek(WeekNumber(w), format, 0));
     return {};
   }
 

@@ -146,11 +146,13 @@ private slots:
     logic.Fill();
     QString expected = akRow;
     if (markedWeek != 99)
-      expected += "\t # " + doc.FormatWeek(WeekNumber(week + markedWeek + 1), 9, 0);
+      expected +=
+          "\t # " + doc.FormatWeek(WeekNumber(week + markedWeek + 1), DateFormat::ShortMonthDay, 0);
     QCOMPARE(logic.RowText(logic.RowOfKey(f.ak)), expected);
     QCOMPARE(logic.MarkLabelVisible(), withWeek && akUnavailable);
     if (withWeek)
-      QCOMPARE(logic.MarkLabel(), "* Uygun Değil - " + doc.FormatWeek(WeekNumber(week + 1), 2, 0));
+      QCOMPARE(logic.MarkLabel(), "* Uygun Değil - " + doc.FormatWeek(WeekNumber(week + 1),
+                                                                      DateFormat::MonthDayYear, 0));
   }
 
   // Without congregation and unavailable: two marks.

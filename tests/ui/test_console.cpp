@@ -57,7 +57,7 @@ struct Programme {
     s = doc->consoleWeek - 1;
   }
   WeekNumber Week(int row) const { return WeekNumber(s + 1 + row); }
-  QString Date(int row, int flags) const { return doc->FormatWeek(Week(row), flags, 0); }
+  QString Date(int row, DateFormat format) const { return doc->FormatWeek(Week(row), format, 0); }
 };
 
 } // namespace
@@ -95,13 +95,17 @@ private slots:
     const QString empty = QStringLiteral("[\t]");
     const QString ticked = QStringLiteral("[ X\t]");
     const QStringList expected{
-        p.Date(0, 26) + "\t\tToplantı",
-        p.Date(1, 26) + "\t\tÇG Ziyareti",
-        p.Date(2, 26) + "\t3\t* Ali Ak\tOva\t" + empty + "\t" + empty + "\t" + empty,
-        p.Date(3, 26) + "\t4\t# Can Cin\tDere\t" + empty + "\t" + empty + "\t" + empty,
-        p.Date(4, 26) + "\t4\tCan Cin\tDere\t" + ticked + "\t" + empty + "\t" + ticked,
-        p.Date(5, 26) + "\t\tÖzel Etkinlik",
-        p.Date(6, 26) + "\t  \t\t\t" + empty + "\t" + empty + "\t" + empty,
+        p.Date(0, DateFormat::ShortMonthDayYear) + "\t\tToplantı",
+        p.Date(1, DateFormat::ShortMonthDayYear) + "\t\tÇG Ziyareti",
+        p.Date(2, DateFormat::ShortMonthDayYear) + "\t3\t* Ali Ak\tOva\t" + empty + "\t" + empty +
+            "\t" + empty,
+        p.Date(3, DateFormat::ShortMonthDayYear) + "\t4\t# Can Cin\tDere\t" + empty + "\t" + empty +
+            "\t" + empty,
+        p.Date(4, DateFormat::ShortMonthDayYear) + "\t4\tCan Cin\tDere\t" + ticked + "\t" + empty +
+            "\t" + ticked,
+        p.Date(5, DateFormat::ShortMonthDayYear) + "\t\tÖzel Etkinlik",
+        p.Date(6, DateFormat::ShortMonthDayYear) + "\t  \t\t\t" + empty + "\t" + empty + "\t" +
+            empty,
     };
     for (int row = 0; row < expected.size(); ++row)
       QCOMPARE(logic.RowText(row), expected[row]);
@@ -114,8 +118,8 @@ private slots:
     c = logic.ControlsOfCurrent();
     QVERIFY(c.availabilityShown && !c.unavailableLegendShown);
     QCOMPARE(c.availabilityText, QStringLiteral("Müsaitlik Durumu - Ali Ak"));
-    QCOMPARE(c.conflictText,
-             "# Program Çakışıyor - " + p.Date(2, 8) + " - Dışarı Giden Konuşmacı - Konuşmacı");
+    QCOMPARE(c.conflictText, "# Program Çakışıyor - " + p.Date(2, DateFormat::ShortMonthDay) +
+                                 " - Dışarı Giden Konuşmacı - Konuşmacı");
     QCOMPARE(c.thirdText, QStringLiteral("Değiştir"));
     QVERIFY(c.talkHistoryShown && c.choiceButtonsShown && c.contactsShown);
     logic.SelectRow(4);
@@ -245,7 +249,7 @@ private slots:
     QVERIFY(p.t.prompter.AllAnswered());
     sheet.GoToPageAndRow(1, 4);
     QCOMPARE(page->Logic().SelectedRow(), 4);
-    QCOMPARE(page->dateLabel->text(), p.Date(4, 24));
+    QCOMPARE(page->dateLabel->text(), p.Date(4, DateFormat::ShortMonthDay));
   }
 
   // The local talks keep index 1 and the special events follow the

@@ -77,8 +77,9 @@ private slots:
     QCOMPARE(chair.SelectedRow(), 0);
     chair.SelectRow(11);
     QCOMPARE(chair.ControlsOfCurrent().autoText,
-             LoadText(TextId::AutoSelect) + p.doc->FormatWeek(WeekNumber(p.s + 1), 24, 0) + " - " +
-                 p.doc->FormatWeek(WeekNumber(p.s + 12), 24, 0));
+             LoadText(TextId::AutoSelect) +
+                 p.doc->FormatWeek(WeekNumber(p.s + 1), DateFormat::ShortMonthDay, 0) + " - " +
+                 p.doc->FormatWeek(WeekNumber(p.s + 12), DateFormat::ShortMonthDay, 0));
     QVERIFY(chair.AutoOrClear());
     chair.SelectRow(25);
     QVERIFY(chair.AutoOrClear()); // from the week after the assembly
@@ -108,8 +109,9 @@ private slots:
     QCOMPARE(chair.SelectedRow(), 6);
     chair.SelectRow(3);
     QCOMPARE(chair.ControlsOfCurrent().autoText,
-             LoadText(TextId::Clear) + p.doc->FormatWeek(WeekNumber(p.s + 4), 24, 0) + " - " +
-                 p.doc->FormatWeek(WeekNumber(p.s + 6), 24, 0));
+             LoadText(TextId::Clear) +
+                 p.doc->FormatWeek(WeekNumber(p.s + 4), DateFormat::ShortMonthDay, 0) + " - " +
+                 p.doc->FormatWeek(WeekNumber(p.s + 6), DateFormat::ShortMonthDay, 0));
     QVERIFY(chair.AutoOrClear());
     for (int row = 0; row < 8; ++row)
       QCOMPARE(p.Chairman(row) != 0, row < 3 || row == 7);
@@ -470,7 +472,8 @@ private slots:
     QVERIFY(grid);
     QCOMPARE(grid->childCount(), CSummaryLogic::Rows);
     const QString text = grid->child(2)->text(QAccessible::Name);
-    QVERIFY2(text.startsWith(p.doc->FormatWeek(WeekNumber(p.s + 3), 24, 0)), qPrintable(text));
+    QVERIFY2(text.startsWith(p.doc->FormatWeek(WeekNumber(p.s + 3), DateFormat::ShortMonthDay, 0)),
+             qPrintable(text));
     for (const char *part : {"Yerel Konuşmacı Onaylanmadı", "Ali Ak", "B: X"})
       QVERIFY2(text.contains(QString::fromUtf8(part)), qPrintable(text));
     QCOMPARE(page.Logic().Status(2), int(WeekStatus::Unconfirmed));

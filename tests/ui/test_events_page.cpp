@@ -92,8 +92,9 @@ private slots:
     QCOMPARE(logic.Validate(), CEventEditorLogic::Check::Confirm);
     QCOMPARE(int(logic.Event().week), w.index);
     const QString text = logic.ConfirmationText();
-    QVERIFY(text.startsWith(logic.name + " eklendiğinde " +
-                            w.doc->FormatWeek(WeekNumber(w.index + 1), 2, 0)));
+    QVERIFY(
+        text.startsWith(logic.name + " eklendiğinde " +
+                        w.doc->FormatWeek(WeekNumber(w.index + 1), DateFormat::MonthDayYear, 0)));
     int found = 0;
     for (const QString &line : text.split(u'\n'))
       if (line.startsWith(QStringLiteral("* ")))
@@ -118,7 +119,7 @@ private slots:
   void editor() {
     Week w;
     QCOMPARE(CEventEditorLogic(*w.doc, std::nullopt).EntryText(1),
-             w.doc->FormatWeek(WeekNumber(w.doc->todayWeek + 1), 10, 0));
+             w.doc->FormatWeek(WeekNumber(w.doc->todayWeek + 1), DateFormat::ShortMonthDayYear, 0));
     CEventEditorDlg dlg(*w.doc, std::nullopt);
     dlg.show();
     w.t.prompter.Expect(QStringLiteral("Lütfen bir Hafta Seçin"));

@@ -63,8 +63,8 @@ struct Programme {
     SetOutgoing(d, w0 + 2, 3, omer, 9, bornova);
   }
 
-  QString Date(int weekIndex, int flags = 26) const {
-    return doc->FormatWeek(WeekNumber(weekIndex + 1), flags, 0);
+  QString Date(int weekIndex, DateFormat format = DateFormat::ShortMonthDayYear) const {
+    return doc->FormatWeek(WeekNumber(weekIndex + 1), format, 0);
   }
   int IndexOf(std::uint16_t key) const { return doc->Speakers().SpeakerIndexOfKey(key); }
 };
@@ -288,8 +288,8 @@ private slots:
     QCOMPARE(ali.HistoryValue(1), Out(1, p.w0 + 2));
     QCOMPARE(ali.HistoryText(1), p.Date(p.w0 + 2) + QStringLiteral("  ( Giden )\t45"));
     ali.SelectHistoryRow(1);
-    QCOMPARE(ali.DateAndTalk(),
-             p.Date(p.w0 + 2, 2) + QStringLiteral(" - ") + p.doc->TalkDisplayName(45, 1));
+    QCOMPARE(ali.DateAndTalk(), p.Date(p.w0 + 2, DateFormat::MonthDayYear) + QStringLiteral(" - ") +
+                                    p.doc->TalkDisplayName(45, 1));
     QCOMPARE(ali.Place(), QStringLiteral("Yer: Kadıköy"));
 
     // Another congregation's brother never gets outgoing rows.

@@ -167,7 +167,8 @@ private slots:
     SpeakerPickerInput input;
     input.week = c.week;
     const CSpeakerPickerLogic logic(*c.doc, input);
-    const QString visit = c.doc->FormatWeek(WeekNumber(c.doc->consoleWeek - 4), 10, 0);
+    const QString visit =
+        c.doc->FormatWeek(WeekNumber(c.doc->consoleWeek - 4), DateFormat::ShortMonthDayYear, 0);
     QCOMPARE(logic.RowText(0), QStringLiteral("* Ali Ak\tKuzey\t") + visit + " ( 3 ) ");
     QCOMPARE(logic.RowText(1), QStringLiteral("Can Cem ( HG ) \tGüney\t"));
   }
@@ -218,7 +219,7 @@ private slots:
     QVERIFY(!dlg.availabilityButton->isHidden());
     QCOMPARE(dlg.talkButton->text(), QStringLiteral("Konuşma Seçme kriteri   - Ali Ak ( 1 )"));
     c.t.prompter.Expect(QStringLiteral("Ali Ak müsait değil - ") +
-                        c.doc->FormatWeek(WeekNumber(c.week + 1), 2, 0));
+                        c.doc->FormatWeek(WeekNumber(c.week + 1), DateFormat::MonthDayYear, 0));
     dlg.talkButton->click();
     QVERIFY(c.t.prompter.AllAnswered());
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
@@ -256,7 +257,8 @@ private slots:
     QStringList rows;
     for (int row = 0; row < logic.Rows(); ++row)
       rows << logic.RowText(row);
-    const QString visit = c.doc->FormatWeek(WeekNumber(c.doc->consoleWeek - 4), 10, 0);
+    const QString visit =
+        c.doc->FormatWeek(WeekNumber(c.doc->consoleWeek - 4), DateFormat::ShortMonthDayYear, 0);
     // Kuzey counts Sami too; Güney has nobody for talk 3.
     QCOMPARE(rows, (QStringList{"Batı ( 1 ) \t", "Doğu ( 1 ) \t",
                                 "Kuzey ( 2 ) \tAli Ak ( 3 ) \t" + visit}));

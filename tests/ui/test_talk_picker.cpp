@@ -243,7 +243,8 @@ private slots:
     moveOver(11);
     QVERIFY(dlg.titleLabel->text().endsWith(QStringLiteral(" ( 11 ) ")));
     const QString lastGiven =
-        QStringLiteral("En Son:  ") + p.doc->FormatWeek(WeekNumber(p.doc->todayWeek - 10), 26, 0);
+        QStringLiteral("En Son:  ") +
+        p.doc->FormatWeek(WeekNumber(p.doc->todayWeek - 10), DateFormat::ShortMonthDayYear, 0);
     QCOMPARE(dlg.lastGivenLabel->text(), lastGiven);
     QCOMPARE(dlg.lastSpeakerLabel->text(), QString()); // that week names no speaker
     QCOMPARE(dlg.grid->FramedRow(), dlg.Logic().RowOfTalk(11));

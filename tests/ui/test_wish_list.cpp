@@ -55,7 +55,8 @@ private slots:
     SetLocalTalk(doc, doc.consoleWeek + 90, 0, 9, 0);
     SetLocalTalk(doc, doc.windowFirst, 0, 17, 0);
     const CWishListLogic logic(doc);
-    const QString planned = doc.FormatWeek(WeekNumber(doc.consoleWeek + 71), 26, 0);
+    const QString planned =
+        doc.FormatWeek(WeekNumber(doc.consoleWeek + 71), DateFormat::ShortMonthDayYear, 0);
     QCOMPARE(Rows(logic), (QStringList{"  4\tH\t" + planned, "  9\tM\t    -", " 17\tL\t    -"}));
     QCOMPARE(logic.SelectedRow(), 0);
   }
