@@ -1,4 +1,4 @@
-# A library's sources are compiled eight to a unit: the precompiled header,
+# A library's sources are compiled up to eight to a unit: the precompiled header,
 # the headers they share and the inline code those headers hold are then
 # compiled once for eight sources instead of once for each, which is most
 # of a cold build.
@@ -12,7 +12,7 @@
 # is compiled on its own. The sources are read when CMake configures, so a
 # new helper that shares a name needs no list kept by hand; the check may
 # keep apart more sources than needed, never fewer.
-option(QUORIL_UNITY_BUILD "Compile each library's sources eight to a unit" ON)
+option(QUORIL_UNITY_BUILD "Compile each library's sources up to eight to a unit" ON)
 
 # Names a source declares at the start of a line, or "-" when the source must
 # be compiled on its own. A using-directive for the namespace allowed (if
