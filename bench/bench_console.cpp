@@ -11,6 +11,7 @@
 #include "console/LocalTalksLogic.h"
 #include "console/LocalTalksPage.h"
 #include "console/OutgoingPage.h"
+#include "console/PlanningWeek.h"
 #include "console/SummaryGrid.h"
 #include "console/SummaryPage.h"
 
@@ -42,20 +43,20 @@ struct MarkedWeeks {
       : doc(doc), saved(doc.Weeks().Slots()), savedSubstitutions(doc.Substitutions()) {
     const int count = doc.Speakers().Count();
     for (int row = 0; row < CLocalTalksLogic::Rows && count; ++row) {
-      const int index = doc.consoleWeek - 1 + row;
+      const int index = doc.todayWeek - 1 + row;
       WeekRecord w = doc.GetWeek(index);
       const SpeakerIndexEntry &entry = doc.Speakers().Entry((row * 7919) % count);
       w.speakerKey = entry.key;
       w.speakerCongregationKey = entry.congregationKey;
       w.talkNumber = std::uint16_t(1 + row * 7 % 180);
-      w.requestedWeek = w.confirmedWeek = w.reminderWeek = std::uint16_t(doc.consoleWeek);
+      w.requestedWeek = w.confirmedWeek = w.reminderWeek = std::uint16_t(doc.todayWeek);
       if (row % 3 == 0)
         w.outSpeakerKeys[0] = entry.key;
       if (row % 3 == 1)
         w.chairmanKey = entry.key;
       doc.StoreWeek(w, index);
       if (row % 3 == 2)
-        doc.Substitute(index, (row * 7919 + 1) % count, 0, std::uint16_t(doc.consoleWeek));
+        doc.Substitute(index, (row * 7919 + 1) % count, 0, std::uint16_t(doc.todayWeek));
       if (row % 4 == 0 && doc.AddUnavailable(entry.key, WeekNumber(index + 1)))
         away.emplace_back(entry.key, WeekNumber(index + 1));
       if (row % 9 == 8)
@@ -74,7 +75,8 @@ struct MarkedWeeks {
 void LocalTalksPage(benchmark::State &state, int size) {
   CQrDoc &doc = *SampleSets::Get(size).doc;
   const MarkedWeeks marked(doc);
-  CLocalTalksPage page(doc, DialogRunner{});
+  CPlanningWeek planning(doc.todayWeek);
+  CLocalTalksPage page(doc, planning, DialogRunner{});
   page.BuildOnce();
   for (auto _ : state) {
     page.Refresh();
@@ -97,7 +99,8 @@ void EventsPage(benchmark::State &state, int size) {
 void OutgoingPage(benchmark::State &state, int size) {
   CQrDoc &doc = *SampleSets::Get(size).doc;
   const MarkedWeeks marked(doc);
-  COutgoingPage page(doc, DialogRunner{});
+  CPlanningWeek planning(doc.todayWeek);
+  COutgoingPage page(doc, planning, DialogRunner{});
   page.BuildOnce();
   for (auto _ : state) {
     page.Refresh();
@@ -109,7 +112,8 @@ void OutgoingPage(benchmark::State &state, int size) {
 void DutyPage(benchmark::State &state, int size) {
   CQrDoc &doc = *SampleSets::Get(size).doc;
   const MarkedWeeks marked(doc);
-  CDutyPage page(doc, WeekDuty::Chairman, DialogRunner{});
+  CPlanningWeek planning(doc.todayWeek);
+  CDutyPage page(doc, planning, WeekDuty::Chairman, DialogRunner{});
   page.BuildOnce();
   for (auto _ : state) {
     page.Refresh();
@@ -141,12 +145,13 @@ void AutoFill(benchmark::State &state, int size) {
   CQrDoc &doc = *SampleSets::Get(size).doc;
   const MarkedWeeks marked(doc);
   const AllChair roles(doc);
-  CDutyLogic chair(doc, WeekDuty::Chairman);
+  CPlanningWeek planning(doc.todayWeek);
+  CDutyLogic chair(doc, planning, WeekDuty::Chairman);
   int filled = 0;
   for (auto _ : state) {
     state.PauseTiming();
     for (int row = 0; row < CDutyLogic::Rows; ++row) {
-      const int index = doc.consoleWeek - 1 + row;
+      const int index = doc.todayWeek - 1 + row;
       WeekRecord week = doc.GetWeek(index);
       week.chairmanKey = 0;
       week.flags &= std::uint16_t(~WeekFlag::EventBits);
@@ -158,7 +163,7 @@ void AutoFill(benchmark::State &state, int size) {
     chair.AutoOrClear();
     filled = 0;
     for (int row = 0; row < CDutyLogic::Rows; ++row)
-      filled += doc.GetWeek(doc.consoleWeek - 1 + row).chairmanKey != 0;
+      filled += doc.GetWeek(doc.todayWeek - 1 + row).chairmanKey != 0;
   }
   state.counters["weeks"] = filled;
   state.counters["chairmen"] = double(doc.LocalSpeakers().Count());
@@ -168,7 +173,8 @@ void AutoFill(benchmark::State &state, int size) {
 void SummaryPage(benchmark::State &state, int size) {
   CQrDoc &doc = *SampleSets::Get(size).doc;
   const MarkedWeeks marked(doc);
-  CSummaryPage page(doc);
+  CPlanningWeek planning(doc.todayWeek);
+  CSummaryPage page(doc, planning);
   page.resize(1000, 600);
   page.BuildOnce();
   QImage image(page.grid->size(), QImage::Format_ARGB32_Premultiplied);
@@ -183,8 +189,9 @@ void OpenConsole(benchmark::State &state, int size) {
   CQrDoc &doc = *SampleSets::Get(size).doc;
   const MarkedWeeks marked(doc);
   for (auto _ : state) {
+    CPlanningWeek planning(doc.todayWeek);
     CConsoleDlg sheet(doc);
-    AddConsolePages(sheet, doc, DialogRunner{});
+    AddConsolePages(sheet, doc, planning, DialogRunner{});
     sheet.SetActivePage(1);
     benchmark::DoNotOptimize(sheet.grab());
   }

@@ -110,11 +110,11 @@ const std::pair<const char *, Query> queries[] = {
      }},
     {"LastWeekOfSpeaker",
      [](const CQrDoc &d, const Inputs &in, std::size_t i) {
-       return long(d.LastWeekOfSpeaker(in.speakers[i], 0));
+       return long(d.LastWeekOfSpeaker(in.speakers[i], d.todayWeek + CWeekQueries::ListWeeksAhead));
      }},
     {"LastWeekFromCongregation",
      [](const CQrDoc &d, const Inputs &in, std::size_t i) {
-       return long(d.LastWeekFromCongregation(in.congregations[i]));
+       return long(d.LastWeekFromCongregation(in.congregations[i], d.todayWeek));
      }},
     {"LastWeekOfTalk",
      [](const CQrDoc &d, const Inputs &in, std::size_t i) {
@@ -122,17 +122,19 @@ const std::pair<const char *, Query> queries[] = {
      }},
     {"TalkUsedNearStartWeek",
      [](const CQrDoc &d, const Inputs &in, std::size_t i) {
-       return long(d.TalkUsedNearStartWeek(in.talks[i]));
+       return long(d.TalkUsedNearStartWeek(in.talks[i], d.todayWeek));
      }},
     {"TalkUsedSince",
      [](const CQrDoc &d, const Inputs &in, std::size_t i) {
-       return long(d.TalkUsedSince(in.talks[i], int(i & 511)));
+       return long(d.TalkUsedSince(in.talks[i], int(i & 511), d.todayWeek));
      }},
-    {"LastOutgoingWeek", [](const CQrDoc &d, const Inputs &in,
-                            std::size_t i) { return long(d.LastOutgoingWeek(in.speakers[i], 0)); }},
+    {"LastOutgoingWeek",
+     [](const CQrDoc &d, const Inputs &in, std::size_t i) {
+       return long(d.LastOutgoingWeek(in.speakers[i], d.todayWeek + CWeekQueries::ListWeeksAhead));
+     }},
     {"CountWeeksOfSpeaker",
      [](const CQrDoc &d, const Inputs &in, std::size_t i) {
-       return long(d.CountWeeksOfSpeaker(in.speakers[i]));
+       return long(d.CountWeeksOfSpeaker(in.speakers[i], d.todayWeek));
      }},
     {"CountCongregationSpeakersWithTalk",
      [](const CQrDoc &d, const Inputs &in, std::size_t i) {

@@ -57,7 +57,9 @@ int MiddleSpeaker(const CQrDoc &doc) { return doc.Speakers().Count() / 2; }
 const std::pair<const char *, DialogRun> dialogs[] = {
     {"ui/talkHistory",
      [](CQrDoc &doc) {
-       CTalkHistoryDlg dlg(doc, TalkHistoryInput{}, DialogRunner{});
+       TalkHistoryInput input;
+       input.plannedWeek = doc.todayWeek;
+       CTalkHistoryDlg dlg(doc, input, DialogRunner{});
        benchmark::DoNotOptimize(dlg.grab());
        Select(dlg.talkList, 12);
        benchmark::DoNotOptimize(dlg.rowList->model()->rowCount());
@@ -66,6 +68,7 @@ const std::pair<const char *, DialogRun> dialogs[] = {
      [](CQrDoc &doc) {
        TalkHistoryInput input;
        input.outgoing = true;
+       input.plannedWeek = doc.todayWeek;
        CTalkHistoryDlg dlg(doc, input, DialogRunner{});
        benchmark::DoNotOptimize(dlg.grab());
        dlg.brotherCombo->setCurrentIndex(std::min(1, dlg.brotherCombo->count() - 1));
@@ -73,7 +76,7 @@ const std::pair<const char *, DialogRun> dialogs[] = {
      }},
     {"ui/speakerHistory",
      [](CQrDoc &doc) {
-       CSpeakerHistoryDlg dlg(doc, MiddleSpeaker(doc));
+       CSpeakerHistoryDlg dlg(doc, MiddleSpeaker(doc), doc.todayWeek);
        benchmark::DoNotOptimize(dlg.grab());
        dlg.circuitCombo->setCurrentIndex(std::min(1, dlg.circuitCombo->count() - 1));
        dlg.congregationCombo->setCurrentIndex(std::min(1, dlg.congregationCombo->count() - 1));
@@ -144,7 +147,7 @@ const std::pair<const char *, DialogRun> dialogs[] = {
     // The reader chooser for a week (availability marks), then its edit list.
     {"ui/dutyList",
      [](CQrDoc &doc) {
-       CDutyListDlg dlg(doc, {4, true, 0, doc.consoleWeek + 2, false});
+       CDutyListDlg dlg(doc, {4, true, 0, doc.todayWeek + 2, false});
        benchmark::DoNotOptimize(dlg.grab());
        dlg.toggleButton->click();
        benchmark::DoNotOptimize(dlg.Logic().Rows());
@@ -163,10 +166,11 @@ const bool registered = [] {
 // The pickers of a week four weeks ahead, as the local-talks page opens
 // them: the talk picker with the wish list's set and no brother (every
 // talk), the speaker picker with the week's brother preselected.
-int PlannedWeek(const CQrDoc &doc) { return doc.consoleWeek + 4; }
+int PlannedWeek(const CQrDoc &doc) { return doc.todayWeek + 4; }
 
 TalkPickerInput TalkPickerFor(const CQrDoc &doc) {
   TalkPickerInput input;
+  input.plannedWeek = doc.todayWeek;
   input.selectedTalk = doc.GetWeek(PlannedWeek(doc)).talkNumber;
   std::memcpy(input.talkSet.bytes, doc.Wishes().wishList.wanted, sizeof input.talkSet.bytes);
   return input;
@@ -174,6 +178,7 @@ TalkPickerInput TalkPickerFor(const CQrDoc &doc) {
 
 SpeakerPickerInput SpeakerPickerFor(const CQrDoc &doc) {
   SpeakerPickerInput input;
+  input.plannedWeek = doc.todayWeek;
   input.week = PlannedWeek(doc);
   input.preselectedSpeaker = doc.Speakers().SpeakerKeyAt(MiddleSpeaker(doc));
   return input;
@@ -193,6 +198,7 @@ const std::pair<const char *, DialogRun> pickers[] = {
     {"ui/congregationVisits",
      [](CQrDoc &doc) {
        CongregationVisitsInput input;
+       input.plannedWeek = doc.todayWeek;
        input.week = PlannedWeek(doc);
        input.talkFilter = 12;
        CCongregationVisitsDlg dlg(doc, input, DialogRunner{});
@@ -203,7 +209,7 @@ const std::pair<const char *, DialogRun> pickers[] = {
      }},
     {"ui/wishList",
      [](CQrDoc &doc) {
-       CWishListDlg dlg(doc, DialogRunner{});
+       CWishListDlg dlg(doc, doc.todayWeek, DialogRunner{});
        benchmark::DoNotOptimize(dlg.grab());
      }},
 };

@@ -23,6 +23,7 @@ std::optional<std::uint32_t> ChooseRow(CMainFrame &frame, CQrDoc &doc, DialogRun
   input.outgoing = outgoing;
   input.incoming = !outgoing;
   input.choice = true;
+  input.plannedWeek = frame.Planning().Week();
   CTalkHistoryDlg dlg(doc, input, runner, &frame);
   dlg.OfferCalendarExport([&doc, runner, &dlg, outgoing](std::uint32_t row) {
     CCalendarExport calendar(doc, runner, &dlg);

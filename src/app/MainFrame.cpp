@@ -33,7 +33,8 @@ constexpr Qt::WindowFlags frameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt
 
 } // namespace
 
-CMainFrame::CMainFrame(CQrDoc &doc, QWidget *parent) : QMainWindow(parent, frameFlags), doc(doc) {
+CMainFrame::CMainFrame(CQrDoc &doc, QWidget *parent)
+    : QMainWindow(parent, frameFlags), doc(doc), planning(doc.todayWeek) {
   setObjectName(QStringLiteral("mainFrame"));
   setWindowTitle(WindowTitle());
   setWindowIcon(ProgramIcon());

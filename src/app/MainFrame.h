@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandTable.h"
+#include "console/PlanningWeek.h"
 #include "controls/DialogRunner.h"
 
 #include <QHash>
@@ -26,6 +27,8 @@ public:
   explicit CMainFrame(CQrDoc &doc, QWidget *parent = nullptr);
 
   CQrDoc &Document() const { return doc; }
+  // The week being planned, kept from one console to the next.
+  CPlanningWeek &Planning() { return planning; }
   const CCommandTable &Commands() const { return commands; }
   // Connects a command to its feature (InstallCommandHandlers connects
   // them all); the states are refreshed.
@@ -99,6 +102,7 @@ private:
   void EndFirstStart();
 
   CQrDoc &doc;
+  CPlanningWeek planning;
   CCommandTable commands;
   QHash<int, QAction *> commandActions;
   CMainPanel *panel = nullptr;

@@ -8,24 +8,27 @@
 
 void InstallPlanningCommands(CMainFrame &frame, const CQrDoc &doc, DialogRunner runner) {
   frame.SetHandler(Cmd::TalkHistory, [&frame, &doc, runner] {
-    CTalkHistoryDlg dlg(doc, TalkHistoryInput{}, runner, &frame);
+    TalkHistoryInput input;
+    input.plannedWeek = frame.Planning().Week();
+    CTalkHistoryDlg dlg(doc, input, runner, &frame);
     runner.run(dlg);
   });
   frame.SetHandler(Cmd::OutgoingHistory, [&frame, &doc, runner] {
     TalkHistoryInput input;
     input.outgoing = true;
+    input.plannedWeek = frame.Planning().Week();
     CTalkHistoryDlg dlg(doc, input, runner, &frame);
     runner.run(dlg);
   });
   frame.SetHandler(Cmd::SpeakerHistory, [&frame, &doc, runner] {
-    CSpeakerHistoryDlg dlg(doc, 0, &frame);
+    CSpeakerHistoryDlg dlg(doc, 0, frame.Planning().Week(), &frame);
     runner.run(dlg);
   });
 }
 
 void InstallPickerCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runner) {
   frame.SetHandler(Cmd::WishList, [&frame, &doc, runner] {
-    CWishListDlg dlg(doc, runner, &frame);
+    CWishListDlg dlg(doc, frame.Planning().Week(), runner, &frame);
     if (runner.run(dlg) == QDialog::Accepted)
       CWishListLogic::ApplyTo(doc, dlg.Result());
   });

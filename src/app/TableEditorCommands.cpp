@@ -9,7 +9,9 @@
 
 void InstallTableEditorCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runner) {
   frame.SetHandler(Cmd::Talks, [&frame, &doc, runner] {
-    CTalkListDlg dlg(doc, TalkListInput{}, runner, &frame);
+    TalkListInput input;
+    input.plannedWeek = frame.Planning().Week();
+    CTalkListDlg dlg(doc, input, runner, &frame);
     runner.run(dlg);
   });
   frame.SetHandler(Cmd::Circuits, [&frame, &doc, runner] {

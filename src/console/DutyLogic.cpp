@@ -1,5 +1,7 @@
 #include "console/DutyLogic.h"
 
+#include "console/PlanningWeek.h"
+
 #include "store/DutyRotation.h"
 #include "store/QrDoc.h"
 #include "store/StringTable.h"
@@ -10,7 +12,8 @@ using WeekDuties::Has;
 
 } // namespace
 
-CDutyLogic::CDutyLogic(CQrDoc &doc, WeekDuty duty) : doc(doc), duty(duty) {}
+CDutyLogic::CDutyLogic(CQrDoc &doc, const CPlanningWeek &planning, WeekDuty duty)
+    : doc(doc), planning(planning), duty(duty) {}
 
 QString CDutyLogic::Heading() const {
   switch (duty) {
@@ -83,7 +86,7 @@ int CDutyLogic::FirstNeedingRow() const {
 }
 
 bool CDutyLogic::Rebuild() {
-  start = std::max(doc.consoleWeek, int(doc.windowFirst) + 1);
+  start = std::max(planning.Week(), int(doc.windowFirst) + 1);
   unavailableSeen = conflictSeen = false;
   for (int row = 0; row < Rows; ++row) {
     const WeekRecord week = Week(WeekOfRow(row));

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class CPlanningWeek;
 class CQrDoc;
 
 // The chairmen, hospitality and readers pages without widgets: one class
@@ -30,7 +31,7 @@ public:
     QString conflictText;
   };
 
-  CDutyLogic(CQrDoc &doc, WeekDuty duty);
+  CDutyLogic(CQrDoc &doc, const CPlanningWeek &planning, WeekDuty duty);
 
   WeekDuty Duty() const { return duty; }
   // The hospitality page has no marks, no exchange and tells no sibling.
@@ -85,6 +86,7 @@ private:
   int FirstNeedingRow() const;
 
   CQrDoc &doc;
+  const CPlanningWeek &planning;
   WeekDuty duty;
   int start = 0;
   int selected = 0;

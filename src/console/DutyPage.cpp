@@ -32,8 +32,9 @@ QString ObjectName(WeekDuty duty) {
 
 } // namespace
 
-CDutyPage::CDutyPage(CQrDoc &doc, WeekDuty duty, DialogRunner runner, QWidget *parent)
-    : CSchedulePage(parent), doc(doc), runner(std::move(runner)), logic(doc, duty) {
+CDutyPage::CDutyPage(CQrDoc &doc, const CPlanningWeek &planning, WeekDuty duty, DialogRunner runner,
+                     QWidget *parent)
+    : CSchedulePage(parent), doc(doc), runner(std::move(runner)), logic(doc, planning, duty) {
   setObjectName(ObjectName(duty));
   model = new CRowListModel(this);
   Layout();

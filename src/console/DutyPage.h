@@ -15,7 +15,8 @@ class QPushButton;
 class CDutyPage : public CSchedulePage {
   Q_OBJECT
 public:
-  CDutyPage(CQrDoc &doc, WeekDuty duty, DialogRunner runner, QWidget *parent = nullptr);
+  CDutyPage(CQrDoc &doc, const CPlanningWeek &planning, WeekDuty duty, DialogRunner runner,
+            QWidget *parent = nullptr);
 
   void Refresh() override;
   void SelectRow(int row) override;

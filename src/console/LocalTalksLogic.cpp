@@ -1,5 +1,7 @@
 #include "console/LocalTalksLogic.h"
 
+#include "console/PlanningWeek.h"
+
 #include "store/QrDoc.h"
 #include "store/StringTable.h"
 
@@ -15,12 +17,13 @@ QString EventText(const WeekRecord &record) {
 
 } // namespace
 
-CLocalTalksLogic::CLocalTalksLogic(CQrDoc &doc) : doc(doc) {}
+CLocalTalksLogic::CLocalTalksLogic(CQrDoc &doc, const CPlanningWeek &planning)
+    : doc(doc), planning(planning) {}
 
 bool CLocalTalksLogic::Rebuild() {
   // Weeks before the window are only shown, so the console never starts
   // before the window's first week.
-  start = std::max(doc.consoleWeek, int(doc.windowFirst) + 1);
+  start = std::max(planning.Week(), int(doc.windowFirst) + 1);
   unavailableSeen = false;
   conflictSeen = false;
   for (int row = 0; row < Rows; ++row) {
@@ -260,9 +263,12 @@ QString CLocalTalksLogic::CaptionWithTalk(const WeekRecord &record) const {
   return caption;
 }
 
+int CLocalTalksLogic::PlannedWeek() const { return planning.Week(); }
+
 TalkPickerInput CLocalTalksLogic::TalkInput() const {
   const WeekRecord r = Current();
   TalkPickerInput input;
+  input.plannedWeek = planning.Week();
   input.caption = doc.WeekDateText(r.week, DateFormat::MonthDayYear);
   if (r.speakerKey)
     input.caption += QStringLiteral(" - ") + SpeakerName(r);
@@ -282,6 +288,7 @@ TalkPickerInput CLocalTalksLogic::TalkInput() const {
 SpeakerPickerInput CLocalTalksLogic::SpeakerInput() const {
   const WeekRecord r = Current();
   SpeakerPickerInput input;
+  input.plannedWeek = planning.Week();
   input.caption = CaptionWithTalk(r);
   input.talkFilter = r.talkNumber;
   input.preselectedSpeaker = r.speakerKey;
@@ -294,6 +301,7 @@ SpeakerPickerInput CLocalTalksLogic::SpeakerInput() const {
 CongregationVisitsInput CLocalTalksLogic::VisitsInput() const {
   const WeekRecord r = Current();
   CongregationVisitsInput input;
+  input.plannedWeek = planning.Week();
   input.caption = CaptionWithTalk(r);
   input.talkFilter = r.talkNumber;
   input.week = r.week - 1;
@@ -330,6 +338,7 @@ bool CLocalTalksLogic::ApplyCongregation(int congregationPos) {
 SpeakerPickerInput CLocalTalksLogic::SubstituteInput() const {
   const WeekRecord r = Current();
   SpeakerPickerInput input;
+  input.plannedWeek = planning.Week();
   input.caption = CaptionWithTalk(r) + QStringLiteral(" - Yerine Konuşmacı");
   input.week = r.week - 1;
   input.firstCongregation = std::uint16_t(doc.ourCongregationKey);

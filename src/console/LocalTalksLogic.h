@@ -8,6 +8,7 @@
 
 #include <QString>
 
+class CPlanningWeek;
 class CQrDoc;
 
 // The local talks page without widgets: the 26 weeks from the console's
@@ -46,7 +47,7 @@ public:
     bool undoSubstituteShown = false;
   };
 
-  explicit CLocalTalksLogic(CQrDoc &doc);
+  CLocalTalksLogic(CQrDoc &doc, const CPlanningWeek &planning);
 
   // Refills the rows from the console week; true when whether any row
   // carries a conflict changed since the previous build.
@@ -84,6 +85,8 @@ public:
   // week holds nothing.
   QString ClearQuestion() const;
 
+  // The console's first week, which the histories and pickers look from.
+  int PlannedWeek() const;
   TalkPickerInput TalkInput() const;
   SpeakerPickerInput SpeakerInput() const;
   CongregationVisitsInput VisitsInput() const;
@@ -116,6 +119,7 @@ private:
   }
 
   CQrDoc &doc;
+  const CPlanningWeek &planning;
   int start = 0;
   int selected = 0;
   bool unavailableSeen = false;

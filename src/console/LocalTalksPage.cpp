@@ -21,8 +21,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-CLocalTalksPage::CLocalTalksPage(CQrDoc &doc, DialogRunner runner, QWidget *parent)
-    : CSchedulePage(parent), doc(doc), runner(std::move(runner)), logic(doc) {
+CLocalTalksPage::CLocalTalksPage(CQrDoc &doc, const CPlanningWeek &planning, DialogRunner runner,
+                                 QWidget *parent)
+    : CSchedulePage(parent), doc(doc), runner(std::move(runner)), logic(doc, planning) {
   setObjectName(QStringLiteral("localTalksPage"));
   model = new CLocalTalksModel(logic, this);
   Layout();
@@ -379,13 +380,15 @@ void CLocalTalksPage::ShowAvailability() {
 }
 
 void CLocalTalksPage::ShowSpeakerHistory() {
-  CSpeakerHistoryDlg dlg(doc, doc.Speakers().SpeakerIndexOfKey(logic.Current().speakerKey), this);
+  CSpeakerHistoryDlg dlg(doc, doc.Speakers().SpeakerIndexOfKey(logic.Current().speakerKey),
+                         logic.PlannedWeek(), this);
   runner.run(dlg);
 }
 
 void CLocalTalksPage::ShowTalkHistory() {
   TalkHistoryInput input;
   input.talkFilter = logic.Current().talkNumber;
+  input.plannedWeek = logic.PlannedWeek();
   CTalkHistoryDlg dlg(doc, input, runner, this);
   runner.run(dlg);
 }

@@ -20,7 +20,8 @@ class QTableView;
 class CLocalTalksPage : public CSchedulePage {
   Q_OBJECT
 public:
-  CLocalTalksPage(CQrDoc &doc, DialogRunner runner, QWidget *parent = nullptr);
+  CLocalTalksPage(CQrDoc &doc, const CPlanningWeek &planning, DialogRunner runner,
+                  QWidget *parent = nullptr);
 
   void Refresh() override;
   void SelectRow(int row) override;

@@ -1,5 +1,7 @@
 #include "console/OutgoingLogic.h"
 
+#include "console/PlanningWeek.h"
+
 #include "store/QrDoc.h"
 #include "store/StringTable.h"
 #include "store/WeekDuty.h"
@@ -26,7 +28,8 @@ void SwapSlots(WeekRecord &a, int sa, WeekRecord &b, int sb) {
 
 } // namespace
 
-COutgoingLogic::COutgoingLogic(CQrDoc &doc) : doc(doc) {}
+COutgoingLogic::COutgoingLogic(CQrDoc &doc, const CPlanningWeek &planning)
+    : doc(doc), planning(planning) {}
 
 WeekRecord COutgoingLogic::Week(WeekNumber week) const {
   WeekRecord record = doc.GetWeek(week - 1);
@@ -81,7 +84,7 @@ int COutgoingLogic::ConflictOf(const WeekRecord &record, int s) const {
 }
 
 bool COutgoingLogic::Rebuild() {
-  start = std::max(doc.consoleWeek, int(doc.windowFirst) + 1);
+  start = std::max(planning.Week(), int(doc.windowFirst) + 1);
   unavailableSeen = conflictSeen = false;
   for (int row = 0; row < Rows; ++row) {
     const WeekRecord record = Week(WeekOfRow(row));
@@ -192,6 +195,8 @@ bool COutgoingLogic::CanExchange() const {
   // A free slot of an overseer's week takes nobody, as "Ekle" adds nobody.
   return record.outSpeakerKeys[slot] || !Has(record, WeekFlag::OverseerVisit);
 }
+
+int COutgoingLogic::PlannedWeek() const { return planning.Week(); }
 
 COutgoingLogic::Controls COutgoingLogic::ControlsOfCurrent() const {
   const WeekRecord r = Current();

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class CPlanningWeek;
 class CQrDoc;
 struct SpeakerRecord;
 
@@ -43,7 +44,7 @@ public:
     bool contactsShown = false;
   };
 
-  explicit COutgoingLogic(CQrDoc &doc);
+  COutgoingLogic(CQrDoc &doc, const CPlanningWeek &planning);
 
   // Refills the rows from the console week; true when whether any row
   // carries a conflict changed since the previous build.
@@ -69,6 +70,8 @@ public:
   std::uint16_t SelectedCongregation() const;
   int SelectedTalk() const;
   Controls ControlsOfCurrent() const;
+  // The console's first week, which the brother's history looks from.
+  int PlannedWeek() const;
 
   // The brothers list's answer (a speaker index position) for "Ekle" and
   // "Değiştir"; false when nothing changed.
@@ -102,6 +105,7 @@ private:
   QString BrotherAndDate(std::uint16_t key, WeekNumber week) const;
 
   CQrDoc &doc;
+  const CPlanningWeek &planning;
   int start = 0;
   int selected = 0;
   int slot = 0;

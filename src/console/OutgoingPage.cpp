@@ -26,8 +26,9 @@ const std::vector<int> TabStops{62, 100, 200};
 
 } // namespace
 
-COutgoingPage::COutgoingPage(CQrDoc &doc, DialogRunner runner, QWidget *parent)
-    : CSchedulePage(parent), doc(doc), runner(std::move(runner)), logic(doc) {
+COutgoingPage::COutgoingPage(CQrDoc &doc, const CPlanningWeek &planning, DialogRunner runner,
+                             QWidget *parent)
+    : CSchedulePage(parent), doc(doc), runner(std::move(runner)), logic(doc, planning) {
   setObjectName(QStringLiteral("outgoingPage"));
   weeks = new CRowListModel(this);
   entries = new CRowListModel(this);
@@ -314,6 +315,7 @@ void COutgoingPage::ShowAvailability() {
 }
 
 void COutgoingPage::ShowHistory() {
-  CSpeakerHistoryDlg dlg(doc, doc.Speakers().SpeakerIndexOfKey(logic.SelectedBrother()), this);
+  CSpeakerHistoryDlg dlg(doc, doc.Speakers().SpeakerIndexOfKey(logic.SelectedBrother()),
+                         logic.PlannedWeek(), this);
   runner.run(dlg);
 }

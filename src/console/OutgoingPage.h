@@ -15,7 +15,8 @@ class QPushButton;
 class COutgoingPage : public CSchedulePage {
   Q_OBJECT
 public:
-  COutgoingPage(CQrDoc &doc, DialogRunner runner, QWidget *parent = nullptr);
+  COutgoingPage(CQrDoc &doc, const CPlanningWeek &planning, DialogRunner runner,
+                QWidget *parent = nullptr);
 
   void Refresh() override;
   void SelectRow(int row) override;

@@ -1,5 +1,7 @@
 #include "console/SummaryLogic.h"
 
+#include "console/PlanningWeek.h"
+
 #include "console/ConsolePages.h"
 #include "store/QrDoc.h"
 #include "store/RecordText.h"
@@ -15,10 +17,10 @@ using WeekDuties::Has;
 
 } // namespace
 
-CSummaryLogic::CSummaryLogic(CQrDoc &doc) : doc(doc) {}
+CSummaryLogic::CSummaryLogic(CQrDoc &doc, CPlanningWeek &planning) : doc(doc), planning(planning) {}
 
 WeekNumber CSummaryLogic::FirstWeek() const {
-  return WeekNumber(std::max(doc.consoleWeek, int(doc.windowFirst) + 1));
+  return WeekNumber(std::max(planning.Week(), int(doc.windowFirst) + 1));
 }
 
 bool CSummaryLogic::Spin(int direction) {
@@ -30,9 +32,9 @@ bool CSummaryLogic::Spin(int direction) {
     next = std::max(first - Step, lowest);
   else if (direction > 0)
     next = std::min(first + Step, std::max(highest, first));
-  if (next == doc.consoleWeek)
+  if (next == planning.Week())
     return false;
-  doc.consoleWeek = next;
+  planning.MoveTo(next);
   return true;
 }
 

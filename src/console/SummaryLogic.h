@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+class CPlanningWeek;
 class CQrDoc;
 
 // The summary grid without widgets: 20 weeks from the console week, each
@@ -49,7 +50,7 @@ public:
     int row = 0;
   };
 
-  explicit CSummaryLogic(CQrDoc &doc);
+  CSummaryLogic(CQrDoc &doc, CPlanningWeek &planning);
 
   // The console week, never before the window's first week.
   WeekNumber FirstWeek() const;
@@ -86,5 +87,6 @@ private:
   Text OutgoingCell(int row, int x) const;
 
   CQrDoc &doc;
+  CPlanningWeek &planning;
   bool duties = false;
 };

@@ -12,7 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CSummaryPage::CSummaryPage(CQrDoc &doc, QWidget *parent) : CSchedulePage(parent), logic(doc) {
+CSummaryPage::CSummaryPage(CQrDoc &doc, CPlanningWeek &planning, QWidget *parent)
+    : CSchedulePage(parent), logic(doc, planning) {
   setObjectName(QStringLiteral("summaryPage"));
   CSummaryGridAccessible::Install();
   Layout();

@@ -17,7 +17,7 @@ class QPushButton;
 class CSummaryPage : public CSchedulePage {
   Q_OBJECT
 public:
-  explicit CSummaryPage(CQrDoc &doc, QWidget *parent = nullptr);
+  CSummaryPage(CQrDoc &doc, CPlanningWeek &planning, QWidget *parent = nullptr);
 
   const CSummaryLogic &Logic() const { return logic; }
   // Shows what the other pages changed: the grid, the legend and labels.

@@ -14,9 +14,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CTalkDlg::CTalkDlg(CQrDoc &doc, std::vector<int> rowSlots, int row, DialogRunner runner,
-                   QWidget *parent)
-    : QDialog(parent), doc(doc), runner(std::move(runner)), logic(doc, std::move(rowSlots), row) {
+CTalkDlg::CTalkDlg(CQrDoc &doc, int plannedWeek, std::vector<int> rowSlots, int row,
+                   DialogRunner runner, QWidget *parent)
+    : QDialog(parent), doc(doc), runner(std::move(runner)),
+      logic(doc, plannedWeek, std::move(rowSlots), row) {
   setObjectName(QStringLiteral("talkDlg"));
   Build();
   Show();

@@ -16,7 +16,7 @@ class QPushButton;
 class CTalkDlg : public QDialog {
   Q_OBJECT
 public:
-  CTalkDlg(CQrDoc &doc, std::vector<int> rowSlots, int row, DialogRunner runner,
+  CTalkDlg(CQrDoc &doc, int plannedWeek, std::vector<int> rowSlots, int row, DialogRunner runner,
            QWidget *parent = nullptr);
 
   // The row shown last, for the talks list to select.

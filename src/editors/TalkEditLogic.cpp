@@ -3,8 +3,8 @@
 #include "store/RecordText.h"
 #include "store/Trim.h"
 
-CTalkEditLogic::CTalkEditLogic(CQrDoc &doc, std::vector<int> rowSlots, int row)
-    : doc(doc), rowSlots(std::move(rowSlots)), row(row) {
+CTalkEditLogic::CTalkEditLogic(CQrDoc &doc, int plannedWeek, std::vector<int> rowSlots, int row)
+    : doc(doc), plannedWeek(plannedWeek), rowSlots(std::move(rowSlots)), row(row) {
   if (this->rowSlots.empty())
     this->rowSlots.push_back(0);
   this->row = std::clamp(row, 0, int(this->rowSlots.size()) - 1);
@@ -14,7 +14,7 @@ CTalkEditLogic::CTalkEditLogic(CQrDoc &doc, std::vector<int> rowSlots, int row)
 
 void CTalkEditLogic::Load() {
   copy = *doc.Talks().TalkAt(Slot());
-  weeks = doc.ListWeeksOfTalk(copy.number);
+  weeks = doc.ListWeeksOfTalk(copy.number, plannedWeek);
 }
 
 QString CTalkEditLogic::NumberText() const { return RecordText::Read(copy.numberText); }

@@ -18,8 +18,9 @@ public:
   static constexpr int MaxTitle = 91;
   static constexpr int MaxTopics = 26;
 
-  // rowSlots: the talks list's rows; row: the one to open.
-  CTalkEditLogic(CQrDoc &doc, std::vector<int> rowSlots, int row);
+  // rowSlots: the talks list's rows; row: the one to open. The weeks a talk
+  // was given are listed down from plannedWeek, the console's first week.
+  CTalkEditLogic(CQrDoc &doc, int plannedWeek, std::vector<int> rowSlots, int row);
 
   int Row() const { return row; }
   int Slot() const { return rowSlots[std::size_t(row)]; }
@@ -56,6 +57,7 @@ private:
   void Load();
 
   CQrDoc &doc;
+  int plannedWeek;
   std::vector<int> rowSlots;
   int row = 0;
   bool topicSelectMode = false;

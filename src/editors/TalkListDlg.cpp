@@ -206,7 +206,8 @@ void CTalkListDlg::done(int result) {
 
 void CTalkListDlg::Edit() {
   const std::vector<int> rowSlots = logic.Slots();
-  CTalkDlg editor(doc, rowSlots, std::max(0, logic.RowOfSlot(logic.ChosenSlot())), runner, this);
+  CTalkDlg editor(doc, logic.Input().plannedWeek, rowSlots,
+                  std::max(0, logic.RowOfSlot(logic.ChosenSlot())), runner, this);
   runner.run(editor);
   talksChanged = true;
   const int slot = editor.Logic().Slot();

@@ -22,6 +22,9 @@ struct TalkListInput {
   int talk = 0;
   // Brother uses: the brother's record; its talk set is what the grid edits.
   SpeakerRecord brother{};
+  // Editing: the console's first week, down from which the talk editor
+  // lists the weeks a talk was given.
+  int plannedWeek = 0;
 };
 
 // The talks dialog without widgets. The list holds talk slots (a slot is
@@ -33,6 +36,7 @@ public:
   CTalkListLogic(const CQrDoc &doc, const TalkListInput &input);
 
   TalkListUse Use() const { return in.use; }
+  const TalkListInput &Input() const { return in; }
   bool Brother() const {
     return in.use == TalkListUse::BrotherTalks || in.use == TalkListUse::BrotherChooser;
   }

@@ -44,7 +44,7 @@ QString CCongregationVisitsLogic::RowText(int row) const {
   QString text = doc.Congregations().CongregationDisplayName(r.position, false) +
                  QStringLiteral(" ( %1 ) \t").arg(r.speakers);
   const WeekNumber visit =
-      doc.LastWeekFromCongregation(doc.Congregations().EntryAt(r.position)->key);
+      doc.LastWeekFromCongregation(doc.Congregations().EntryAt(r.position)->key, input.plannedWeek);
   if (visit == 0)
     return text;
   const WeekRecord week = doc.GetWeek(visit - 1);
@@ -70,6 +70,7 @@ SpeakerPickerInput CCongregationVisitsLogic::SpeakerPickerFor(int row) const {
   const CongregationIndexEntry *entry = doc.Congregations().EntryAt(CongregationAt(row));
   picker.fixedCongregation = entry ? entry->key : 0;
   picker.week = input.week;
+  picker.plannedWeek = input.plannedWeek;
   picker.talkFilter = input.talkFilter;
   return picker;
 }

@@ -11,8 +11,9 @@ class CQrDoc;
 // What the caller gives the congregation visit list.
 struct CongregationVisitsInput {
   QString caption;
-  int talkFilter = 0; // count only brothers who hold it; 0 = any talk
-  int week = 0;       // week index of the week being planned
+  int talkFilter = 0;  // count only brothers who hold it; 0 = any talk
+  int week = 0;        // week index of the week being planned
+  int plannedWeek = 0; // the console's first week: last visits up to it + 25
 };
 
 // The congregation visit list without widgets: the congregations that have

@@ -27,8 +27,9 @@ QComboBox *MakeCombo(QWidget *parent, const QString &name, QAbstractItemModel *m
 
 } // namespace
 
-CSpeakerHistoryDlg::CSpeakerHistoryDlg(const CQrDoc &doc, int speaker, QWidget *parent)
-    : QDialog(parent), logic(doc, speaker) {
+CSpeakerHistoryDlg::CSpeakerHistoryDlg(const CQrDoc &doc, int speaker, int plannedWeek,
+                                       QWidget *parent)
+    : QDialog(parent), logic(doc, speaker, plannedWeek) {
   setObjectName(QStringLiteral("speakerHistoryDlg"));
   Build();
   ShowCongregations();

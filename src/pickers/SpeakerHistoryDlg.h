@@ -17,7 +17,7 @@ class QPushButton;
 class CSpeakerHistoryDlg : public QDialog {
   Q_OBJECT
 public:
-  CSpeakerHistoryDlg(const CQrDoc &doc, int speaker, QWidget *parent = nullptr);
+  CSpeakerHistoryDlg(const CQrDoc &doc, int speaker, int plannedWeek, QWidget *parent = nullptr);
 
   const CSpeakerHistoryLogic &Logic() const { return logic; }
 

@@ -10,8 +10,8 @@ constexpr int WeeksAhead = 52;
 
 } // namespace
 
-CSpeakerHistoryLogic::CSpeakerHistoryLogic(const CQrDoc &doc, int speaker)
-    : doc(doc), speaker(speaker) {
+CSpeakerHistoryLogic::CSpeakerHistoryLogic(const CQrDoc &doc, int speaker, int plannedWeek)
+    : doc(doc), plannedWeek(plannedWeek), speaker(speaker) {
   FillCongregations();
   FillSpeakers();
   FillHistory();
@@ -134,7 +134,8 @@ void CSpeakerHistoryLogic::FillHistory() {
 
   const bool ours = entry.congregationKey == doc.ourCongregationKey;
   const CWeekTable &weeks = doc.Weeks();
-  const int top = std::min(doc.consoleWeek + WeeksAhead, int(doc.windowFirst) + 999);
+  const int top =
+      std::min(plannedWeek + WeeksAhead, int(doc.windowFirst) + CWeekTable::WindowWeeks - 1);
   for (int n = top; n >= std::max(1, int(doc.windowFirst)); --n) {
     const WeekRecord &w = weeks.Slots()[std::size_t(n - doc.windowFirst)];
     if (w.speakerKey == key)

@@ -13,8 +13,9 @@ class CQrDoc;
 // row value is the week index, plus (slot + 1) × 65536 for an outgoing row.
 class CSpeakerHistoryLogic {
 public:
-  // speaker: position in the speaker index (65535: none).
-  CSpeakerHistoryLogic(const CQrDoc &doc, int speaker);
+  // speaker: position in the speaker index (65535: none); the rows reach a
+  // year past plannedWeek, the console's first week.
+  CSpeakerHistoryLogic(const CQrDoc &doc, int speaker, int plannedWeek);
 
   // Circuit list: entry 0 is "Tüm Çevreler".
   int CircuitRows() const;
@@ -53,6 +54,7 @@ private:
   std::vector<bool> CircuitCongregationKeys() const;
 
   const CQrDoc &doc;
+  int plannedWeek;
   int speaker = 0;
   int circuitChoice = 0;          // 0: all; c: circuit position c - 1
   int congregationChoice = 0;     // 0: all; p: congregation position p - 1

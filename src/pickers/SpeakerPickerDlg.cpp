@@ -138,6 +138,7 @@ void CSpeakerPickerDlg::OpenTalkPicker() {
   input.caption = logic.TalkPickerCaption();
   std::memcpy(input.talkSet.bytes, doc.Wishes().wishList.wanted, sizeof input.talkSet.bytes);
   input.speakerKey = doc.Speakers().Entry(logic.Chosen()).key;
+  input.plannedWeek = logic.Input().plannedWeek;
   CTalkPickerDlg picker(doc, input, runner, this);
   if (runner.run(picker) != QDialog::Accepted)
     return;
@@ -161,7 +162,7 @@ void CSpeakerPickerDlg::accept() {
 void CSpeakerPickerDlg::OpenHistory() {
   if (logic.Chosen() < 0)
     return;
-  CSpeakerHistoryDlg history(doc, logic.Chosen(), this);
+  CSpeakerHistoryDlg history(doc, logic.Chosen(), logic.Input().plannedWeek, this);
   runner.run(history);
 }
 

@@ -102,7 +102,7 @@ QString CSpeakerPickerLogic::RowText(int row) const {
     text +=
         QStringLiteral(" ( ") + LoadText(TextId::MinisterialServantMark) + QStringLiteral(" ) ");
   text += u'\t' + doc.Congregations().CongregationNameByKey(entry.congregationKey, false) + u'\t';
-  const WeekNumber last = doc.LastWeekOfSpeaker(entry.key, 0);
+  const WeekNumber last = doc.LastWeekOfSpeaker(entry.key, LastLooked());
   if (last != 0) {
     text += doc.WeekDateText(last, DateFormat::ShortMonthDayYear);
     const int talk = doc.GetWeek(last - 1).talkNumber;
@@ -139,7 +139,7 @@ bool CSpeakerPickerLogic::ChosenAvailable() const {
 }
 
 QString CSpeakerPickerLogic::HistoryButtonText() const {
-  if (chosen < 0 || doc.LastWeekOfSpeaker(doc.Speakers().Entry(chosen).key, 0) == 0)
+  if (chosen < 0 || doc.LastWeekOfSpeaker(doc.Speakers().Entry(chosen).key, LastLooked()) == 0)
     return QString();
   return FormatText2(doc.Speakers().SpeakerName(chosen, 0), TextId::ShowHistoryOfNamed);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/WeekQueries.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -16,6 +18,7 @@ struct SpeakerPickerInput {
   std::uint16_t fixedCongregation = 0;  // key; 0 = choose with the boxes
   int week = 0;                         // week index of the week being planned
   std::uint16_t firstCongregation = 0;  // key; its brothers head the list (0: index order)
+  int plannedWeek = 0;                  // the console's first week: last visits up to it + 20
 };
 
 // The speaker picker without widgets: the circuit and congregation boxes,
@@ -73,6 +76,8 @@ private:
   void FillCongregations();
   void Refill();
   bool Passes(int i, std::uint16_t circuitKey, std::uint16_t congregationKey) const;
+  // The latest week a row's last visit may lie in.
+  int LastLooked() const { return input.plannedWeek + CWeekQueries::ListWeeksAhead; }
 
   const CQrDoc &doc;
   SpeakerPickerInput input;

@@ -149,7 +149,7 @@ void CTalkHistoryDlg::RowActivated() {
 }
 
 void CTalkHistoryDlg::OpenSpeakerHistory() {
-  CSpeakerHistoryDlg history(doc, logic.HistorySpeaker(), this);
+  CSpeakerHistoryDlg history(doc, logic.HistorySpeaker(), logic.Input().plannedWeek, this);
   runner.run(history);
 }
 

@@ -99,10 +99,10 @@ void CTalkHistoryLogic::FillRows() {
   talkLine = in.talkFilter != 0 ? doc.TalkDisplayName(in.talkFilter, 1) : QString();
   rows.clear();
   if (in.choice) {
-    for (int n = doc.consoleWeek - 1; n <= doc.consoleWeek + 19; ++n)
+    for (int n = in.plannedWeek - 1; n <= in.plannedWeek + 19; ++n)
       AddWeekRows(n);
   } else {
-    const int top = std::min(doc.consoleWeek + 20, int(doc.windowFirst) + CWeekTable::WindowWeeks);
+    const int top = std::min(in.plannedWeek + 20, int(doc.windowFirst) + CWeekTable::WindowWeeks);
     for (int n = top; n >= std::max(1, int(doc.windowFirst)); --n)
       AddWeekRows(n);
   }
@@ -144,7 +144,7 @@ void CTalkHistoryLogic::SelectRow(int row) {
     talkLine = doc.TalkDisplayName(w.talkNumber, 1);
   in.speakerFilter = w.speakerKey;
   historyButton.clear();
-  if (!in.incoming && doc.CountWeeksOfSpeaker(w.speakerKey) >= 2)
+  if (!in.incoming && doc.CountWeeksOfSpeaker(w.speakerKey, in.plannedWeek) >= 2)
     historyButton =
         FormatText2(doc.Speakers().SpeakerNameByKey(w.speakerKey, 0), TextId::ShowHistoryOfNamed);
 }
@@ -155,7 +155,7 @@ int CTalkHistoryLogic::HistorySpeaker() const {
 
 bool CTalkHistoryLogic::DoubleClickOpensHistory() const {
   return !in.outgoing && !in.incoming && in.speakerFilter != 0 &&
-         doc.CountWeeksOfSpeaker(in.speakerFilter) > 1;
+         doc.CountWeeksOfSpeaker(in.speakerFilter, in.plannedWeek) > 1;
 }
 
 bool CTalkHistoryLogic::Choose(int row, std::uint32_t &value) const {

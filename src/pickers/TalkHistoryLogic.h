@@ -14,6 +14,7 @@ struct TalkHistoryInput {
   bool outgoing = false;           // rows are outgoing slots
   bool incoming = false;           // with choice: the incoming chooser
   bool choice = false;             // chooser: OK returns the row value
+  int plannedWeek = 0;             // the console's first week, which the rows reach past
 };
 
 // The talk history without widgets: the local talks given here or the
@@ -26,6 +27,7 @@ public:
   static constexpr int LastListedTalk = 200;
 
   CTalkHistoryLogic(const CQrDoc &doc, const TalkHistoryInput &input);
+  const TalkHistoryInput &Input() const { return in; }
 
   // Empty in the local history (the dialog keeps its own caption).
   QString Caption() const;

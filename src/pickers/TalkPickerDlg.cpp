@@ -215,6 +215,7 @@ void CTalkPickerDlg::OpenHistory() {
     return;
   TalkHistoryInput input;
   input.talkFilter = logic.SelectedTalk();
+  input.plannedWeek = logic.Input().plannedWeek;
   CTalkHistoryDlg history(doc, input, runner, this);
   runner.run(history);
 }

@@ -33,7 +33,7 @@ CTalkPickerLogic::CTalkPickerLogic(const CQrDoc &doc, const TalkPickerInput &in)
 
 bool CTalkPickerLogic::AnyFreeWish() const {
   for (int talk = 1; talk <= GridTalks; ++talk)
-    if (input.talkSet.Has(talk) && !doc.TalkUsedNearStartWeek(talk))
+    if (input.talkSet.Has(talk) && !doc.TalkUsedNearStartWeek(talk, input.plannedWeek))
       return true;
   return false;
 }
@@ -68,7 +68,8 @@ void CTalkPickerLogic::SetPeriod(int row) {
 }
 
 bool CTalkPickerLogic::Passes(int talk) const {
-  if (wishFilter && (!input.talkSet.Has(talk) || doc.TalkUsedNearStartWeek(talk)))
+  if (wishFilter &&
+      (!input.talkSet.Has(talk) || doc.TalkUsedNearStartWeek(talk, input.plannedWeek)))
     return false;
   // A filter whose brother or congregation is gone lists no talks.
   if (input.speakerKey != 0 && !doc.Speakers().SpeakerHasTalk(speakerIndex, talk))
@@ -79,7 +80,7 @@ bool CTalkPickerLogic::Passes(int talk) const {
   if (topicRow > 0 && !doc.TalkHasTopic(talk - 1, topicRow - 1))
     return false;
   const int weeks = PeriodWeeks(periodRow);
-  if (weeks >= 0 && doc.TalkUsedSince(talk, weeks))
+  if (weeks >= 0 && doc.TalkUsedSince(talk, weeks, input.plannedWeek))
     return false;
   const TalkRecord *record = doc.Talks().TalkAt(talk - 1);
   return record && !RecordText::Read(record->title).trimmed().isEmpty();
@@ -116,7 +117,7 @@ void CTalkPickerLogic::SelectRow(int row) {
 }
 
 QString CTalkPickerLogic::HistoryButtonText() const {
-  if (selectedTalk == 0 || doc.LastWeekOfTalk(selectedTalk, 0) == 0)
+  if (selectedTalk == 0 || doc.LastWeekOfTalk(selectedTalk, input.plannedWeek) == 0)
     return QString();
   return LoadText(TextId::ShowTalkHistory)
       .replace(QStringLiteral("%1"), doc.TalkNumberText(selectedTalk));
@@ -127,7 +128,7 @@ CTalkPickerLogic::Info CTalkPickerLogic::InfoFor(int talk) const {
   if (talk <= 0 || talk > GridTalks)
     return info;
   info.title = doc.TalkDisplayName(talk, CTalkTable::WithNumber);
-  const WeekNumber last = doc.LastWeekOfTalk(talk, 0);
+  const WeekNumber last = doc.LastWeekOfTalk(talk, input.plannedWeek);
   if (last != 0) {
     info.lastGiven =
         LoadText(TextId::MostRecent) + doc.WeekDateText(last, DateFormat::ShortMonthDayYear);

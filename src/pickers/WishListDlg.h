@@ -20,7 +20,7 @@ class CWishListDlg : public QDialog {
 public:
   static inline const std::vector<int> RowTabStops{40, 76};
 
-  CWishListDlg(const CQrDoc &doc, DialogRunner runner, QWidget *parent = nullptr);
+  CWishListDlg(const CQrDoc &doc, int plannedWeek, DialogRunner runner, QWidget *parent = nullptr);
 
   const WishList &Result() const { return logic.Result(); }
   const CWishListLogic &Logic() const { return logic; }

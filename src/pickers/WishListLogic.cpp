@@ -5,7 +5,8 @@
 
 #include <cstring>
 
-CWishListLogic::CWishListLogic(const CQrDoc &doc) : doc(doc), working(doc.Wishes().wishList) {
+CWishListLogic::CWishListLogic(const CQrDoc &doc, int plannedWeek)
+    : doc(doc), plannedWeek(plannedWeek), working(doc.Wishes().wishList) {
   Refill();
   Select(0);
 }
@@ -32,7 +33,7 @@ QString CWishListLogic::RowText(int row) const {
 }
 
 QString CWishListLogic::LastWeekText(int talk) const {
-  const WeekNumber last = doc.LastWeekOfTalk(talk, doc.consoleWeek + 26);
+  const WeekNumber last = doc.LastWeekOfTalk(talk, plannedWeek + 26);
   return last != 0 ? doc.WeekDateText(last, DateFormat::ShortMonthDayYear)
                    : QStringLiteral("    -");
 }
@@ -86,6 +87,7 @@ TalkPickerInput CWishListLogic::PickerInput() const {
   TalkPickerInput input;
   input.singleChoice = false;
   input.hideWishBox = true;
+  input.plannedWeek = plannedWeek;
   std::memcpy(input.talkSet.bytes, working.wanted, sizeof working.wanted);
   return input;
 }

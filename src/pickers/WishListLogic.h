@@ -15,7 +15,8 @@ class CQrDoc;
 // priority and delete actions and what OK hands back.
 class CWishListLogic {
 public:
-  explicit CWishListLogic(const CQrDoc &doc);
+  // plannedWeek: the console's first week, which the last-given dates look from.
+  CWishListLogic(const CQrDoc &doc, int plannedWeek);
 
   int Rows() const { return int(rows.size()); }
   int TalkAt(int row) const;
@@ -52,6 +53,7 @@ private:
   }
 
   const CQrDoc &doc;
+  int plannedWeek;
   WishList working;
   std::vector<int> rows;
   int selectedRow = -1;

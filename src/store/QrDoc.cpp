@@ -39,7 +39,7 @@ void CQrDoc::SetToday(const QDate &today) {
     todayYear2 = std::uint8_t(todayYear - 2000);
   todayDayByte = std::uint8_t(todayDay);
   todayYearByte = std::uint8_t(todayYear - 1900);
-  todayWeek = consoleWeek = WeekCalendar::WeekOfDate(TodayDateText());
+  todayWeek = WeekCalendar::WeekOfDate(TodayDateText());
 }
 
 QString CQrDoc::CollationLocaleName(const QString &languageCode) {

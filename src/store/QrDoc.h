@@ -65,7 +65,6 @@ public:
   std::uint8_t todayYearByte = 0;
   std::uint16_t windowFirst = 0; // first week of the window minus one
   int todayWeek = 0;
-  int consoleWeek = 0;
 
   // -- our congregation and options
   std::uint8_t ourMeetingDayOdd = 0;
@@ -136,16 +135,21 @@ public:
   }
   // When a talk was last given here and when a brother last spoke here or
   // went out: see CWeekQueries. Fast enough to ask for every row of a list.
+  // planned: the week being planned (the console's first week).
   WeekNumber LastWeekOfTalk(int talk, int reference) const {
     return weekQueries.LastWeekOfTalk(talk, reference);
   }
-  bool TalkUsedNearStartWeek(int talk) const { return weekQueries.TalkUsedNearStartWeek(talk); }
-  bool TalkUsedSince(int talk, int weeks) const { return weekQueries.TalkUsedSince(talk, weeks); }
+  bool TalkUsedNearStartWeek(int talk, int planned) const {
+    return weekQueries.TalkUsedNearStartWeek(talk, planned);
+  }
+  bool TalkUsedSince(int talk, int weeks, int planned) const {
+    return weekQueries.TalkUsedSince(talk, weeks, planned);
+  }
   WeekNumber LastOutgoingWeek(int speakerKey, int last) const {
     return weekQueries.LastOutgoingWeek(speakerKey, last);
   }
-  int CountWeeksOfSpeaker(int speakerKey) const {
-    return weekQueries.CountWeeksOfSpeaker(speakerKey);
+  int CountWeeksOfSpeaker(int speakerKey, int planned) const {
+    return weekQueries.CountWeeksOfSpeaker(speakerKey, planned);
   }
   // Weeks with a duty among the 55 week indices from todayWeek.
   int CountDutiesAhead(std::uint16_t speakerKey) const {
@@ -284,13 +288,13 @@ public:
   bool MeetingDayDiffers(int key, int weekIndex, std::uint8_t &out) const;
   QString MeetingTimeOfWeek(int key, int weekIndex) const;
   // Week of the latest local talk given by a speaker of the congregation,
-  // up to 25 weeks after the console week; 0 when none.
-  WeekNumber LastWeekFromCongregation(int key) const {
-    return weekQueries.LastWeekFromCongregation(key);
+  // up to 25 weeks after the planned week; 0 when none.
+  WeekNumber LastWeekFromCongregation(int key, int planned) const {
+    return weekQueries.LastWeekFromCongregation(key, planned);
   }
   // The same for every key at once, indexed by key, for lists that show it
   // on each row.
-  std::vector<WeekNumber> LastWeeksFromCongregations() const;
+  std::vector<WeekNumber> LastWeeksFromCongregations(int planned) const;
   // Brothers whose congregation is key (key 0: those without one).
   int CountSpeakersOfCongregation(int key) const;
   // The same for every key at once, indexed by key.
@@ -318,9 +322,9 @@ public:
   QString TalkNumberText(int talk) const { return talks.NumberText(talk); }
   // One of the talk's topics is the topic at topicPos.
   bool TalkHasTopic(int slot, int topicPos) const;
-  // The weeks from the console week down to the window's second week in
+  // The weeks from the planned week down to the window's second week in
   // which the talk was given here, latest first.
-  std::vector<WeekListItem> ListWeeksOfTalk(int number) const;
+  std::vector<WeekListItem> ListWeeksOfTalk(int number, int planned) const;
   // These take the record's key off every table that names it and save
   // what changed there; the caller saves the table itself. False when a
   // write failed (reported); the circuit then stays.
@@ -373,5 +377,5 @@ private:
   CWeekDateTexts weekDates;
 
   void NoteCongregationEntry(const CongregationIndexEntry &entry);
-  int LastSlotForVisits() const;
+  int LastSlotForVisits(int planned) const;
 };

@@ -65,16 +65,16 @@ QString CQrDoc::MeetingTimeOfWeek(int key, int weekIndex) const {
   return congregations.MeetingTimeOfPeriod(key, IsOddPeriod(weekIndex));
 }
 
-// Slots from 25 weeks after the console week down to the second slot of the
+// Slots from 25 weeks after the planned week down to the second slot of the
 // window; slot 0 is not looked at.
-int CQrDoc::LastSlotForVisits() const {
-  return std::min(consoleWeek - int(windowFirst) + 25, CWeekTable::WindowWeeks - 1);
+int CQrDoc::LastSlotForVisits(int planned) const {
+  return std::min(planned - int(windowFirst) + 25, CWeekTable::WindowWeeks - 1);
 }
 
-std::vector<WeekNumber> CQrDoc::LastWeeksFromCongregations() const {
+std::vector<WeekNumber> CQrDoc::LastWeeksFromCongregations(int planned) const {
   std::vector<WeekNumber> last(65536, 0);
   const std::vector<WeekRecord> &window = weeks.Slots();
-  const int top = std::min(LastSlotForVisits(), int(window.size()) - 1);
+  const int top = std::min(LastSlotForVisits(planned), int(window.size()) - 1);
   for (int s = 1; s <= top; ++s) {
     const WeekRecord &week = window[std::size_t(s)];
     if (week.speakerCongregationKey != 0)
@@ -88,9 +88,9 @@ bool CQrDoc::TalkHasTopic(int slot, int topicPos) const {
   return topic && talks.TalkHasTopicKey(slot, topic->key);
 }
 
-std::vector<WeekListItem> CQrDoc::ListWeeksOfTalk(int number) const {
+std::vector<WeekListItem> CQrDoc::ListWeeksOfTalk(int number, int planned) const {
   std::vector<WeekListItem> out;
-  const int top = std::min(consoleWeek, int(windowFirst) + CWeekTable::WindowWeeks - 1);
+  const int top = std::min(planned, int(windowFirst) + CWeekTable::WindowWeeks - 1);
   for (int index = top; index > int(windowFirst); --index) {
     const WeekRecord week = weeks.GetWeek(index);
     if (week.talkNumber == number && number != 0)

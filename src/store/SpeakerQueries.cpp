@@ -57,8 +57,7 @@ std::uint16_t CSpeakerQueries::CircuitOfSpeaker(int i) const {
 // Slot of the week index to start from; the window's first slot is never
 // looked at.
 int CSpeakerQueries::TopSlot(int last) const {
-  const int start = last != 0 ? last : doc.consoleWeek + 20;
-  return std::min(start - int(doc.windowFirst), CWeekTable::WindowWeeks - 1);
+  return std::min(last - int(doc.windowFirst), CWeekTable::WindowWeeks - 1);
 }
 
 std::vector<WeekNumber> CSpeakerQueries::LastWeeksOfSpeakers(int last) const {

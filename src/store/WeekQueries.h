@@ -11,37 +11,42 @@ class CSlotLists;
 // table's index, with the answer a walk over the window would give. Week
 // index i is the week with WeekNumber i + 1; the window's first week is
 // never looked at unless said otherwise. A key or talk of 0 names nothing.
+// The week being planned (the console's first week) is the caller's: the
+// same questions asked for another week give that week's answers.
 class CWeekQueries {
 public:
   explicit CWeekQueries(const CQrDoc &doc) : doc(doc) {}
 
-  // The latest week from week index reference + 52 (reference 0: the
-  // console week) down that holds the local talk; 0 when none.
+  // How far past the planned week the lists of brothers look.
+  static constexpr int ListWeeksAhead = 20;
+
+  // The latest week from week index reference + 52 down that holds the
+  // local talk; 0 when none.
   WeekNumber LastWeekOfTalk(int talk, int reference) const;
-  // The talk is given in some week from 25 weeks before the console week to
+  // The talk is given in some week from 25 weeks before the planned week to
   // 79 weeks after it.
-  bool TalkUsedNearStartWeek(int talk) const;
-  // The talk is given in some week from todayWeek - weeks to consoleWeek +
-  // 53 (week numbers, both included; the window's first week counts).
-  bool TalkUsedSince(int talk, int weeks) const;
-  // The latest week from week index last (0: consoleWeek + 20) down whose
-  // outgoing slots name the brother; 0 when none.
+  bool TalkUsedNearStartWeek(int talk, int planned) const;
+  // The talk is given in some week from todayWeek - weeks to planned + 53
+  // (week numbers, both included; the window's first week counts).
+  bool TalkUsedSince(int talk, int weeks, int planned) const;
+  // The latest week from week index last down whose outgoing slots name the
+  // brother; 0 when none. Lists pass planned + ListWeeksAhead.
   WeekNumber LastOutgoingWeek(int speakerKey, int last) const;
   // The same for the local talk.
   WeekNumber LastWeekOfSpeaker(int speakerKey, int last) const;
-  // Weeks up to week index consoleWeek + 20 in which the brother gave the
-  // local talk.
-  int CountWeeksOfSpeaker(int speakerKey) const;
-  // The latest week up to 25 weeks after the console week whose local
+  // Weeks up to week index planned + ListWeeksAhead in which the brother
+  // gave the local talk.
+  int CountWeeksOfSpeaker(int speakerKey, int planned) const;
+  // The latest week up to 25 weeks after the planned week whose local
   // speaker came from the congregation; 0 when none.
-  WeekNumber LastWeekFromCongregation(int key) const;
+  WeekNumber LastWeekFromCongregation(int key, int planned) const;
 
 private:
   // Slot of week index i, at most the window's last.
   int TopSlot(int weekIndex) const;
   WeekNumber WeekOfSlot(int slot) const;
-  // The latest week of the lists' key from week index last (0: consoleWeek
-  // + 20) down to the window's second week.
+  // The latest week of the lists' key from week index last down to the
+  // window's second week.
   WeekNumber LatestUpTo(const CSlotLists &lists, int key, int last) const;
 
   const CQrDoc &doc;

@@ -20,7 +20,7 @@ QJsonObject DumpDocument(const CQrDoc &doc) {
       QDate(doc.todayYear, doc.todayMonth, doc.todayDay).toString(Qt::ISODate);
   out[QStringLiteral("windowFirst")] = doc.windowFirst;
   out[QStringLiteral("todayWeek")] = doc.todayWeek;
-  out[QStringLiteral("consoleWeek")] = doc.consoleWeek;
+  out[QStringLiteral("consoleWeek")] = doc.todayWeek; // where a console opens
   out[QStringLiteral("languageCode")] = doc.languageCode;
   out[QStringLiteral("settings")] = DumpSettings(doc);
   DumpSchedule(doc, out);

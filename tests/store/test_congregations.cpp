@@ -225,26 +225,26 @@ private slots:
       week.speakerCongregationKey = std::uint16_t(key);
       QVERIFY(doc.StoreWeek(week, index));
     };
-    const int console = doc.consoleWeek; // week index console - 1 is today's
-    visit(doc.windowFirst, 4);           // slot 0: never counted
+    const int console = doc.todayWeek; // the week planned; week index console - 1 is today's
+    visit(doc.windowFirst, 4);         // slot 0: never counted
     visit(doc.windowFirst + 1, 4);
     visit(console - 10, 5);
-    visit(console + 25, 5); // slot consoleWeek - windowFirst + 25: the last looked at
+    visit(console + 25, 5); // slot console - windowFirst + 25: the last looked at
     visit(console + 26, 6);
     visit(console - 3, 6);
     visit(console + 40, 7);
-    const std::vector<WeekNumber> all = doc.LastWeeksFromCongregations();
-    QCOMPARE(int(doc.LastWeekFromCongregation(4)), doc.windowFirst + 2);
-    QCOMPARE(int(doc.LastWeekFromCongregation(5)), console + 26);
-    QCOMPARE(int(doc.LastWeekFromCongregation(6)), console - 2);
-    QCOMPARE(int(doc.LastWeekFromCongregation(7)), 0);
-    QCOMPARE(int(doc.LastWeekFromCongregation(0)), 0);
+    const std::vector<WeekNumber> all = doc.LastWeeksFromCongregations(console);
+    QCOMPARE(int(doc.LastWeekFromCongregation(4, console)), doc.windowFirst + 2);
+    QCOMPARE(int(doc.LastWeekFromCongregation(5, console)), console + 26);
+    QCOMPARE(int(doc.LastWeekFromCongregation(6, console)), console - 2);
+    QCOMPARE(int(doc.LastWeekFromCongregation(7, console)), 0);
+    QCOMPARE(int(doc.LastWeekFromCongregation(0, console)), 0);
     for (int key = 0; key < 10; ++key)
-      QCOMPARE(all[std::size_t(key)], doc.LastWeekFromCongregation(key));
-    doc.consoleWeek = doc.windowFirst + 990;
-    QCOMPARE(int(doc.LastWeekFromCongregation(7)), console + 41);
-    QCOMPARE(int(doc.LastWeekFromCongregation(6)), console + 27);
-    QCOMPARE(doc.LastWeeksFromCongregations()[7], doc.LastWeekFromCongregation(7));
+      QCOMPARE(all[std::size_t(key)], doc.LastWeekFromCongregation(key, console));
+    const int later = doc.windowFirst + 990;
+    QCOMPARE(int(doc.LastWeekFromCongregation(7, later)), console + 41);
+    QCOMPARE(int(doc.LastWeekFromCongregation(6, later)), console + 27);
+    QCOMPARE(doc.LastWeeksFromCongregations(later)[7], doc.LastWeekFromCongregation(7, later));
   }
 
   void damagedFiles_data() {

@@ -25,7 +25,6 @@ private slots:
     CQrDoc &doc = t.Open(QDate(2024, 6, 12));
     QCOMPARE(int(doc.windowFirst), 780);
     QCOMPARE(doc.todayWeek, 1276);
-    QCOMPARE(doc.consoleWeek, 1276);
     QCOMPARE(int(doc.todayYear2), 24);
     QCOMPARE(doc.languageCode, QStringLiteral("turkish"));
     QCOMPARE(DirectoryListing(t.dir.path()),

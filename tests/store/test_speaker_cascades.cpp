@@ -357,7 +357,7 @@ private slots:
     QCOMPARE(doc.Congregations().AddCongregation(rec), std::uint16_t(7));
     for (const SpeakerIndexEntry &e : doc.Speakers().Entries())
       QVERIFY(e.congregationKey != 7);
-    QCOMPARE(doc.LastWeekFromCongregation(7), WeekNumber(0));
+    QCOMPARE(doc.LastWeekFromCongregation(7, doc.todayWeek), WeekNumber(0));
     QVERIFY(f.t.prompter.AllAnswered());
   }
 
@@ -529,7 +529,7 @@ private slots:
     QVERIFY(WriteFile(t.Path("history.dat"), history));
     const CQrDoc &doc = t.Open(QDate(2024, 6, 12));
     for (int last : {0, 780, 781, 800, 1296, 1779, 1780, 1900}) {
-      const int start = last ? last : doc.consoleWeek + 20;
+      const int start = last;
       const std::vector<WeekNumber> all = doc.LastWeeksOfSpeakers(last);
       for (int s = 0; s <= 12; ++s) {
         WeekNumber plain = 0;
@@ -543,7 +543,7 @@ private slots:
     // The window's first week is never the answer.
     TestDocument first;
     QVERIFY(WriteFile(first.Path("history.dat"), WeekBytes(0, {{2, 5}})));
-    QCOMPARE(first.Open(QDate(2024, 6, 12)).LastWeekOfSpeaker(5, 0), WeekNumber(0));
+    QCOMPARE(first.Open(QDate(2024, 6, 12)).LastWeekOfSpeaker(5, 1296), WeekNumber(0));
   }
 };
 

@@ -130,23 +130,25 @@ private slots:
     const Visit v = PlanVisit(doc, 3);
     const int earlier = doc.todayWeek - 1 - 20;
     SetLocalTalk(doc, earlier, v.veli, 12, v.camlik);
-    QCOMPARE(doc.LastWeekOfSpeaker(v.veli, 0), WeekNumber(v.week + 1));
-    QCOMPARE(doc.CountWeeksOfSpeaker(v.veli), 2);
+    const int planned = doc.todayWeek;
+    const int last = planned + CWeekQueries::ListWeeksAhead;
+    QCOMPARE(doc.LastWeekOfSpeaker(v.veli, last), WeekNumber(v.week + 1));
+    QCOMPARE(doc.CountWeeksOfSpeaker(v.veli, planned), 2);
     QVERIFY(doc.Substitute(v.week, Position(doc, v.ali), 0, 1));
 
-    QCOMPARE(doc.LastWeekOfSpeaker(v.veli, 0), WeekNumber(earlier + 1));
-    QCOMPARE(doc.CountWeeksOfSpeaker(v.veli), 1);
-    QCOMPARE(doc.LastWeeksOfSpeakers(0)[v.veli], WeekNumber(earlier + 1));
-    QCOMPARE(doc.LastWeekFromCongregation(v.camlik), WeekNumber(earlier + 1));
-    QCOMPARE(doc.LastWeekOfSpeaker(v.ali, 0), WeekNumber(v.week + 1));
-    QCOMPARE(doc.CountWeeksOfSpeaker(v.ali), 1);
-    QCOMPARE(doc.LastWeeksOfSpeakers(0)[v.ali], WeekNumber(v.week + 1));
+    QCOMPARE(doc.LastWeekOfSpeaker(v.veli, last), WeekNumber(earlier + 1));
+    QCOMPARE(doc.CountWeeksOfSpeaker(v.veli, planned), 1);
+    QCOMPARE(doc.LastWeeksOfSpeakers(last)[v.veli], WeekNumber(earlier + 1));
+    QCOMPARE(doc.LastWeekFromCongregation(v.camlik, planned), WeekNumber(earlier + 1));
+    QCOMPARE(doc.LastWeekOfSpeaker(v.ali, last), WeekNumber(v.week + 1));
+    QCOMPARE(doc.CountWeeksOfSpeaker(v.ali, planned), 1);
+    QCOMPARE(doc.LastWeeksOfSpeakers(last)[v.ali], WeekNumber(v.week + 1));
     // The talk was given that week all the same.
-    QCOMPARE(doc.LastWeekOfTalk(12, 0), WeekNumber(v.week + 1));
+    QCOMPARE(doc.LastWeekOfTalk(12, planned), WeekNumber(v.week + 1));
 
     QVERIFY(doc.UndoSubstitution(v.week));
-    QCOMPARE(doc.LastWeekOfSpeaker(v.veli, 0), WeekNumber(v.week + 1));
-    QCOMPARE(doc.CountWeeksOfSpeaker(v.ali), 0);
+    QCOMPARE(doc.LastWeekOfSpeaker(v.veli, last), WeekNumber(v.week + 1));
+    QCOMPARE(doc.CountWeeksOfSpeaker(v.ali, planned), 0);
   }
 
   // Whoever gives the week another speaker ends the substitution; other

@@ -268,21 +268,21 @@ private slots:
   void weeksOfTalk() {
     TestDocument t;
     CQrDoc &doc = t.Open();
-    const int console = doc.consoleWeek;
+    const int console = doc.todayWeek; // the week planned
     for (int index :
          {int(doc.windowFirst), doc.windowFirst + 1, console - 30, console, console + 1}) {
       WeekRecord week = doc.GetWeek(index);
       week.talkNumber = 12;
       QVERIFY(doc.StoreWeek(week, index));
     }
-    const std::vector<WeekListItem> items = doc.ListWeeksOfTalk(12);
+    const std::vector<WeekListItem> items = doc.ListWeeksOfTalk(12, console);
     QCOMPARE(items.size(), std::size_t(3));
     QCOMPARE(items[0].weekIndex, console);
     QCOMPARE(items[1].weekIndex, console - 30);
     QCOMPARE(items[2].weekIndex, doc.windowFirst + 1);
     QCOMPARE(items[0].text,
              doc.FormatWeek(WeekNumber(console + 1), DateFormat::ShortMonthDayYear, 0));
-    QVERIFY(doc.ListWeeksOfTalk(13).empty());
+    QVERIFY(doc.ListWeeksOfTalk(13, console).empty());
   }
 };
 

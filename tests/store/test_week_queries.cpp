@@ -31,31 +31,30 @@ bool Holds(const WeekRecord &week, int talk) {
 // GetWeek gives a blank week outside the window.
 struct Rules {
   const CQrDoc &doc;
+  int planned = 0; // the week being planned
 
   WeekNumber LastWeekOfTalk(int talk, int reference) const {
-    const int r = reference != 0 ? reference : doc.consoleWeek;
-    for (int i = r + 52; i >= doc.windowFirst + 1; --i)
+    for (int i = reference + 52; i >= doc.windowFirst + 1; --i)
       if (Holds(doc.GetWeek(i), talk))
         return doc.GetWeek(i).week;
     return 0;
   }
   bool TalkUsedNearStartWeek(int talk) const {
-    return LastWeekOfTalk(talk, doc.consoleWeek + 26) > doc.consoleWeek - 26;
+    return LastWeekOfTalk(talk, planned + 26) > planned - 26;
   }
   bool TalkUsedSince(int talk, int n) const {
-    if (doc.consoleWeek + 52 <= doc.todayWeek - n - 2)
+    if (planned + 52 <= doc.todayWeek - n - 2)
       return false;
-    for (int w = doc.todayWeek - n; w <= doc.consoleWeek + 53; ++w)
+    for (int w = doc.todayWeek - n; w <= planned + 53; ++w)
       if (Holds(doc.GetWeek(w - 1), talk))
         return true;
     return false;
   }
   // Local talk (outgoing false) or outgoing slots (true).
   WeekNumber LastWeekOf(int key, int last, bool outgoing) const {
-    const int start = last != 0 ? last : doc.consoleWeek + 20;
-    if (key == 0 || start <= doc.windowFirst)
+    if (key == 0 || last <= doc.windowFirst)
       return 0;
-    for (int i = start; i >= doc.windowFirst + 1; --i) {
+    for (int i = last; i >= doc.windowFirst + 1; --i) {
       const WeekRecord week = doc.GetWeek(i);
       const bool there =
           outgoing ? std::ranges::find(week.outSpeakerKeys, key) != std::end(week.outSpeakerKeys)
@@ -66,7 +65,7 @@ struct Rules {
     return 0;
   }
   int CountWeeksOfSpeaker(int key) const {
-    const int e = doc.consoleWeek + 20;
+    const int e = planned + 20;
     if (key == 0 || e <= doc.windowFirst)
       return 0;
     int count = 0;
@@ -75,7 +74,7 @@ struct Rules {
     return count;
   }
   WeekNumber LastWeekFromCongregation(int key) const {
-    for (int s = doc.consoleWeek - doc.windowFirst + 25; s >= 1; --s)
+    for (int s = planned - doc.windowFirst + 25; s >= 1; --s)
       if (const WeekRecord week = doc.GetWeek(doc.windowFirst + s);
           key != 0 && week.speakerCongregationKey == key)
         return week.week;
@@ -118,8 +117,8 @@ class TestWeekQueries : public QObject {
       congregationKeys.insert(entry.key);
   }
 
-  // Bounds around the window's edges and today; 0 (the console week's
-  // default) is asked separately.
+  // Bounds around the window's edges and today; the bounds the lists derive
+  // from the planned week are asked separately.
   std::vector<int> Bounds() const {
     const int first = doc->windowFirst;
     return {first - 52,         first - 51,  first,       first + 1,   first + 2,
@@ -133,7 +132,7 @@ class TestWeekQueries : public QObject {
     return talks;
   }
 
-  // The questions with an explicit bound, which no console week changes.
+  // The questions with an explicit bound, which no planned week changes.
   QString BoundedMismatch(const Rules &rule) const {
     for (int r : Bounds()) {
       for (int talk : Talks())
@@ -154,35 +153,38 @@ class TestWeekQueries : public QObject {
 
   QString TalkMismatch(const Rules &rule) const {
     for (int talk : Talks()) {
-      if (doc->LastWeekOfTalk(talk, 0) != rule.LastWeekOfTalk(talk, 0))
-        return Failure("LastWeekOfTalk", {talk, 0}, doc->LastWeekOfTalk(talk, 0),
-                       rule.LastWeekOfTalk(talk, 0));
-      if (doc->TalkUsedNearStartWeek(talk) != rule.TalkUsedNearStartWeek(talk))
-        return Failure("TalkUsedNearStartWeek", {talk}, doc->TalkUsedNearStartWeek(talk),
+      const int p = rule.planned;
+      if (doc->LastWeekOfTalk(talk, p) != rule.LastWeekOfTalk(talk, p))
+        return Failure("LastWeekOfTalk", {talk, p}, doc->LastWeekOfTalk(talk, p),
+                       rule.LastWeekOfTalk(talk, p));
+      if (doc->TalkUsedNearStartWeek(talk, p) != rule.TalkUsedNearStartWeek(talk))
+        return Failure("TalkUsedNearStartWeek", {talk}, doc->TalkUsedNearStartWeek(talk, p),
                        rule.TalkUsedNearStartWeek(talk));
       for (int n : {-30, 0, 1, 26, 52, 104, 520, 5000})
-        if (doc->TalkUsedSince(talk, n) != rule.TalkUsedSince(talk, n))
-          return Failure("TalkUsedSince", {talk, n}, doc->TalkUsedSince(talk, n),
+        if (doc->TalkUsedSince(talk, n, p) != rule.TalkUsedSince(talk, n))
+          return Failure("TalkUsedSince", {talk, n}, doc->TalkUsedSince(talk, n, p),
                          rule.TalkUsedSince(talk, n));
     }
     return {};
   }
 
   QString SpeakerMismatch(const Rules &rule) const {
+    const int p = rule.planned;
+    const int last = p + CWeekQueries::ListWeeksAhead;
     for (int key : speakerKeys) {
-      if (doc->LastWeekOfSpeaker(key, 0) != rule.LastWeekOf(key, 0, false))
-        return Failure("LastWeekOfSpeaker", {key, 0}, doc->LastWeekOfSpeaker(key, 0),
-                       rule.LastWeekOf(key, 0, false));
-      if (doc->LastOutgoingWeek(key, 0) != rule.LastWeekOf(key, 0, true))
-        return Failure("LastOutgoingWeek", {key, 0}, doc->LastOutgoingWeek(key, 0),
-                       rule.LastWeekOf(key, 0, true));
-      if (doc->CountWeeksOfSpeaker(key) != rule.CountWeeksOfSpeaker(key))
-        return Failure("CountWeeksOfSpeaker", {key}, doc->CountWeeksOfSpeaker(key),
+      if (doc->LastWeekOfSpeaker(key, last) != rule.LastWeekOf(key, last, false))
+        return Failure("LastWeekOfSpeaker", {key, last}, doc->LastWeekOfSpeaker(key, last),
+                       rule.LastWeekOf(key, last, false));
+      if (doc->LastOutgoingWeek(key, last) != rule.LastWeekOf(key, last, true))
+        return Failure("LastOutgoingWeek", {key, last}, doc->LastOutgoingWeek(key, last),
+                       rule.LastWeekOf(key, last, true));
+      if (doc->CountWeeksOfSpeaker(key, p) != rule.CountWeeksOfSpeaker(key))
+        return Failure("CountWeeksOfSpeaker", {key}, doc->CountWeeksOfSpeaker(key, p),
                        rule.CountWeeksOfSpeaker(key));
     }
     for (int key : congregationKeys)
-      if (doc->LastWeekFromCongregation(key) != rule.LastWeekFromCongregation(key))
-        return Failure("LastWeekFromCongregation", {key}, doc->LastWeekFromCongregation(key),
+      if (doc->LastWeekFromCongregation(key, p) != rule.LastWeekFromCongregation(key))
+        return Failure("LastWeekFromCongregation", {key}, doc->LastWeekFromCongregation(key, p),
                        rule.LastWeekFromCongregation(key));
     return {};
   }
@@ -211,25 +213,23 @@ class TestWeekQueries : public QObject {
     return {};
   }
 
-  // Every query against its rule; those that start from the console week
-  // with it where it starts and moved about the window as the summary page
-  // moves it.
+  // Every query against its rule; those that look from the week being
+  // planned with it at today's week and about the window, where the summary
+  // page moves it.
   QString Mismatch() {
     NoteKeys();
-    const Rules rule{*doc};
+    const Rules rule{*doc, doc->todayWeek};
     for (const QString &found : {DateMismatch(), CongregationMismatch(rule), BoundedMismatch(rule)})
       if (!found.isEmpty())
         return found;
-    const int console = doc->consoleWeek;
     const int first = doc->windowFirst;
     QString failure;
-    for (int week : {console, first + 1, doc->todayWeek - 60, first + 985}) {
-      doc->consoleWeek = week;
-      for (const QString &found : {TalkMismatch(rule), SpeakerMismatch(rule)})
+    for (int week : {doc->todayWeek, first + 1, doc->todayWeek - 60, first + 985}) {
+      const Rules planned{*doc, week};
+      for (const QString &found : {TalkMismatch(planned), SpeakerMismatch(planned)})
         if (failure.isEmpty() && !found.isEmpty())
-          failure = QStringLiteral("console week %1: ").arg(week) + found;
+          failure = QStringLiteral("planned week %1: ").arg(week) + found;
     }
-    doc->consoleWeek = console;
     return failure;
   }
 
@@ -245,14 +245,14 @@ class TestWeekQueries : public QObject {
   int BusyBrother() const {
     for (int i = 0; i < doc->Speakers().Count(); ++i) {
       const std::uint16_t key = doc->Speakers().Entry(i).key;
-      if (doc->CountWeeksOfSpeaker(key) > 0)
+      if (doc->CountWeeksOfSpeaker(key, doc->todayWeek) > 0)
         return i;
     }
     return -1;
   }
 
   void StoreWeeks() {
-    const int console = doc->consoleWeek;
+    const int console = doc->todayWeek;
     WeekRecord week = doc->GetWeek(console);
     week.talkNumber = 45;
     week.speakerKey = doc->Speakers().Entry(3).key;
@@ -283,12 +283,12 @@ class TestWeekQueries : public QObject {
     const std::uint16_t key = doc->AddSpeaker(rec, SpeakerExtraRecord{});
     QVERIFY(key != 0);
     doc->SortSpeakers();
-    WeekRecord week = doc->GetWeek(doc->consoleWeek + 3);
+    WeekRecord week = doc->GetWeek(doc->todayWeek + 3);
     week.speakerKey = key;
     week.talkNumber = 5;
     week.speakerCongregationKey = rec.congregationKey;
     week.outSpeakerKeys[5] = key;
-    QVERIFY(doc->StoreWeek(week, doc->consoleWeek + 3));
+    QVERIFY(doc->StoreWeek(week, doc->todayWeek + 3));
   }
 
   void ChangeTalks() {
@@ -339,7 +339,7 @@ class TestWeekQueries : public QObject {
   // comes back.
   void ConsoleCancel() {
     QVERIFY(doc->SaveWeeks());
-    for (int i = doc->consoleWeek; i < doc->consoleWeek + 26; ++i) {
+    for (int i = doc->todayWeek; i < doc->todayWeek + 26; ++i) {
       WeekRecord week = doc->GetWeek(i);
       week.talkNumber = 77;
       week.speakerKey = doc->Speakers().Entry(0).key;
@@ -410,11 +410,11 @@ private slots:
     QCOMPARE(doc->TalkNumberText(45), QStringLiteral("45"));
     QCOMPARE(doc->TalkNumberText(240), QStringLiteral("S-40"));
     QCOMPARE(doc->TalkNumberText(256), QStringLiteral("S-56"));
-    WeekRecord week = doc->GetWeek(doc->consoleWeek);
+    WeekRecord week = doc->GetWeek(doc->todayWeek);
     week.talkNumber = 257;
-    QVERIFY(doc->StoreWeek(week, doc->consoleWeek));
-    QCOMPARE(doc->LastWeekOfTalk(257, 0), WeekNumber(0));
-    QVERIFY(!doc->TalkUsedSince(257, 52));
+    QVERIFY(doc->StoreWeek(week, doc->todayWeek));
+    QCOMPARE(doc->LastWeekOfTalk(257, doc->todayWeek), WeekNumber(0));
+    QVERIFY(!doc->TalkUsedSince(257, 52, doc->todayWeek));
   }
 };
 

@@ -9,6 +9,7 @@
 #include "console/ConsoleDlg.h"
 #include "console/LocalTalksLogic.h"
 #include "console/LocalTalksPage.h"
+#include "console/PlanningWeek.h"
 #include "controls/HoverListBox.h"
 #include "editors/BrotherListDlg.h"
 #include "editors/CongregationListDlg.h"
@@ -54,7 +55,7 @@ struct Programme {
     dere = AddCongregation(*doc, QStringLiteral("Dere"));
     ali = AddBrother(*doc, QStringLiteral("Ali"), QStringLiteral("Ak"), ova, {3, 4});
     can = AddBrother(*doc, QStringLiteral("Can"), QStringLiteral("Cin"), dere, {4});
-    s = doc->consoleWeek - 1;
+    s = doc->todayWeek - 1;
   }
   WeekNumber Week(int row) const { return WeekNumber(s + 1 + row); }
   QString Date(int row, DateFormat format) const { return doc->FormatWeek(Week(row), format, 0); }
@@ -87,7 +88,8 @@ private slots:
     doc.StoreWeek(host, p.s + 4);
     SetEvent(doc, p.s + 5, WeekFlag::OtherEvent);
 
-    CLocalTalksLogic logic(doc);
+    CPlanningWeek planning(doc.todayWeek);
+    CLocalTalksLogic logic(doc, planning);
     QVERIFY(logic.Rebuild()); // the conflict appeared
     QVERIFY(!logic.Rebuild());
     QVERIFY(logic.UnavailableSeen());
@@ -138,14 +140,15 @@ private slots:
   void checkColumns() {
     Programme p;
     CQrDoc &doc = *p.doc;
-    CLocalTalksLogic logic(doc);
+    CPlanningWeek planning(doc.todayWeek);
+    CLocalTalksLogic logic(doc, planning);
     logic.Rebuild();
     using L = CLocalTalksLogic;
     struct Step {
       int column;
       std::array<int, 3> after; // requested, confirmed, reminder
     };
-    const int s = doc.consoleWeek;
+    const int s = doc.todayWeek;
     const Step steps[] = {
         {L::Requested, {s, 0, 0}}, {L::Confirmed, {s, s, 0}}, {L::Reminder, {s, s, s}},
         {L::Confirmed, {s, 0, 0}}, {L::Reminder, {s, 0, s}},  {L::Requested, {0, 0, 0}},
@@ -171,7 +174,8 @@ private slots:
     SetLocalTalk(doc, p.s + 1, p.ali, 3, p.ova);
     SetLocalTalk(doc, p.s + 2, p.can, 4, p.dere);
     SetEvent(doc, p.s + 3, WeekFlag::Assembly);
-    CLocalTalksLogic logic(doc);
+    CPlanningWeek planning(doc.todayWeek);
+    CLocalTalksLogic logic(doc, planning);
     logic.Rebuild();
     logic.ClickCheck(2, CLocalTalksLogic::Requested);
     logic.SelectRow(1);
@@ -200,7 +204,8 @@ private slots:
   void clearAndRefusals() {
     Programme p;
     CQrDoc &doc = *p.doc;
-    CLocalTalksLogic logic(doc);
+    CPlanningWeek planning(doc.todayWeek);
+    CLocalTalksLogic logic(doc, planning);
     logic.Rebuild();
     logic.SelectRow(3);
     QVERIFY(!logic.ApplySpeaker(int(doc.Speakers().Entries().size())));
@@ -218,8 +223,8 @@ private slots:
   void neverBeforeTheWindow() {
     Programme p;
     CQrDoc &doc = *p.doc;
-    doc.consoleWeek = doc.windowFirst - 5;
-    CLocalTalksLogic logic(doc);
+    CPlanningWeek planning(doc.windowFirst - 5);
+    CLocalTalksLogic logic(doc, planning);
     logic.Rebuild();
     QCOMPARE(int(logic.WeekOfRow(0)), doc.windowFirst + 1);
     QVERIFY(logic.ClickCheck(0, CLocalTalksLogic::Requested));
@@ -230,8 +235,9 @@ private slots:
   // edit menu's entries disabled without editors, the close box refused.
   void sheet() {
     Programme p;
+    CPlanningWeek planning(p.doc->todayWeek);
     CConsoleDlg sheet(*p.doc);
-    AddConsolePages(sheet, *p.doc, DialogRunner{});
+    AddConsolePages(sheet, *p.doc, planning, DialogRunner{});
     auto *page = qobject_cast<CLocalTalksPage *>(sheet.Page(1));
     QVERIFY(page);
     QCOMPARE(sheet.Page(0)->objectName(), QStringLiteral("summaryPage"));
@@ -270,8 +276,9 @@ private slots:
     Programme p;
     p.doc->settings.scheduleHosts = hosts;
     p.doc->settings.assignReaders = readers;
+    CPlanningWeek planning(p.doc->todayWeek);
     CConsoleDlg sheet(*p.doc);
-    AddConsolePages(sheet, *p.doc, DialogRunner{});
+    AddConsolePages(sheet, *p.doc, planning, DialogRunner{});
     QVERIFY(qobject_cast<CLocalTalksPage *>(sheet.Page(1)));
     QVERIFY(sheet.Page(events));
     QCOMPARE(sheet.tabs->indexOf(sheet.Page(events)), sheet.tabs->count() - 1);
@@ -290,8 +297,9 @@ private slots:
     const auto files = DirectoryContents(p.t.dir.path());
     const std::vector<WeekRecord> saved = doc.Weeks().Slots();
     {
+      CPlanningWeek planning(doc.todayWeek);
       CConsoleDlg sheet(doc);
-      AddConsolePages(sheet, doc, DialogRunner{});
+      AddConsolePages(sheet, doc, planning, DialogRunner{});
       sheet.SetActivePage(1);
       auto *page = qobject_cast<CLocalTalksPage *>(sheet.Page(1));
       page->SelectRow(2);
@@ -306,8 +314,9 @@ private slots:
     QCOMPARE(DirectoryContents(p.t.dir.path()), files);
     QVERIFY(SameWeeks(doc.Weeks().Slots(), saved));
 
+    CPlanningWeek planning(doc.todayWeek);
     CConsoleDlg sheet(doc);
-    AddConsolePages(sheet, doc, DialogRunner{});
+    AddConsolePages(sheet, doc, planning, DialogRunner{});
     sheet.SetActivePage(1);
     auto *page = qobject_cast<CLocalTalksPage *>(sheet.Page(1));
     page->SelectRow(2);
@@ -338,8 +347,9 @@ private slots:
     const auto files = DirectoryContents(p.t.dir.path());
     // A change in memory that a write would put into history.dat.
     SetLocalTalk(doc, p.s + 2, p.ali, 3, p.ova);
+    CPlanningWeek planning(doc.todayWeek);
     CConsoleDlg sheet(doc);
-    AddConsolePages(sheet, doc, DialogRunner{});
+    AddConsolePages(sheet, doc, planning, DialogRunner{});
     for (int page : shown) {
       if (page < 0)
         sheet.Page(0)->findChild<QPushButton *>(QStringLiteral("forwardButton"))->click();
@@ -372,8 +382,9 @@ private slots:
       appliedBefore = doc.SaveWeeks() && appliedBefore;
       return int(QDialog::Rejected);
     };
+    CPlanningWeek planning(doc.todayWeek);
     CConsoleDlg sheet(doc, runner);
-    AddConsolePages(sheet, doc, DialogRunner{});
+    AddConsolePages(sheet, doc, planning, DialogRunner{});
     sheet.SetActivePage(1);
     auto *page = qobject_cast<CLocalTalksPage *>(sheet.Page(1));
     page->SelectRow(2);
@@ -425,7 +436,7 @@ private slots:
       return dialog.result();
     };
     InstallConsoleCommands(frame, doc, runner);
-    doc.consoleWeek = doc.todayWeek + 30; // a previous console moved it
+    frame.Planning().MoveTo(doc.todayWeek + 30); // a previous console moved it
     QVERIFY(frame.RunCommand(Cmd::LocalTalks));
     QCOMPARE(startTab, QStringLiteral("Yerel Konuşmalar"));
     doc.ReloadSchedule();

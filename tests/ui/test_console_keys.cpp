@@ -9,6 +9,7 @@
 #include "console/LocalTalksLogic.h"
 #include "console/LocalTalksPage.h"
 #include "console/OutgoingPage.h"
+#include "console/PlanningWeek.h"
 #include "console/SummaryPage.h"
 #include "console/SwatchButton.h"
 #include "controls/AccessKey.h"
@@ -60,7 +61,7 @@ struct Console {
     HostRecord rec{};
     RecordText::Write(rec.name, QStringLiteral("Bora Bey"));
     host = doc->Hosts().AddHost(rec);
-    s = doc->consoleWeek - 1;
+    s = doc->todayWeek - 1;
   }
   void SetDuty(int row, std::uint16_t WeekRecord::*field, std::uint16_t key) {
     WeekRecord w = doc->GetWeek(s + row);
@@ -73,15 +74,16 @@ struct Console {
 // of every dialog it is asked to run and cancels it.
 struct Sheet {
   QStringList opened;
+  CPlanningWeek planning;
   CConsoleDlg sheet;
 
-  explicit Sheet(CQrDoc &doc) : sheet(doc) {
+  explicit Sheet(CQrDoc &doc) : planning(doc.todayWeek), sheet(doc) {
     DialogRunner runner;
     runner.run = [this](QDialog &dialog) {
       opened << QString::fromLatin1(dialog.metaObject()->className());
       return int(QDialog::Rejected);
     };
-    AddConsolePages(sheet, doc, runner);
+    AddConsolePages(sheet, doc, planning, runner);
     sheet.resize(1024, 740);
     sheet.show();
     QApplication::setActiveWindow(&sheet);
@@ -245,7 +247,7 @@ private slots:
                                 w.reminderWeek}[std::size_t(column - CLocalTalksLogic::Requested)];
     };
     QTest::keyClick(page->weekList, Qt::Key(key));
-    QCOMPARE(field(), c.doc->consoleWeek);
+    QCOMPARE(field(), c.doc->todayWeek); // the console's first week
     QCOMPARE(page->weekList->currentIndex().column(), column);
     QTest::keyClick(page->weekList, Qt::Key(key));
     QCOMPARE(field(), 0);
@@ -481,8 +483,9 @@ private slots:
     QCOMPARE(prompter.okCancel.size(), 1);
     QVERIFY(prompter.okCancel[0].contains(QStringLiteral("Tamam")));
 
+    CPlanningWeek planning(doc.todayWeek);
     CConsoleDlg sheet(doc);
-    AddConsolePages(sheet, doc, DialogRunner{});
+    AddConsolePages(sheet, doc, planning, DialogRunner{});
     sheet.SetActivePage(1);
     auto *page = qobject_cast<CLocalTalksPage *>(sheet.Page(1));
     page->SelectRow(entry);

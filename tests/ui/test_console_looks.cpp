@@ -11,6 +11,7 @@
 #include "console/ConsoleDlg.h"
 #include "console/LocalTalksLogic.h"
 #include "console/LocalTalksPage.h"
+#include "console/PlanningWeek.h"
 #include "console/SummaryGrid.h"
 #include "console/SummaryPage.h"
 #include "controls/RowListModel.h"
@@ -39,6 +40,7 @@ namespace {
 struct SmallScreen {
   TestDocument t;
   CQrDoc *doc = nullptr;
+  std::unique_ptr<CPlanningWeek> planning;
   std::unique_ptr<CConsoleDlg> sheet;
 
   SmallScreen() {
@@ -48,9 +50,10 @@ struct SmallScreen {
     const std::uint16_t ova = AddCongregation(*doc, QStringLiteral("Ova"));
     const std::uint16_t omer =
         AddBrother(*doc, QStringLiteral("Ömer"), QStringLiteral("Öztürk"), ova, {3});
-    SetLocalTalk(*doc, doc->consoleWeek, omer, 3, ova);
+    SetLocalTalk(*doc, doc->todayWeek, omer, 3, ova);
+    planning = std::make_unique<CPlanningWeek>(doc->todayWeek);
     sheet = std::make_unique<CConsoleDlg>(*doc);
-    AddConsolePages(*sheet, *doc, DialogRunner{});
+    AddConsolePages(*sheet, *doc, *planning, DialogRunner{});
     sheet->resize(1024, 700);
     sheet->show();
   }

@@ -11,6 +11,7 @@
 #include "console/DutyPage.h"
 #include "console/OutgoingLogic.h"
 #include "console/OutgoingPage.h"
+#include "console/PlanningWeek.h"
 #include "console/SummaryGrid.h"
 #include "console/SummaryPage.h"
 #include "console/SwatchButton.h"
@@ -50,7 +51,7 @@ struct Plan {
     for (int e = 0; e < locals.Count(); ++e)
       for (int role : {LocalRole::Outgoing, LocalRole::Chairman})
         locals.SetRole(e, role, true);
-    s = doc->consoleWeek - 1;
+    s = doc->todayWeek - 1;
   }
   int Pos(std::uint16_t key) const { return doc->Speakers().SpeakerIndexOfKey(key); }
   std::uint16_t Chairman(int row) const { return doc->GetWeek(s + row).chairmanKey; }
@@ -72,7 +73,8 @@ private slots:
     Plan p;
     p.doc->AddUnavailable(p.ege, WeekNumber(p.s + 1 + 5));
     p.doc->Weeks().MarkEvent(p.s + 12, 1u << WeekFlag::Assembly);
-    CDutyLogic chair(*p.doc, WeekDuty::Chairman);
+    CPlanningWeek planning(p.doc->todayWeek);
+    CDutyLogic chair(*p.doc, planning, WeekDuty::Chairman);
     chair.Rebuild();
     QCOMPARE(chair.SelectedRow(), 0);
     chair.SelectRow(11);
@@ -104,7 +106,8 @@ private slots:
       week.chairmanKey = row == 6 ? 0 : p.ali;
       p.doc->StoreWeek(week, p.s + row);
     }
-    CDutyLogic chair(*p.doc, WeekDuty::Chairman);
+    CPlanningWeek planning(p.doc->todayWeek);
+    CDutyLogic chair(*p.doc, planning, WeekDuty::Chairman);
     chair.Rebuild();
     QCOMPARE(chair.SelectedRow(), 6);
     chair.SelectRow(3);
@@ -128,7 +131,8 @@ private slots:
       week.chairmanKey = key;
       p.doc->StoreWeek(week, p.s + row);
     }
-    CDutyLogic chair(*p.doc, WeekDuty::Chairman);
+    CPlanningWeek planning(p.doc->todayWeek);
+    CDutyLogic chair(*p.doc, planning, WeekDuty::Chairman);
     chair.Rebuild();
     chair.SelectRow(1);
     QVERIFY(chair.ToggleSwap());
@@ -154,7 +158,8 @@ private slots:
       dialog.reject();
       return int(QDialog::Rejected);
     };
-    CDutyPage page(*p.doc, WeekDuty::Chairman, runner);
+    CPlanningWeek planning(p.doc->todayWeek);
+    CDutyPage page(*p.doc, planning, WeekDuty::Chairman, runner);
     page.BuildOnce();
     page.SelectRow(0);
     QVERIFY(!page.handButton->isVisibleTo(&page));
@@ -180,7 +185,8 @@ private slots:
           AddBrother(*p.doc, QStringLiteral("Bro%1").arg(i), QStringLiteral("Zed"), p.ova, {3}));
     const std::uint16_t seventh =
         AddBrother(*p.doc, QStringLiteral("Yedi"), QStringLiteral("Zor"), p.ova, {3});
-    COutgoingLogic out(*p.doc);
+    CPlanningWeek planning(p.doc->todayWeek);
+    COutgoingLogic out(*p.doc, planning);
     out.Rebuild();
     out.SelectRow(2);
     for (std::uint16_t key : keys)
@@ -218,7 +224,8 @@ private slots:
     SetOutgoing(*p.doc, p.s + 1, 1, p.can, 4, p.dere);
     SetOutgoing(*p.doc, p.s + 1, 2, p.ege, 5, p.ova);
     SetOutgoing(*p.doc, p.s + 4, 0, p.ege, 5, p.dere);
-    COutgoingLogic out(*p.doc);
+    CPlanningWeek planning(p.doc->todayWeek);
+    COutgoingLogic out(*p.doc, planning);
     out.Rebuild();
     out.SelectRow(1);
     out.SelectSlot(0);
@@ -249,8 +256,9 @@ private slots:
       SetOutgoing(*p.doc, p.s, i, i == 0 ? p.ali : i == 1 ? p.can : p.ege, 3 + i, p.dere);
     SetOutgoing(*p.doc, p.s + 10, 0, p.ege, 5, p.dere);
     QVERIFY(p.doc->AddUnavailable(p.ege, WeekNumber(p.s + 11)));
+    CPlanningWeek planning(p.doc->todayWeek);
     CConsoleDlg sheet(*p.doc);
-    AddConsolePages(sheet, *p.doc, DialogRunner{});
+    AddConsolePages(sheet, *p.doc, planning, DialogRunner{});
     sheet.SetActivePage(3);
     auto *outgoing = qobject_cast<COutgoingPage *>(sheet.Page(3));
     outgoing->SelectRow(0);
@@ -273,7 +281,8 @@ private slots:
   // and his index entry; a brother gone meanwhile gets nothing.
   void talkSetStored() {
     Plan p;
-    COutgoingLogic out(*p.doc);
+    CPlanningWeek planning(p.doc->todayWeek);
+    COutgoingLogic out(*p.doc, planning);
     SpeakerRecord edited{};
     edited.talks.Set(7, true);
     QVERIFY(out.StoreTalkSet(p.can, edited));
@@ -299,7 +308,8 @@ private slots:
       list->okButton->click();
       return dialog.result();
     };
-    COutgoingPage page(*p.doc, runner);
+    CPlanningWeek planning(p.doc->todayWeek);
+    COutgoingPage page(*p.doc, planning, runner);
     page.BuildOnce();
     QCOMPARE(page.Logic().SelectedRow(), 0);
     page.addButton->click();
@@ -325,8 +335,9 @@ private slots:
     Plan p;
     p.doc->settings.scheduleHosts = hosts;
     p.doc->settings.assignReaders = readers;
+    CPlanningWeek planning(p.doc->todayWeek);
     CConsoleDlg sheet(*p.doc);
-    AddConsolePages(sheet, *p.doc, DialogRunner{});
+    AddConsolePages(sheet, *p.doc, planning, DialogRunner{});
     const int h = hosts, r = readers;
     QCOMPARE(sheet.tabs->count(), 5 + h + r);
     QStringList names;
@@ -422,8 +433,9 @@ private slots:
   // before the window's first week, and the other pages follow.
   void summaryPage() {
     Plan p;
+    CPlanningWeek planning(p.doc->todayWeek);
     CConsoleDlg sheet(*p.doc);
-    AddConsolePages(sheet, *p.doc, DialogRunner{});
+    AddConsolePages(sheet, *p.doc, planning, DialogRunner{});
     sheet.resize(1000, 700);
     sheet.show();
     sheet.SetActivePage(0);
@@ -446,14 +458,14 @@ private slots:
 
     const int today = p.doc->todayWeek;
     summary->forwardButton->click();
-    QCOMPARE(p.doc->consoleWeek, today + 10);
+    QCOMPARE(planning.Week(), today + 10);
     QCOMPARE(outgoing->Logic().WeekOfRow(0), WeekNumber(today + 10));
-    p.doc->consoleWeek = p.doc->windowFirst + 6;
+    planning.MoveTo(p.doc->windowFirst + 6);
     summary->backButton->click();
-    QCOMPARE(p.doc->consoleWeek, p.doc->windowFirst + 1);
+    QCOMPARE(planning.Week(), p.doc->windowFirst + 1);
     for (int i = 0; i < 150; ++i)
       summary->forwardButton->click();
-    QCOMPARE(p.doc->consoleWeek, today + 150);
+    QCOMPARE(planning.Week(), today + 150);
     sheet.cancelButton->click();
   }
 
@@ -465,7 +477,8 @@ private slots:
     WeekRecord week = p.doc->GetWeek(p.s + 2);
     week.chairmanKey = p.can;
     p.doc->StoreWeek(week, p.s + 2);
-    CSummaryPage page(*p.doc);
+    CPlanningWeek planning(p.doc->todayWeek);
+    CSummaryPage page(*p.doc, planning);
     page.BuildOnce();
     page.resize(900, 500);
     QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(page.grid);

@@ -10,6 +10,7 @@
 #include "console/EventsPage.h"
 #include "console/LocalTalksLogic.h"
 #include "console/LocalTalksPage.h"
+#include "console/PlanningWeek.h"
 #include "store/RecordText.h"
 #include "store/StringTable.h"
 
@@ -107,7 +108,8 @@ private slots:
     const WeekRecord after = w.doc->GetWeek(w.index);
     QCOMPARE(after.speakerKey + after.talkNumber + after.readerKey, 0);
     QCOMPARE(after.chairmanKey, kind == WeekFlag::Assembly ? 0 : w.can);
-    CLocalTalksLogic talks(*w.doc);
+    CPlanningWeek planning(w.doc->todayWeek);
+    CLocalTalksLogic talks(*w.doc, planning);
     talks.Rebuild();
     QVERIFY(talks.RowText(w.index + 1 - talks.WeekOfRow(0))
                 .endsWith(LoadText(kind == WeekFlag::Assembly ? TextId::Assembly
@@ -235,8 +237,9 @@ private slots:
       editor.okButton->click();
       return editor.result();
     };
+    CPlanningWeek planning(doc.todayWeek);
     CConsoleDlg sheet(doc);
-    AddConsolePages(sheet, doc, runner);
+    AddConsolePages(sheet, doc, planning, runner);
     sheet.SetActivePage(1);
     auto *talks = qobject_cast<CLocalTalksPage *>(sheet.Page(1));
     talks->SelectRow(0);

@@ -10,6 +10,7 @@
 #include "app/MainPanel.h"
 #include "console/ConsoleDlg.h"
 #include "console/ConsolePages.h"
+#include "console/PlanningWeek.h"
 #include "console/SchedulePage.h"
 #include "editors/OptionsDlg.h"
 
@@ -153,8 +154,9 @@ private slots:
     CQrDoc &doc = t.Open();
     CMainFrame frame(doc);
     InstallCommandHandlers(frame, DialogRunner::Modal());
+    CPlanningWeek planning(doc.todayWeek);
     CConsoleDlg sheet(doc, NoDialogs(), &frame);
-    AddConsolePages(sheet, doc, NoDialogs());
+    AddConsolePages(sheet, doc, planning, NoDialogs());
     const int index = ConsolePages::Index(ConsolePages::Page(page), doc.settings);
     sheet.SetActivePage(index);
     sheet.show();

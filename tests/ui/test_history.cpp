@@ -93,6 +93,7 @@ private slots:
   void localHistoryOfOneTalk() {
     Programme p;
     TalkHistoryInput in;
+    in.plannedWeek = p.doc->todayWeek;
     in.talkFilter = 45;
     CTalkHistoryLogic logic(*p.doc, in);
     QCOMPARE(Values(logic),
@@ -104,7 +105,9 @@ private slots:
 
   void localHistoryOfEveryTalk() {
     Programme p;
-    CTalkHistoryLogic logic(*p.doc, TalkHistoryInput{});
+    TalkHistoryInput in;
+    in.plannedWeek = p.doc->todayWeek;
+    CTalkHistoryLogic logic(*p.doc, in);
     QCOMPARE(Values(logic),
              (std::vector<std::uint32_t>{std::uint32_t(p.w0), std::uint32_t(p.w0 - 3),
                                          std::uint32_t(p.w0 - 10), std::uint32_t(p.w0 - 20)}));
@@ -129,6 +132,7 @@ private slots:
     QFETCH(QString, button);
     Programme p;
     TalkHistoryInput in;
+    in.plannedWeek = p.doc->todayWeek;
     in.incoming = in.choice = incoming;
     if (incoming)
       SetLocalTalk(*p.doc, p.w0 + 1, p.veli, 45, p.bornova);
@@ -141,6 +145,7 @@ private slots:
   void outgoingChooser() {
     Programme p;
     TalkHistoryInput in;
+    in.plannedWeek = p.doc->todayWeek;
     in.outgoing = in.choice = true;
     CTalkHistoryLogic logic(*p.doc, in);
     QCOMPARE(logic.Caption(), QStringLiteral("Konuşmacı Seç"));
@@ -157,6 +162,7 @@ private slots:
   void outgoingHistoryByBrother() {
     Programme p;
     TalkHistoryInput in;
+    in.plannedWeek = p.doc->todayWeek;
     in.outgoing = true;
     CTalkHistoryLogic logic(*p.doc, in);
     QCOMPARE(logic.Caption(), QStringLiteral("Giden Konuşmalar Geçmişi"));
@@ -174,6 +180,7 @@ private slots:
     RecordText::Write(shortTitle.title, QStringLiteral("Dokuz har"));
     p.doc->Talks().StoreTalk(2, shortTitle);
     TalkHistoryInput in;
+    in.plannedWeek = p.doc->todayWeek;
     in.talkFilter = 3;
     CTalkHistoryLogic logic(*p.doc, in);
     const QStringList texts = Texts(logic.TalkRows(), [&](int r) { return logic.TalkText(r); });
@@ -187,6 +194,7 @@ private slots:
   void chooserDialogReturnsOrCancels() {
     Programme p;
     TalkHistoryInput in;
+    in.plannedWeek = p.doc->todayWeek;
     in.outgoing = in.choice = true;
     CTalkHistoryDlg dlg(*p.doc, in, DialogRunner{});
     QAbstractItemModelTester tester(dlg.rowList->model());
@@ -199,6 +207,7 @@ private slots:
 
     // With no rows OK ends the chooser as cancelled.
     TalkHistoryInput incoming;
+    incoming.plannedWeek = p.doc->todayWeek;
     incoming.incoming = incoming.choice = true;
     SetLocalTalk(*p.doc, p.w0, 0, 0, 0);
     CTalkHistoryDlg none(*p.doc, incoming, DialogRunner{});
@@ -215,7 +224,9 @@ private slots:
       opened = qobject_cast<CSpeakerHistoryDlg *>(&nested)->Logic().Speaker();
       return int(QDialog::Rejected);
     };
-    CTalkHistoryDlg dlg(*p.doc, TalkHistoryInput{}, runner);
+    TalkHistoryInput in;
+    in.plannedWeek = p.doc->todayWeek;
+    CTalkHistoryDlg dlg(*p.doc, in, runner);
     QVERIFY(!dlg.historyButton->isHidden());
     QCOMPARE(dlg.historyButton->text(), QStringLiteral("Geçmişi Göster - Veli Demir"));
     dlg.historyButton->click();
@@ -249,7 +260,7 @@ private slots:
 
   void speakerList() {
     Programme p;
-    CSpeakerHistoryLogic logic(*p.doc, 0);
+    CSpeakerHistoryLogic logic(*p.doc, 0, p.doc->todayWeek);
     // Can (ours, no talks) is left out; a servant is marked.
     QCOMPARE(Texts(logic.SpeakerRows(), [&](int r) { return logic.SpeakerText(r); }),
              (QStringList{QStringLiteral("Demir, Veli ( HG ) "), QStringLiteral("Kaya, Ali"),
@@ -258,7 +269,7 @@ private slots:
 
   void circuitAndCongregationChoices() {
     Programme p;
-    CSpeakerHistoryLogic logic(*p.doc, p.IndexOf(p.ali));
+    CSpeakerHistoryLogic logic(*p.doc, p.IndexOf(p.ali), p.doc->todayWeek);
     QCOMPARE(logic.CongregationText(0), QStringLiteral("Tüm Cemaatler"));
     const QStringList circuits =
         Texts(logic.CircuitRows(), [&](int r) { return logic.CircuitText(r); });
@@ -282,7 +293,7 @@ private slots:
     Programme p;
     // Ours: outgoing rows after the local row of the same week.
     SetLocalTalk(*p.doc, p.w0 + 2, p.ali, 45, p.merkez);
-    CSpeakerHistoryLogic ali(*p.doc, p.IndexOf(p.ali));
+    CSpeakerHistoryLogic ali(*p.doc, p.IndexOf(p.ali), p.doc->todayWeek);
     QCOMPARE(ali.HistoryRows(), 2);
     QCOMPARE(ali.HistoryValue(0), std::uint32_t(p.w0 + 2));
     QCOMPARE(ali.HistoryValue(1), Out(1, p.w0 + 2));
@@ -293,30 +304,30 @@ private slots:
     QCOMPARE(ali.Place(), QStringLiteral("Yer: Kadıköy"));
 
     // Another congregation's brother never gets outgoing rows.
-    CSpeakerHistoryLogic omer(*p.doc, p.IndexOf(p.omer));
+    CSpeakerHistoryLogic omer(*p.doc, p.IndexOf(p.omer), p.doc->todayWeek);
     QCOMPARE(omer.HistoryRows(), 1);
     QCOMPARE(omer.HistoryValue(0), std::uint32_t(p.w0 - 3));
 
     // Up to 52 weeks ahead of the console week, newest first.
-    CSpeakerHistoryLogic veli(*p.doc, p.IndexOf(p.veli));
+    CSpeakerHistoryLogic veli(*p.doc, p.IndexOf(p.veli), p.doc->todayWeek);
     QCOMPARE(veli.HistoryRows(), 3);
     QCOMPARE(veli.HistoryValue(0), std::uint32_t(p.w0 + 30));
   }
 
   void unlistedOrUnknownSpeaker() {
     Programme p;
-    CSpeakerHistoryLogic can(*p.doc, p.IndexOf(p.can));
+    CSpeakerHistoryLogic can(*p.doc, p.IndexOf(p.can), p.doc->todayWeek);
     QCOMPARE(can.SpeakerRowOfCurrent(), 0);
     QCOMPARE(can.Caption(), QStringLiteral("Geçmiş - Can Yılmaz - Merkez"));
     QCOMPARE(can.HistoryRows(), 1); // his outgoing slot
-    CSpeakerHistoryLogic none(*p.doc, CSpeakerTable::NotFound);
+    CSpeakerHistoryLogic none(*p.doc, CSpeakerTable::NotFound, p.doc->todayWeek);
     QCOMPARE(none.Caption(), QString());
     QCOMPARE(none.HistoryRows(), 0);
   }
 
   void speakerDialogFollowsTheLists() {
     Programme p;
-    CSpeakerHistoryDlg dlg(*p.doc, p.IndexOf(p.omer));
+    CSpeakerHistoryDlg dlg(*p.doc, p.IndexOf(p.omer), p.doc->todayWeek);
     QAbstractItemModelTester tester(dlg.speakerList->model());
     QCOMPARE(dlg.speakerList->currentIndex().row(), 2);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Geçmiş - Ömer Şahin - Kadıköy"));

@@ -2,6 +2,7 @@
 #include "TestDocument.h"
 #include "TestMain.h"
 #include "console/OutgoingPage.h"
+#include "console/PlanningWeek.h"
 #include "controls/HoverListBox.h"
 #include "editors/TalkListDlg.h"
 #include "pickers/SpeakerPickerDlg.h"
@@ -54,15 +55,17 @@ private slots:
     const std::uint16_t ali =
         AddBrother(doc, QStringLiteral("Ali"), QStringLiteral("Ak"), ova, {3});
     AddBrother(doc, QStringLiteral("Can"), QStringLiteral("Cem"), dere, {4, 5});
-    const int s = doc.consoleWeek - 1;
+    const int s = doc.todayWeek - 1;
     SetLocalTalk(doc, s - 3, ali, 12, ova);
     SetOutgoing(doc, s + row, 0, ali, 3, dere);
     doc.WriteOurCongregation(ova);
 
+    CPlanningWeek planning(doc.todayWeek);
     std::unique_ptr<QWidget> window;
     QAbstractItemView *list = nullptr;
     if (dialog == QStringLiteral("speakers") || dialog == QStringLiteral("congregation")) {
       SpeakerPickerInput input;
+      input.plannedWeek = doc.todayWeek;
       input.week = s + 3;
       if (dialog == QStringLiteral("congregation"))
         input.fixedCongregation = dere;
@@ -77,12 +80,13 @@ private slots:
       list = talks->talkGrid;
     } else if (dialog == QStringLiteral("talks")) {
       TalkPickerInput input;
+      input.plannedWeek = doc.todayWeek;
       input.caption = QStringLiteral("Konuşma");
       auto *picker = new CTalkPickerDlg(doc, input, NoDialogs());
       window.reset(picker);
       list = picker->grid;
     } else {
-      auto *page = new COutgoingPage(doc, NoDialogs());
+      auto *page = new COutgoingPage(doc, planning, NoDialogs());
       window.reset(page);
       page->BuildOnce();
       list = page->weekList;

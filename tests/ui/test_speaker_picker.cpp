@@ -35,7 +35,7 @@ struct Circuits {
   Circuits() {
     CQrDoc &d = t.Open();
     doc = &d;
-    week = d.consoleWeek + 3;
+    week = d.todayWeek + 3;
     const std::uint16_t first = AddCircuit(d, QStringLiteral("Birinci"));
     const std::uint16_t second = AddCircuit(d, QStringLiteral("İkinci"));
     north = AddCongregation(d, QStringLiteral("Kuzey"), first);
@@ -51,7 +51,7 @@ struct Circuits {
     AddBrother(d, QStringLiteral("Emre"), QStringLiteral("Ek"), north, {});
     AddBrother(d, QStringLiteral("Naci"), QStringLiteral("Nur"), 0, {3});
     d.AddUnavailable(ali, WeekNumber(week + 1));
-    SetLocalTalk(d, d.consoleWeek - 5, ali, 3, north);
+    SetLocalTalk(d, d.todayWeek - 5, ali, 3, north);
   }
 
   int Index(std::uint16_t key) const { return doc->Speakers().SpeakerIndexOfKey(key); }
@@ -142,6 +142,7 @@ private slots:
     QFETCH(QString, names);
     Circuits c;
     SpeakerPickerInput input;
+    input.plannedWeek = c.doc->todayWeek;
     input.talkFilter = talk;
     input.week = c.week;
     if (!fixed.isEmpty())
@@ -165,10 +166,11 @@ private slots:
   void rowTexts() {
     Circuits c;
     SpeakerPickerInput input;
+    input.plannedWeek = c.doc->todayWeek;
     input.week = c.week;
     const CSpeakerPickerLogic logic(*c.doc, input);
     const QString visit =
-        c.doc->FormatWeek(WeekNumber(c.doc->consoleWeek - 4), DateFormat::ShortMonthDayYear, 0);
+        c.doc->FormatWeek(WeekNumber(c.doc->todayWeek - 4), DateFormat::ShortMonthDayYear, 0);
     QCOMPARE(logic.RowText(0), QStringLiteral("* Ali Ak\tKuzey\t") + visit + " ( 3 ) ");
     QCOMPARE(logic.RowText(1), QStringLiteral("Can Cem ( HG ) \tGüney\t"));
   }
@@ -189,6 +191,7 @@ private slots:
     QFETCH(QString, chosen);
     Circuits c;
     SpeakerPickerInput input;
+    input.plannedWeek = c.doc->todayWeek;
     input.week = c.week;
     input.preselectedSpeaker = who == u"can" ? c.can : who == u"sami" ? c.sami : 0;
     CSpeakerPickerDlg dlg(*c.doc, input, DialogRunner::Modal());
@@ -213,6 +216,7 @@ private slots:
       return picker.result();
     };
     SpeakerPickerInput input;
+    input.plannedWeek = c.doc->todayWeek;
     input.week = c.week;
     input.preselectedSpeaker = c.ali;
     CSpeakerPickerDlg dlg(*c.doc, input, script.Runner());
@@ -239,6 +243,7 @@ private slots:
       return picker.result();
     };
     SpeakerPickerInput input;
+    input.plannedWeek = c.doc->todayWeek;
     input.week = c.week;
     input.preselectedSpeaker = c.can;
     CSpeakerPickerDlg dlg(*c.doc, input, script.Runner());
@@ -251,6 +256,7 @@ private slots:
   void visitRows() {
     Circuits c;
     CongregationVisitsInput input;
+    input.plannedWeek = c.doc->todayWeek;
     input.talkFilter = 3;
     input.week = c.week;
     CCongregationVisitsLogic logic(*c.doc, input);
@@ -258,7 +264,7 @@ private slots:
     for (int row = 0; row < logic.Rows(); ++row)
       rows << logic.RowText(row);
     const QString visit =
-        c.doc->FormatWeek(WeekNumber(c.doc->consoleWeek - 4), DateFormat::ShortMonthDayYear, 0);
+        c.doc->FormatWeek(WeekNumber(c.doc->todayWeek - 4), DateFormat::ShortMonthDayYear, 0);
     // Kuzey counts Sami too; Güney has nobody for talk 3.
     QCOMPARE(rows, (QStringList{"Batı ( 1 ) \t", "Doğu ( 1 ) \t",
                                 "Kuzey ( 2 ) \tAli Ak ( 3 ) \t" + visit}));
@@ -287,6 +293,7 @@ private slots:
       return picker.result();
     };
     CongregationVisitsInput input;
+    input.plannedWeek = c.doc->todayWeek;
     input.week = c.week;
     CCongregationVisitsDlg dlg(*c.doc, input, script.Runner());
     const int south = RowOf(

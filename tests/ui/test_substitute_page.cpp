@@ -6,6 +6,7 @@
 #include "console/ConsoleDlg.h"
 #include "console/ConsolePages.h"
 #include "console/LocalTalksPage.h"
+#include "console/PlanningWeek.h"
 #include "pickers/SpeakerPickerDlg.h"
 
 #include <QListView>
@@ -39,7 +40,7 @@ struct Plan {
       ali = AddBrother(*doc, QStringLiteral("Ali"), QStringLiteral("Ak"), ova, {3, 4});
       can = AddBrother(*doc, QStringLiteral("Can"), QStringLiteral("Bal"), ova, {3, 4});
       doc->WriteOurCongregation(ova);
-      s = doc->consoleWeek - 1;
+      s = doc->todayWeek - 1;
       SetLocalTalk(*doc, s + 2, veli, 3, dere);
       WeekRecord week = doc->GetWeek(s + 2);
       week.requestedWeek = std::uint16_t(s - 3);
@@ -90,7 +91,8 @@ private slots:
   void substituteAndUndoOnThePage() {
     Plan p;
     bool opened = false;
-    CLocalTalksPage page(*p.doc, PickSpeaker(*p.doc, p.ali, &opened));
+    CPlanningWeek planning(p.doc->todayWeek);
+    CLocalTalksPage page(*p.doc, planning, PickSpeaker(*p.doc, p.ali, &opened));
     page.BuildOnce();
     page.SelectRow(1);
     QVERIFY(page.substituteButton->isHidden()); // no speaker
@@ -119,7 +121,8 @@ private slots:
   void anotherSpeakerEndsIt() {
     Plan p;
     bool opened = false;
-    CLocalTalksPage page(*p.doc, PickSpeaker(*p.doc, p.can, &opened));
+    CPlanningWeek planning(p.doc->todayWeek);
+    CLocalTalksPage page(*p.doc, planning, PickSpeaker(*p.doc, p.can, &opened));
     page.BuildOnce();
     page.SelectRow(2);
     QVERIFY(p.doc->Substitute(p.s + 2, p.Pos(p.ali), 0, 1));
@@ -145,8 +148,9 @@ private slots:
     Plan p;
     bool opened = false;
     {
+      CPlanningWeek planning(p.doc->todayWeek);
       CConsoleDlg sheet(*p.doc);
-      AddConsolePages(sheet, *p.doc, PickSpeaker(*p.doc, p.ali, &opened));
+      AddConsolePages(sheet, *p.doc, planning, PickSpeaker(*p.doc, p.ali, &opened));
       sheet.SetActivePage(ConsolePages::LocalTalks);
       auto *page = qobject_cast<CLocalTalksPage *>(sheet.Page(ConsolePages::LocalTalks));
       QVERIFY(page);

@@ -64,9 +64,9 @@ struct Programme {
     SetTitle(d, 250, QStringLiteral("Özel konuşma"));
     north = AddCongregation(d, QStringLiteral("Kuzey"));
     ali = AddBrother(d, QStringLiteral("Ali"), QStringLiteral("Ak"), north, {3, 4, 5, 250});
-    SetLocalTalk(d, d.consoleWeek + 10, ali, 7, north);
+    SetLocalTalk(d, d.todayWeek + 10, ali, 7, north);
     SetLocalTalk(d, d.todayWeek - 11, 0, 11, north);
-    SetLocalTalk(d, d.consoleWeek + 30, 0, 12, 0);
+    SetLocalTalk(d, d.todayWeek + 30, 0, 12, 0);
     SetLocalTalk(d, d.todayWeek - 41, 0, 13, 0);
     TopicRecord topic{};
     RecordText::Write(topic.name, QStringLiteral("Aaa Deneme"));
@@ -113,6 +113,7 @@ private slots:
     QFETCH(QString, listed);
     Programme p;
     TalkPickerInput input;
+    input.plannedWeek = p.doc->todayWeek;
     input.talkSet = p.Wanted();
     input.wishFilter = filter == u"wish";
     if (filter == u"speaker")
@@ -138,6 +139,7 @@ private slots:
     for (const auto &[speaker, congregation] :
          {std::pair<int, int>{4321, 0}, std::pair<int, int>{0, 4321}}) {
       TalkPickerInput input;
+      input.plannedWeek = p.doc->todayWeek;
       input.speakerKey = std::uint16_t(speaker);
       input.congregationKey = std::uint16_t(congregation);
       QCOMPARE(CTalkPickerLogic(*p.doc, input).Rows(), 0);
@@ -157,6 +159,7 @@ private slots:
     QFETCH(bool, on);
     Programme p;
     TalkPickerInput input;
+    input.plannedWeek = p.doc->todayWeek;
     for (int talk : wanted)
       input.talkSet.Set(talk, true);
     input.wishFilter = true;
@@ -171,6 +174,7 @@ private slots:
   void multipleChoiceKeepsHiddenBits() {
     Programme p;
     TalkPickerInput input;
+    input.plannedWeek = p.doc->todayWeek;
     input.singleChoice = false;
     input.hideWishBox = true;
     input.talkSet = SetOf({3, 5, 210, 250});
@@ -210,6 +214,7 @@ private slots:
     QFETCH(int, result);
     Programme p;
     TalkPickerInput input;
+    input.plannedWeek = p.doc->todayWeek;
     input.selectedTalk = preselected;
     CTalkPickerDlg dlg(*p.doc, input, DialogRunner::Modal());
     QCOMPARE(dlg.Logic().SelectedTalk(), preselected == 4 ? 4 : 0); // 5 is blank, 250 unlisted
@@ -223,6 +228,7 @@ private slots:
   void hoverLabels() {
     Programme p;
     TalkPickerInput input;
+    input.plannedWeek = p.doc->todayWeek;
     input.selectedTalk = 7;
     input.talkSet = p.Wanted();
     CTalkPickerDlg dlg(*p.doc, input, DialogRunner::Modal());

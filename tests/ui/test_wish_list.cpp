@@ -51,12 +51,12 @@ private slots:
     TestDocument t;
     CQrDoc &doc = t.Open();
     FillWishList(doc);
-    SetLocalTalk(doc, doc.consoleWeek + 70, 0, 4, 0);
-    SetLocalTalk(doc, doc.consoleWeek + 90, 0, 9, 0);
+    SetLocalTalk(doc, doc.todayWeek + 70, 0, 4, 0);
+    SetLocalTalk(doc, doc.todayWeek + 90, 0, 9, 0);
     SetLocalTalk(doc, doc.windowFirst, 0, 17, 0);
-    const CWishListLogic logic(doc);
+    const CWishListLogic logic(doc, doc.todayWeek);
     const QString planned =
-        doc.FormatWeek(WeekNumber(doc.consoleWeek + 71), DateFormat::ShortMonthDayYear, 0);
+        doc.FormatWeek(WeekNumber(doc.todayWeek + 71), DateFormat::ShortMonthDayYear, 0);
     QCOMPARE(Rows(logic), (QStringList{"  4\tH\t" + planned, "  9\tM\t    -", " 17\tL\t    -"}));
     QCOMPARE(logic.SelectedRow(), 0);
   }
@@ -68,7 +68,7 @@ private slots:
     CQrDoc &doc = t.Open();
     FillWishList(doc);
     const WishList stored = doc.Wishes().wishList;
-    CWishListLogic logic(doc);
+    CWishListLogic logic(doc, doc.todayWeek);
     logic.SetPriority(CWishListTable::Medium); // talk 4: both bits cleared
     QVERIFY(Rows(logic)[0].contains(QStringLiteral("\tM\t")));
     logic.Select(2);
@@ -105,7 +105,7 @@ private slots:
       picker.okButton->click();
       return picker.result();
     };
-    CWishListDlg dlg(doc, runner);
+    CWishListDlg dlg(doc, doc.todayWeek, runner);
     QAbstractItemModelTester tester(dlg.talkList->model());
     dlg.addButton->click();
     QCOMPARE(Rows(dlg.Logic()).size(), 3); // 9, 12, 17
@@ -118,7 +118,7 @@ private slots:
   void dialogControls() {
     TestDocument t;
     CQrDoc &doc = t.Open();
-    CWishListDlg empty(doc, DialogRunner::Modal());
+    CWishListDlg empty(doc, doc.todayWeek, DialogRunner::Modal());
     QVERIFY(empty.deleteButton->isHidden());
     QCOMPARE(empty.titleLabel->text(), QString());
     // Printing goes to the default printer without a dialog; without one
@@ -138,11 +138,11 @@ private slots:
       picker.okButton->click();
       return picker.result();
     };
-    CWishListDlg adding(doc, addTwelve);
+    CWishListDlg adding(doc, doc.todayWeek, addTwelve);
     adding.addButton->click();
     QVERIFY(!adding.deleteButton->isHidden());
     FillWishList(doc);
-    CWishListDlg dlg(doc, DialogRunner::Modal());
+    CWishListDlg dlg(doc, doc.todayWeek, DialogRunner::Modal());
     QVERIFY(dlg.highButton->isChecked());
     QVERIFY(dlg.titleLabel->text().startsWith(doc.TalkDisplayName(4, 0)));
     dlg.lowButton->click();

@@ -113,9 +113,9 @@ void ConsolePictures(Output &out, CQrDoc &doc, CMainFrame &frame, const QString 
                {Outgoing, "console-outgoing"},
                {Events, "console-events"}};
   for (const auto &page : pages) {
-    doc.consoleWeek = doc.todayWeek;
+    frame.Planning().MoveTo(doc.todayWeek);
     CConsoleDlg sheet(doc, runner, &frame);
-    AddConsolePages(sheet, doc, runner);
+    AddConsolePages(sheet, doc, frame.Planning(), runner);
     sheet.SetActivePage(Index(page.page, doc.settings));
     out.Save(sheet, QString::fromLatin1(page.name));
     if (page.page == LocalTalks) {
