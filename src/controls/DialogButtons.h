@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 class QHBoxLayout;
+class QVBoxLayout;
 class QPushButton;
 class QWidget;
 
@@ -14,3 +15,7 @@ QPushButton *MakeButton(QWidget *parent, const QString &text, const QString &nam
 // the end (OK before Cancel).
 QHBoxLayout *ButtonRow(std::initializer_list<QWidget *> left,
                        std::initializer_list<QWidget *> right);
+// A column of buttons beside a list: `top` from the top (OK before
+// Cancel), a gap, `below`, and a stretch.
+QVBoxLayout *ButtonColumn(std::initializer_list<QWidget *> top,
+                          std::initializer_list<QWidget *> below);

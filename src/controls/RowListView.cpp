@@ -24,3 +24,9 @@ void SelectListRow(QListView *list, int row) {
   list->setCurrentIndex(index);
   list->scrollTo(index);
 }
+
+void OnCurrentRowChanged(QListView *list, QObject *context,
+                         const std::function<void(int row)> &changed) {
+  QObject::connect(list->selectionModel(), &QItemSelectionModel::currentChanged, context,
+                   [changed](const QModelIndex &current) { changed(current.row()); });
+}

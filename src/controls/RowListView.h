@@ -2,8 +2,11 @@
 
 #include <QString>
 
+#include <functional>
+
 class QAbstractItemModel;
 class QListView;
+class QObject;
 class QWidget;
 
 // A read-only list view with uniform rows over a (lazy) row model, as the
@@ -13,3 +16,7 @@ QListView *CreateRowListView(QWidget *parent, const QString &objectName, QAbstra
 void SetUpRowListView(QListView *list, const QString &objectName, QAbstractItemModel *model);
 // Selects a row and scrolls it into view; nothing when the list is empty.
 void SelectListRow(QListView *list, int row);
+// Calls changed with the list's current row (-1 for none) whenever it
+// changes, for as long as context lives.
+void OnCurrentRowChanged(QListView *list, QObject *context,
+                         const std::function<void(int row)> &changed);

@@ -1,5 +1,6 @@
 #include "editors/BrotherListDlg.h"
 
+#include "controls/DialogButtons.h"
 #include "controls/RowListModel.h"
 #include "controls/RowListView.h"
 #include "controls/TabStopDelegate.h"
@@ -42,38 +43,28 @@ void CBrotherListDlg::Build() {
   suspendedLabel = new QLabel(this);
   suspendedLabel->setObjectName(QStringLiteral("suspendedLabel"));
 
-  okButton = new QPushButton(logic.OkText(), this);
-  okButton->setObjectName(QStringLiteral("okButton"));
+  okButton = MakeButton(this, logic.OkText(), QStringLiteral("okButton"));
   okButton->setDefault(true);
-  cancelButton = new QPushButton(logic.CancelText(), this);
-  cancelButton->setObjectName(QStringLiteral("cancelButton"));
-  addButton = new QPushButton(logic.AddText(), this);
-  addButton->setObjectName(QStringLiteral("addButton"));
+  cancelButton = MakeButton(this, logic.CancelText(), QStringLiteral("cancelButton"));
+  addButton = MakeButton(this, logic.AddText(), QStringLiteral("addButton"));
   addButton->setVisible(logic.AddVisible());
 
-  auto *buttons = new QVBoxLayout;
-  buttons->addWidget(okButton);
-  buttons->addWidget(cancelButton);
-  buttons->addSpacing(12);
-  buttons->addWidget(addButton);
-  buttons->addStretch();
   auto *left = new QVBoxLayout;
   left->addWidget(brotherList);
   left->addWidget(markLabel);
   left->addWidget(suspendedLabel);
   auto *layout = new QHBoxLayout(this);
   layout->addLayout(left, 1);
-  layout->addLayout(buttons);
+  layout->addLayout(ButtonColumn({okButton, cancelButton}, {addButton}));
 
   connect(okButton, &QPushButton::clicked, this, &CBrotherListDlg::Ok);
   connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
   connect(addButton, &QPushButton::clicked, this, &CBrotherListDlg::Add);
   connect(brotherList, &QListView::doubleClicked, this, &CBrotherListDlg::Ok);
-  connect(brotherList->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex &current) {
-            logic.SetSelectedRow(current.isValid() ? current.row() : -1);
-            UpdateOkButton();
-          });
+  OnCurrentRowChanged(brotherList, this, [this](int row) {
+    logic.SetSelectedRow(row);
+    UpdateOkButton();
+  });
 }
 
 void CBrotherListDlg::Refill() {

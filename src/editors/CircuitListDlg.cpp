@@ -30,21 +30,15 @@ CCircuitListDlg::CCircuitListDlg(CQrDoc &doc, const CircuitListInput &input, QWi
   layout->addWidget(nameEdit);
   layout->addLayout(ButtonRow({addButton}, {okButton, closeButton}));
 
-  connect(addButton, &QPushButton::clicked, this, [this] {
-    logic.BeginAdd();
-    nameEdit->clear();
-    ShowControls();
-    nameEdit->setFocus();
+  connect(addButton, &QPushButton::clicked, this, &CCircuitListDlg::BeginAdd);
+  OnCurrentRowChanged(nameList, this, [this](int row) {
+    const QString name = logic.SelectRow(row);
+    if (logic.Editing()) {
+      nameEdit->setText(name);
+      ShowControls();
+      nameEdit->setFocus();
+    }
   });
-  connect(nameList->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex &index) {
-            const QString name = logic.SelectRow(index.row());
-            if (logic.Editing()) {
-              nameEdit->setText(name);
-              ShowControls();
-              nameEdit->setFocus();
-            }
-          });
   connect(nameList, &QListView::doubleClicked, this, [this] {
     if (!logic.Editing())
       accept();
@@ -65,6 +59,13 @@ void CCircuitListDlg::Refresh() {
   }
   nameEdit->clear();
   ShowControls();
+}
+
+void CCircuitListDlg::BeginAdd() {
+  logic.BeginAdd();
+  nameEdit->clear();
+  ShowControls();
+  nameEdit->setFocus();
 }
 
 void CCircuitListDlg::ShowControls() {

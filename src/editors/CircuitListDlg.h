@@ -33,6 +33,7 @@ public:
 
 private:
   void Refresh();
+  void BeginAdd();
   void ShowControls();
 
   CCircuitListLogic logic;

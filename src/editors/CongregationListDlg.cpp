@@ -1,5 +1,6 @@
 #include "editors/CongregationListDlg.h"
 
+#include "controls/DialogButtons.h"
 #include "controls/RowListModel.h"
 #include "controls/RowListView.h"
 #include "controls/TypeAheadListBox.h"
@@ -8,7 +9,6 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 CCongregationListDlg::CCongregationListDlg(CQrDoc &doc, const CongregationListInput &input,
                                            DialogRunner runner, QWidget *parent)
@@ -27,32 +27,20 @@ void CCongregationListDlg::Build() {
   SetUpRowListView(congregationList, QStringLiteral("congregationList"), rows);
   congregationList->setMinimumSize(280, 320);
 
-  okButton = new QPushButton(logic.OkText(), this);
-  okButton->setObjectName(QStringLiteral("okButton"));
+  okButton = MakeButton(this, logic.OkText(), QStringLiteral("okButton"));
   okButton->setDefault(true);
-  cancelButton = new QPushButton(logic.CancelText(), this);
-  cancelButton->setObjectName(QStringLiteral("cancelButton"));
-  addButton = new QPushButton(logic.AddText(), this);
-  addButton->setObjectName(QStringLiteral("addButton"));
+  cancelButton = MakeButton(this, logic.CancelText(), QStringLiteral("cancelButton"));
+  addButton = MakeButton(this, logic.AddText(), QStringLiteral("addButton"));
 
-  auto *buttons = new QVBoxLayout;
-  buttons->addWidget(okButton);
-  buttons->addWidget(cancelButton);
-  buttons->addSpacing(12);
-  buttons->addWidget(addButton);
-  buttons->addStretch();
   auto *layout = new QHBoxLayout(this);
   layout->addWidget(congregationList, 1);
-  layout->addLayout(buttons);
+  layout->addLayout(ButtonColumn({okButton, cancelButton}, {addButton}));
 
   connect(okButton, &QPushButton::clicked, this, &CCongregationListDlg::Ok);
   connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
   connect(addButton, &QPushButton::clicked, this, [this] { OpenEditor(true); });
   connect(congregationList, &QListView::doubleClicked, this, &CCongregationListDlg::Ok);
-  connect(congregationList->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex &current) {
-            logic.SetSelectedRow(current.isValid() ? current.row() : -1);
-          });
+  OnCurrentRowChanged(congregationList, this, [this](int row) { logic.SetSelectedRow(row); });
 }
 
 void CCongregationListDlg::Refill() {

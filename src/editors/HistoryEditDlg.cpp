@@ -1,6 +1,7 @@
 #include "editors/HistoryEditDlg.h"
 
 #include "controls/RowListModel.h"
+#include "controls/RowListView.h"
 #include "editors/BrotherListDlg.h"
 #include "editors/CircuitListDlg.h"
 #include "editors/CongregationListDlg.h"
@@ -143,11 +144,10 @@ void CHistoryEditDlg::Connect() {
     logic.Clear();
     Refresh();
   });
-  connect(outList->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex &current) {
-            logic.SetOutRow(current.row());
-            RefreshOutgoing();
-          });
+  OnCurrentRowChanged(outList, this, [this](int row) {
+    logic.SetOutRow(row);
+    RefreshOutgoing();
+  });
   connect(outUpButton, &QToolButton::clicked, this, [this] { StepOutRow(-1); });
   connect(outDownButton, &QToolButton::clicked, this, [this] { StepOutRow(1); });
   connect(deleteButton, &QPushButton::clicked, this, [this] {

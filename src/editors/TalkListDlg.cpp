@@ -93,8 +93,7 @@ void CTalkListDlg::Build() {
 }
 
 void CTalkListDlg::Connect() {
-  connect(talkList->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex &current) { logic.SelectRow(current.row()); });
+  OnCurrentRowChanged(talkList, this, [this](int row) { logic.SelectRow(row); });
   connect(talkList, &QListView::doubleClicked, this, [this] {
     if (logic.Use() == TalkListUse::BrotherTalks)
       Toggle();

@@ -29,20 +29,14 @@ CTopicListDlg::CTopicListDlg(CQrDoc &doc, QWidget *parent) : QDialog(parent), lo
   layout->addWidget(nameEdit);
   layout->addLayout(ButtonRow({addButton}, {okButton, closeButton}));
 
-  connect(addButton, &QPushButton::clicked, this, [this] {
-    logic.BeginAdd();
-    nameEdit->clear();
+  connect(addButton, &QPushButton::clicked, this, &CTopicListDlg::BeginAdd);
+  connect(okButton, &QPushButton::clicked, this, &CTopicListDlg::accept);
+  connect(closeButton, &QPushButton::clicked, this, &CTopicListDlg::reject);
+  OnCurrentRowChanged(topicList, this, [this](int row) {
+    nameEdit->setText(logic.BeginEdit(row));
     ShowControls();
     nameEdit->setFocus();
   });
-  connect(okButton, &QPushButton::clicked, this, &CTopicListDlg::accept);
-  connect(closeButton, &QPushButton::clicked, this, &CTopicListDlg::reject);
-  connect(topicList->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex &index) {
-            nameEdit->setText(logic.BeginEdit(index.row()));
-            ShowControls();
-            nameEdit->setFocus();
-          });
   Refresh();
 }
 
@@ -51,6 +45,13 @@ void CTopicListDlg::Refresh() {
   rows->Reset(logic.Rows(), [this](int row) { return logic.RowText(row); });
   nameEdit->clear();
   ShowControls();
+}
+
+void CTopicListDlg::BeginAdd() {
+  logic.BeginAdd();
+  nameEdit->clear();
+  ShowControls();
+  nameEdit->setFocus();
 }
 
 void CTopicListDlg::ShowControls() {

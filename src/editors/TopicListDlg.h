@@ -27,6 +27,7 @@ public:
 
 private:
   void Refresh();
+  void BeginAdd();
   void ShowControls();
 
   CTopicListLogic logic;

@@ -9,8 +9,7 @@ int CEntryListReport::Paginate(const ReportDevice &target) {
   device = target;
   fonts = std::make_unique<CDeviceFonts>(doc.fonts, device.dpiY);
   metrics = PageMetrics::For(device, doc.settings);
-  metrics.lineHeight = LineHeight();
-  metrics.halfLine = metrics.lineHeight / 2;
+  metrics.SetLineHeight(LineHeight());
   CReportBands::FitHeader(metrics, *fonts, device, doc.settings, Title());
   Prepare();
   starts.assign(1, Position{});

@@ -22,8 +22,7 @@ int CLetterReport::Paginate(const ReportDevice &target) {
   device = target;
   fonts = std::make_unique<CDeviceFonts>(doc.fonts, device.dpiY);
   metrics = PageMetrics::For(device, doc.settings);
-  metrics.lineHeight = device.dpiY / 4;
-  metrics.halfLine = metrics.lineHeight / 2;
+  metrics.SetLineHeight(device.dpiY / 4);
   if (HasHeader())
     CReportBands::FitHeader(metrics, *fonts, device, doc.settings, JobName());
   return 1;

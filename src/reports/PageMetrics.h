@@ -38,6 +38,11 @@ struct PageMetrics {
   // frame is narrower.
   int X(int nominal) const;
   int TextWidth() const { return textRight - textLeft; }
+  // The report's line height, and half of it.
+  void SetLineHeight(int height) {
+    lineHeight = height;
+    halfLine = height / 2;
+  }
 
   static PageMetrics For(const ReportDevice &device, const Settings &settings);
 };

@@ -30,9 +30,8 @@ int CProgrammeReport::Paginate(const ReportDevice &target) {
   device = target;
   fonts = std::make_unique<CDeviceFonts>(doc.fonts, device.dpiY);
   metrics = PageMetrics::For(device, doc.settings);
-  metrics.lineHeight = std::max(
-      {device.dpiY / 6, fonts->CharHeight(FontSlot::Speaker), fonts->CharHeight(FontSlot::Text)});
-  metrics.halfLine = metrics.lineHeight / 2;
+  metrics.SetLineHeight(std::max(
+      {device.dpiY / 6, fonts->CharHeight(FontSlot::Speaker), fonts->CharHeight(FontSlot::Text)}));
   CReportBands::FitHeader(metrics, *fonts, device, doc.settings,
                           CReportBands::TitleText(doc.settings));
   ProgrammePagination pagination;

@@ -14,7 +14,6 @@ namespace {
 
 using Align = CPageBuilder::Align;
 
-constexpr int NumbersPerRow = 20;
 constexpr int LeadLines = 9;
 constexpr int FirstDayText = TextId::Monday; // Monday .. Sunday
 
@@ -30,7 +29,7 @@ QString Joined(const QStringList &texts, const QString &glue) {
 
 CSpeakerSheetReport::CSpeakerSheetReport(const CQrDoc &doc, int congregationKey,
                                          std::vector<int> speakers)
-    : CEntryListReport(doc), congregationKey(congregationKey), speakers(std::move(speakers)) {}
+    : CTalkNumbersReport(doc), congregationKey(congregationKey), speakers(std::move(speakers)) {}
 
 // The title stays one line; the congregation's name heads the first page.
 QString CSpeakerSheetReport::Title() const { return QStringLiteral("Konuşmacı Listesi"); }
@@ -38,11 +37,6 @@ QString CSpeakerSheetReport::Title() const { return QStringLiteral("Konuşmacı 
 QString CSpeakerSheetReport::JobName() const {
   return Title() + QStringLiteral(" - ") +
          doc.Congregations().CongregationNameByKey(congregationKey, false);
-}
-
-int CSpeakerSheetReport::LineHeight() const {
-  return std::max({metrics.dpiY / 6, Fonts().CharHeight(FontSlot::Text),
-                   Fonts().CharHeight(FontSlot::Speaker)});
 }
 
 void CSpeakerSheetReport::Prepare() {
@@ -61,8 +55,7 @@ std::vector<int> CSpeakerSheetReport::TalksOf(int entry) const {
 
 CEntryListReport::Shape CSpeakerSheetReport::ShapeOf(int entry) const {
   const int lh = metrics.lineHeight;
-  const int talks = int(TalksOf(entry).size());
-  return {lh + lh / 2, (talks + NumbersPerRow - 1) / NumbersPerRow, lh, lh / 3};
+  return TalkRowsShape(lh + lh / 2, int(TalksOf(entry).size()));
 }
 
 // The name in the band, his first phone at the frame's right edge; the
@@ -89,19 +82,7 @@ void CSpeakerSheetReport::DrawHead(CPageBuilder &page, int entry, int cursorY,
             nameFont, colour);
 }
 
-void CSpeakerSheetReport::DrawRow(CPageBuilder &page, int entry, int row, int cursorY) const {
-  const int lm = metrics.textLeft, dx = metrics.dpiX;
-  const int y = Base(cursorY) - metrics.lineHeight - metrics.lineHeight / 2;
-  if (row == 0)
-    page.Text(dx / 10 + lm, y, QStringLiteral("Konuşmalar"), Fonts().Font(FontSlot::Comment),
-              Fonts().Colour(FontSlot::Comment));
-  const std::vector<int> talks = TalksOf(entry);
-  const int end = std::min(int(talks.size()), (row + 1) * NumbersPerRow);
-  for (int j = row * NumbersPerRow; j < end; ++j)
-    page.Text(metrics.X(dx + (j % NumbersPerRow) * (dx / 3)), y,
-              doc.TalkNumberText(talks[std::size_t(j)]), Fonts().Font(FontSlot::SmallText),
-              Fonts().Colour(FontSlot::SmallText));
-}
+QString CSpeakerSheetReport::RowsLabel() const { return QStringLiteral("Konuşmalar"); }
 
 int CSpeakerSheetReport::FirstPageLead() const { return LeadLines * metrics.lineHeight; }
 

@@ -13,13 +13,12 @@ namespace {
 
 using Align = CPageBuilder::Align;
 
-constexpr int NumbersPerRow = 20;
 constexpr int Unprepared = -1;
 
 } // namespace
 
 CSpeakerTalksReport::CSpeakerTalksReport(const CQrDoc &doc, Choice choice)
-    : CEntryListReport(doc), choice(choice) {}
+    : CTalkNumbersReport(doc), choice(choice) {}
 
 CSpeakerTalksReport::Choice CSpeakerTalksReport::LocalChoice(const CQrDoc &doc) {
   return Choice{doc.ourCongregationKey, 0, true};
@@ -32,11 +31,6 @@ QString CSpeakerTalksReport::Title() const {
   if (choice.circuitKey != 0)
     title += QStringLiteral(" - ") + doc.Circuits().CircuitNameByKey(choice.circuitKey);
   return title;
-}
-
-int CSpeakerTalksReport::LineHeight() const {
-  return std::max({metrics.dpiY / 6, Fonts().CharHeight(FontSlot::Text),
-                   Fonts().CharHeight(FontSlot::Speaker)});
 }
 
 bool CSpeakerTalksReport::Listed(int speaker) const {
@@ -97,7 +91,7 @@ CEntryListReport::Shape CSpeakerTalksReport::ShapeOf(int entry) const {
   const int speaker = entries[std::size_t(entry)];
   const int talks =
       speaker == Unprepared ? unprepared.Count() : doc.Speakers().Entry(speaker).talks.Count();
-  return {contact + lh + lh / 2, (talks + NumbersPerRow - 1) / NumbersPerRow, lh, lh / 3};
+  return TalkRowsShape(contact + lh + lh / 2, talks);
 }
 
 void CSpeakerTalksReport::DrawHead(CPageBuilder &page, int entry, int cursorY,
@@ -166,19 +160,7 @@ void CSpeakerTalksReport::DrawContactLine(CPageBuilder &page, int speaker, int b
   page.Text(metrics.textRight, base, phones[1], font, colour, Align::Right);
 }
 
-void CSpeakerTalksReport::DrawRow(CPageBuilder &page, int entry, int row, int cursorY) const {
-  const int lm = metrics.textLeft, dx = metrics.dpiX;
-  const int y = Base(cursorY) - metrics.lineHeight - metrics.lineHeight / 2;
-  if (row == 0)
-    page.Text(dx / 10 + lm, y, LoadText(TextId::TalksDash), Fonts().Font(FontSlot::Comment),
-              Fonts().Colour(FontSlot::Comment));
-  const std::vector<int> talks = TalksOf(entry);
-  const int end = std::min(int(talks.size()), (row + 1) * NumbersPerRow);
-  for (int j = row * NumbersPerRow; j < end; ++j)
-    page.Text(metrics.X(dx + (j % NumbersPerRow) * (dx / 3)), y,
-              doc.TalkNumberText(talks[std::size_t(j)]), Fonts().Font(FontSlot::SmallText),
-              Fonts().Colour(FontSlot::SmallText));
-}
+QString CSpeakerTalksReport::RowsLabel() const { return LoadText(TextId::TalksDash); }
 
 int CSpeakerTalksReport::FirstPageLead() const {
   return choice.local || choice.congregationKey == 0 ? 0 : 4 * metrics.lineHeight;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/EntryListReport.h"
+#include "reports/TalkNumbersReport.h"
 #include "store/TalkSet.h"
 
 #include <vector>
@@ -8,7 +8,7 @@
 // Brothers with the talks they have prepared, twenty numbers a row. The
 // speakers of one congregation (or of all, or of a circuit), or, as the
 // local list, our own brothers followed by the talks none of them has.
-class CSpeakerTalksReport : public CEntryListReport {
+class CSpeakerTalksReport : public CTalkNumbersReport {
 public:
   struct Choice {
     int congregationKey = 0; // 0: every congregation
@@ -20,19 +20,16 @@ public:
   // The local list: our congregation's brothers.
   static Choice LocalChoice(const CQrDoc &doc);
 
-  // Speaker index positions listed, in order; -1 stands for the entry of
-  // the talks nobody listed has prepared.
-  const std::vector<int> &Entries() const { return entries; }
-  std::vector<int> TalksOf(int entry) const;
+  // Entries() are the speaker index positions listed, in order; -1 stands
+  // for the entry of the talks nobody listed has prepared.
+  std::vector<int> TalksOf(int entry) const override;
 
 protected:
   QString Title() const override;
   void Prepare() override;
-  int LineHeight() const override;
-  int EntryCount() const override { return int(entries.size()); }
   Shape ShapeOf(int entry) const override;
   void DrawHead(CPageBuilder &page, int entry, int cursorY, bool continued) const override;
-  void DrawRow(CPageBuilder &page, int entry, int row, int cursorY) const override;
+  QString RowsLabel() const override;
   // One congregation chosen: its hall and coordinator above the speakers.
   int FirstPageLead() const override;
   void DrawFirstPageLead(CPageBuilder &page) const override;
@@ -44,6 +41,5 @@ private:
   int UnpreparedRange() const;
 
   Choice choice;
-  std::vector<int> entries;
   TalkSet unprepared;
 };

@@ -19,8 +19,7 @@ int CWeekListReport::Paginate(const ReportDevice &target) {
   device = target;
   fonts = std::make_unique<CDeviceFonts>(doc.fonts, device.dpiY);
   metrics = PageMetrics::For(device, doc.settings);
-  metrics.lineHeight = LineHeight(device.dpiY);
-  metrics.halfLine = metrics.lineHeight / 2;
+  metrics.SetLineHeight(LineHeight(device.dpiY));
   CReportBands::FitHeader(metrics, *fonts, device, doc.settings, Title());
   pages = std::max(1, CountPages());
   return pages;

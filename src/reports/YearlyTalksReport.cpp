@@ -27,8 +27,7 @@ int CYearlyTalksReport::Paginate(const ReportDevice &target) {
   device = target;
   fonts = std::make_unique<CDeviceFonts>(doc.fonts, device.dpiY);
   metrics = PageMetrics::For(device, doc.settings);
-  metrics.lineHeight = device.dpiY / 4;
-  metrics.halfLine = metrics.lineHeight / 2;
+  metrics.SetLineHeight(device.dpiY / 4);
   CReportBands::FitHeader(metrics, *fonts, device, doc.settings, JobName());
   pages = std::max(1, (grid.TalkCount() + TalksPerPage - 1) / TalksPerPage);
   return pages;

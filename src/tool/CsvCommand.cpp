@@ -4,11 +4,9 @@
 #include "exchange/CsvImport.h"
 #include "store/QrDoc.h"
 #include "tool/CsvJson.h"
-#include "tool/StderrPrompter.h"
+#include "tool/ExchangeCommand.h"
 #include "tool/ToolDocument.h"
 #include "tool/ToolOptions.h"
-
-#include <QJsonObject>
 
 #include <cstdio>
 #include <optional>
@@ -18,10 +16,7 @@ namespace {
 const char usage[] = "usage: csv export congregations|brothers --out FILE [--dir DIR]\n"
                      "       csv import congregations|brothers FILE [--dir DIR] [--dry-run]";
 
-int Refuse(const QString &text) {
-  std::fprintf(stderr, "quoril-tool csv: %s\n", qPrintable(text));
-  return 2;
-}
+int Refuse(const QString &text) { return RefuseCommand("csv", text); }
 
 std::optional<CsvKind> KindOfWord(const QString &word) {
   for (const CsvKind kind : {CsvKind::Congregations, CsvKind::Brothers})
@@ -39,8 +34,7 @@ int RunExport(const ToolOptions &options, CsvKind kind) {
   if (!error.isEmpty())
     return Refuse(error);
   const QString out = options.Value(QStringLiteral("out"));
-  StderrPrompter prompter;
-  const CQrDoc doc(ToolDocumentSetup(dir, Today(), &prompter));
+  const CQrDoc doc(ToolDocumentSetup(dir, Today()));
   if (CCsvExport::WriteTo(doc, kind, out))
     return 0;
   std::fprintf(stderr, "quoril-tool csv: %s could not be written\n", qPrintable(out));
@@ -55,26 +49,17 @@ int RunImport(const ToolOptions &options, CsvKind kind) {
   QByteArray bytes;
   if (!CCsvPlanner::ReadFile(options.words.value(2), &bytes, &error))
     return Refuse(error);
-  StderrPrompter prompter;
-  CQrDoc doc(ToolDocumentSetup(dir, Today(), &prompter));
+  CQrDoc doc(ToolDocumentSetup(dir, Today()));
   const CsvPlan plan = CCsvPlanner::Plan(doc, kind, bytes);
   if (!plan.refusal.isEmpty())
     return Refuse(plan.refusal);
   for (const CsvBadRow &bad : plan.bad)
     std::fprintf(stderr, "quoril-tool csv: %s\n", qPrintable(bad.Message()));
-  QJsonObject out = CsvPlanJson(plan);
-  if (options.Flag(QStringLiteral("dry-run")) || !plan.HasChanges()) {
-    out[QStringLiteral("applied")] = false;
-    PrintJson(out);
-    return 0;
-  }
-  const CsvImportResult result = CCsvImport(doc, plan).Apply();
-  if (!result.applied)
-    return result.refusal.isEmpty() ? 1 : Refuse(result.refusal);
-  out[QStringLiteral("applied")] = true;
-  out[QStringLiteral("result")] = CsvResultJson(result);
-  PrintJson(out);
-  return 0;
+  return FinishImport("csv", CsvPlanJson(plan),
+                      options.Flag(QStringLiteral("dry-run")) || !plan.HasChanges(), [&] {
+                        const CsvImportResult result = CCsvImport(doc, plan).Apply();
+                        return AppliedImport{result.applied, result.refusal, CsvResultJson(result)};
+                      });
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "tool/DumpSchedule.h"
 #include "tool/DumpSettings.h"
 #include "tool/DumpSpeakers.h"
-#include "tool/StderrPrompter.h"
 #include "tool/ToolDocument.h"
 #include "tool/ToolOptions.h"
 
@@ -36,11 +35,8 @@ QJsonObject DumpDocument(const CQrDoc &doc) {
 int RunDump(const QStringList &arguments) {
   const ToolOptions options =
       ToolOptions::Parse(arguments, {QStringLiteral("dir"), QStringLiteral("today")});
-  QString error = options.error;
   DataOptions data;
-  if (error.isEmpty())
-    ReadDataOptions(options, data, &error);
-  if (!error.isEmpty()) {
+  if (const QString error = ReadCommandOptions(options, data); !error.isEmpty()) {
     std::fprintf(stderr, "quoril-tool dump: %s\n", qPrintable(error));
     return 2;
   }
@@ -52,8 +48,7 @@ int RunDump(const QStringList &arguments) {
                  qPrintable(DataDirectory::UnreadableMessage(QDir::toNativeSeparators(path))));
   if (!unreadable.isEmpty())
     return 2;
-  StderrPrompter prompter;
-  const CQrDoc doc(ToolDocumentSetup(data.dir, data.today, &prompter));
+  const CQrDoc doc(ToolDocumentSetup(data.dir, data.today));
   const QByteArray json = QJsonDocument(DumpDocument(doc)).toJson(QJsonDocument::Indented);
   std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
   return 0;

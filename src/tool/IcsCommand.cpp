@@ -4,19 +4,13 @@
 #include "calendar/CalendarFile.h"
 #include "exchange/FileActions.h"
 #include "store/QrDoc.h"
-#include "tool/StderrPrompter.h"
 #include "tool/ToolDocument.h"
 #include "tool/ToolOptions.h"
 #include "tool/WeekWindow.h"
 
-#include <cstdio>
-
 namespace {
 
-int Refuse(const QString &text) {
-  std::fprintf(stderr, "quoril-tool ics: %s\n", qPrintable(text));
-  return 2;
-}
+int Refuse(const QString &text) { return RefuseCommand("ics", text); }
 
 constexpr int DefaultWeeks = 26;
 constexpr int MaxWeeks = 1000;
@@ -33,17 +27,14 @@ QString ReadRequest(const ToolOptions &options, IcsRequest &request) {
   const bool brother = options.values.contains(QStringLiteral("brother"));
   if (brother == options.Flag(QStringLiteral("congregation")))
     return QStringLiteral("give either --brother KEY or --congregation");
-  bool ok = true;
-  if (brother)
-    request.brother = options.Value(QStringLiteral("brother")).toInt(&ok);
-  if (!ok || (brother && (request.brother < 1 || request.brother > 65535)))
-    return QStringLiteral("--brother wants a brother's key (1 to 65535)");
+  if (const QString error = BrotherOption(options, request.brother); !error.isEmpty())
+    return error;
   if (options.values.contains(QStringLiteral("from"))) {
-    request.from =
-        QDate::fromString(options.Value(QStringLiteral("from")), QStringLiteral("yyyy-MM-dd"));
-    if (!request.from.isValid() || request.from.year() < 2000 || request.from.year() > 2099)
-      return QStringLiteral("--from wants a date from 2000 to 2099 as YYYY-MM-DD");
+    if (const QString error = CalendarDateOption(options, QStringLiteral("from"), request.from);
+        !error.isEmpty())
+      return error;
   }
+  bool ok = true;
   if (options.values.contains(QStringLiteral("weeks")))
     request.weeks = options.Value(QStringLiteral("weeks")).toInt(&ok);
   if (!ok || request.weeks < 1 || request.weeks > MaxWeeks)
@@ -62,17 +53,13 @@ int RunIcs(const QStringList &arguments) {
                                                   QStringLiteral("from"), QStringLiteral("weeks"),
                                                   QStringLiteral("out"), QStringLiteral("brother")},
                                                  {QStringLiteral("congregation")});
-  QString error = options.error;
   IcsRequest request;
-  if (error.isEmpty())
-    error = ReadRequest(options, request);
   DataOptions data;
-  if (error.isEmpty())
-    ReadDataOptions(options, data, &error);
-  if (!error.isEmpty())
+  if (const QString error =
+          ReadCommandOptions(options, data, [&] { return ReadRequest(options, request); });
+      !error.isEmpty())
     return Refuse(error);
-  StderrPrompter prompter;
-  CQrDoc doc(ToolDocumentSetup(data.dir, data.today, &prompter));
+  CQrDoc doc(ToolDocumentSetup(data.dir, data.today));
   if (request.brother != 0 &&
       doc.Speakers().SpeakerIndexOfKey(request.brother) == CSpeakerTable::NotFound)
     return Refuse(QStringLiteral("no brother has the key %1").arg(request.brother));

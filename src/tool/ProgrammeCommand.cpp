@@ -2,19 +2,13 @@
 
 #include "exchange/ProgrammeExport.h"
 #include "store/QrDoc.h"
-#include "tool/StderrPrompter.h"
 #include "tool/ToolDocument.h"
 #include "tool/ToolOptions.h"
 #include "tool/WeekWindow.h"
 
-#include <cstdio>
-
 namespace {
 
-int Refuse(const QString &text) {
-  std::fprintf(stderr, "quoril-tool export-programme: %s\n", qPrintable(text));
-  return 2;
-}
+int Refuse(const QString &text) { return RefuseCommand("export-programme", text); }
 
 // The week picker offers at most a year of weeks; a script may ask for
 // the whole programme window.
@@ -26,11 +20,8 @@ int RunExportProgramme(const QStringList &arguments) {
   const ToolOptions options = ToolOptions::Parse(
       arguments, {QStringLiteral("dir"), QStringLiteral("today"), QStringLiteral("from"),
                   QStringLiteral("weeks"), QStringLiteral("out")});
-  QString error = options.error;
   DataOptions data;
-  if (error.isEmpty())
-    ReadDataOptions(options, data, &error);
-  if (!error.isEmpty())
+  if (const QString error = ReadCommandOptions(options, data); !error.isEmpty())
     return Refuse(error);
   const QString fromText = options.Value(QStringLiteral("from"));
   const int first =
@@ -44,8 +35,7 @@ int RunExportProgramme(const QStringList &arguments) {
     return Refuse(QStringLiteral("--weeks wants a number from 1 to %1").arg(MaxWeeks));
   if (out.isEmpty())
     return Refuse(QStringLiteral("--out FILE is needed"));
-  StderrPrompter prompter;
-  CQrDoc doc(ToolDocumentSetup(data.dir, data.today, &prompter));
+  CQrDoc doc(ToolDocumentSetup(data.dir, data.today));
   if (const QString outside =
           WeekWindow::Check(doc, QStringLiteral("--from"), fromText, first, weeks);
       !outside.isEmpty())

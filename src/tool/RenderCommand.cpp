@@ -7,7 +7,6 @@
 #include "tool/RenderLetters.h"
 #include "tool/RenderLists.h"
 #include "tool/RenderWeekLists.h"
-#include "tool/StderrPrompter.h"
 #include "tool/ToolDocument.h"
 #include "tool/ToolOptions.h"
 #include "tool/WeekWindow.h"
@@ -34,10 +33,7 @@ const char usageText[] =
     "       render outgoing-notice --week YYYY-MM-DD --slot J | incoming-letter --week "
     "YYYY-MM-DD --out FILE.pdf [--dir DIR] [--today YYYY-MM-DD]";
 
-int Refuse(const QString &text) {
-  std::fprintf(stderr, "quoril-tool render: %s\n", qPrintable(text));
-  return 2;
-}
+int Refuse(const QString &text) { return RefuseCommand("render", text); }
 
 struct RenderRequest {
   QString dir;
@@ -85,8 +81,7 @@ int Write(CReport &report, const RenderRequest &request) {
 }
 
 int Render(const QString &name, const ToolOptions &options, const RenderRequest &request) {
-  StderrPrompter prompter;
-  CQrDoc doc(ToolDocumentSetup(request.dir, request.today, &prompter));
+  CQrDoc doc(ToolDocumentSetup(request.dir, request.today));
   doc.ReadFonts(false);
   if (request.weeks > 0)
     if (const QString outside =

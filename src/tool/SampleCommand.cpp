@@ -9,10 +9,7 @@
 
 namespace {
 
-int Refuse(const QString &text) {
-  std::fprintf(stderr, "quoril-tool sample: %s\n", qPrintable(text));
-  return 2;
-}
+int Refuse(const QString &text) { return RefuseCommand("sample", text); }
 
 } // namespace
 

@@ -7,7 +7,7 @@
 #include "reports/ReportOutput.h"
 #include "reports/SpeakerSheetReport.h"
 #include "store/QrDoc.h"
-#include "tool/StderrPrompter.h"
+#include "tool/ExchangeCommand.h"
 #include "tool/ToolDocument.h"
 #include "tool/ToolOptions.h"
 
@@ -22,10 +22,7 @@ const char usage[] =
     "usage: sheet import FILE [--dir DIR] [--today YYYY-MM-DD] [--dry-run]\n"
     "       sheet export --congregation KEY --out FILE.pdf [--dir DIR] [--today YYYY-MM-DD]";
 
-int Refuse(const QString &text) {
-  std::fprintf(stderr, "quoril-tool sheet: %s\n", qPrintable(text));
-  return 2;
-}
+int Refuse(const QString &text) { return RefuseCommand("sheet", text); }
 
 QString KindName(PackageRow::Kind kind) {
   switch (kind) {
@@ -100,8 +97,7 @@ int RunImport(const ToolOptions &options) {
   if (!SheetPdf::ReadMetaFile(options.words.value(1), &json, &error) ||
       !SheetJson::Parse(json, sheet, &error))
     return Refuse(error);
-  StderrPrompter prompter;
-  CQrDoc doc(ToolDocumentSetup(data.dir, data.today, &prompter));
+  CQrDoc doc(ToolDocumentSetup(data.dir, data.today));
   const SheetPlan plan = CSheetPlanner::Plan(doc, sheet);
   if (!plan.refusal.isEmpty())
     return Refuse(plan.refusal);
@@ -109,75 +105,33 @@ int RunImport(const ToolOptions &options) {
   const QString keys = CSheetPlanner::CheckSelection(doc, plan, selection);
   if (!keys.isEmpty())
     return Refuse(keys);
-  QJsonObject out = PlanJson(doc, plan, selection);
-  if (options.Flag(QStringLiteral("dry-run"))) {
-    out[QStringLiteral("applied")] = false;
-    PrintJson(out);
-    return 0;
-  }
-  const SheetImportResult result = CSheetImport(doc, plan).Apply(selection);
-  if (!result.applied)
-    return result.refusal.isEmpty() ? 1 : Refuse(result.refusal);
-  out[QStringLiteral("applied")] = true;
-  out[QStringLiteral("result")] = QJsonObject{{QStringLiteral("added"), result.added},
-                                              {QStringLiteral("updated"), result.updated},
-                                              {QStringLiteral("unreadable"), result.unreadable}};
-  PrintJson(out);
-  return 0;
+  return FinishImport(
+      "sheet", PlanJson(doc, plan, selection), options.Flag(QStringLiteral("dry-run")), [&] {
+        const SheetImportResult result = CSheetImport(doc, plan).Apply(selection);
+        return AppliedImport{result.applied, result.refusal,
+                             QJsonObject{{QStringLiteral("added"), result.added},
+                                         {QStringLiteral("updated"), result.updated},
+                                         {QStringLiteral("unreadable"), result.unreadable}}};
+      });
 }
 
-int RunExport(const ToolOptions &options) {
-  DataOptions data;
-  QString error;
-  if (!ReadDataOptions(options, data, &error))
-    return Refuse(error);
-  bool ok = false;
-  const int key = options.Value(QStringLiteral("congregation")).toInt(&ok);
-  const QString out = options.Value(QStringLiteral("out"));
-  if (!ok || out.isEmpty())
-    return Refuse(QString::fromLatin1(usage));
-  StderrPrompter prompter;
-  CQrDoc doc(ToolDocumentSetup(data.dir, data.today, &prompter));
+int WriteExport(CQrDoc &doc, const CongregationExport &request) {
+  const int key = request.key;
   if (key <= 0 || doc.Congregations().FindCongregationByKey(key) == 0)
     return Refuse(QStringLiteral("no congregation has the key %1").arg(key));
   doc.ReadFonts(false);
   CSpeakerSheetReport report(doc, key, CPackageExport::Brothers(doc, key));
   QByteArray pages;
-  if (!ReportPdfBytes(report, data.today, &pages)) {
+  if (!ReportPdfBytes(report, request.data.today, &pages)) {
     std::fprintf(stderr, "quoril-tool sheet: the pages could not be drawn\n");
     return 1;
   }
-  switch (SheetPdf::WriteSheet(doc, key, pages, out)) {
-  case CSheetExport::Outcome::Written:
-    return 0;
-  case CSheetExport::Outcome::NoCongregation:
-    return Refuse(QStringLiteral("no congregation has the key %1").arg(key));
-  case CSheetExport::Outcome::Declined:
-    return Refuse(QStringLiteral("%1 exists and was left as it is").arg(out));
-  case CSheetExport::Outcome::Failed:
-    break;
-  }
-  return 1; // the prompter has said why
+  return ExportStatus("sheet", SheetPdf::WriteSheet(doc, key, pages, request.out), request);
 }
 
 } // namespace
 
 int RunSheet(const QStringList &arguments) {
-  const ToolOptions options =
-      ToolOptions::Parse(arguments,
-                         {QStringLiteral("dir"), QStringLiteral("today"),
-                          QStringLiteral("congregation"), QStringLiteral("out")},
-                         {QStringLiteral("dry-run")}, 2);
-  if (!options.error.isEmpty())
-    return Refuse(options.error);
-  const QString verb = options.words.value(0);
-  const bool exporting = verb == u"export" && options.words.size() == 1 && options.flags.isEmpty();
-  const bool importing = verb == u"import" && options.words.size() == 2 &&
-                         !options.values.contains(QStringLiteral("congregation")) &&
-                         !options.values.contains(QStringLiteral("out"));
-  if (exporting)
-    return RunExport(options);
-  if (importing)
-    return RunImport(options);
-  return Refuse(QString::fromLatin1(usage));
+  return RunExchangeCommand(arguments,
+                            {"sheet", usage, {QStringLiteral("dry-run")}, WriteExport, RunImport});
 }

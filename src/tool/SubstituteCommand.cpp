@@ -2,18 +2,12 @@
 #include "tool/WeekWindow.h"
 
 #include "store/QrDoc.h"
-#include "tool/StderrPrompter.h"
 #include "tool/ToolDocument.h"
 #include "tool/ToolOptions.h"
 
-#include <cstdio>
-
 namespace {
 
-int Refuse(const QString &text) {
-  std::fprintf(stderr, "quoril-tool substitute: %s\n", qPrintable(text));
-  return 2;
-}
+int Refuse(const QString &text) { return RefuseCommand("substitute", text); }
 
 struct SubstituteRequest {
   QDate week;
@@ -25,16 +19,10 @@ QString ReadRequest(const ToolOptions &options, SubstituteRequest &request) {
   const bool brother = options.values.contains(QStringLiteral("brother"));
   if (undo == brother)
     return QStringLiteral("give either --brother KEY or --undo");
-  request.week =
-      QDate::fromString(options.Value(QStringLiteral("week")), QStringLiteral("yyyy-MM-dd"));
-  if (!request.week.isValid() || request.week.year() < 2000 || request.week.year() > 2099)
-    return QStringLiteral("--week wants a date from 2000 to 2099 as YYYY-MM-DD");
-  bool ok = true;
-  if (brother)
-    request.brother = options.Value(QStringLiteral("brother")).toInt(&ok);
-  if (!ok || (brother && (request.brother < 1 || request.brother > 65535)))
-    return QStringLiteral("--brother wants a brother's key (1 to 65535)");
-  return QString();
+  if (const QString error = CalendarDateOption(options, QStringLiteral("week"), request.week);
+      !error.isEmpty())
+    return error;
+  return BrotherOption(options, request.brother);
 }
 
 } // namespace
@@ -45,17 +33,13 @@ int RunSubstitute(const QStringList &arguments) {
                          {QStringLiteral("dir"), QStringLiteral("today"), QStringLiteral("week"),
                           QStringLiteral("brother")},
                          {QStringLiteral("undo")});
-  QString error = options.error;
   SubstituteRequest request;
-  if (error.isEmpty())
-    error = ReadRequest(options, request);
   DataOptions data;
-  if (error.isEmpty())
-    ReadDataOptions(options, data, &error);
-  if (!error.isEmpty())
+  if (const QString error =
+          ReadCommandOptions(options, data, [&] { return ReadRequest(options, request); });
+      !error.isEmpty())
     return Refuse(error);
-  StderrPrompter prompter;
-  CQrDoc doc(ToolDocumentSetup(data.dir, data.today, &prompter));
+  CQrDoc doc(ToolDocumentSetup(data.dir, data.today));
   const int weekIndex = WeekWindow::IndexOfDate(request.week);
   if (const QString outside = WeekWindow::Check(doc, QStringLiteral("--week"),
                                                 request.week.toString(Qt::ISODate), weekIndex);

@@ -2,7 +2,6 @@
 
 #include "store/QrDoc.h"
 #include "store/TalkTitleImport.h"
-#include "tool/StderrPrompter.h"
 #include "tool/ToolDocument.h"
 #include "tool/ToolOptions.h"
 
@@ -14,10 +13,7 @@
 
 namespace {
 
-int Refuse(const QString &text) {
-  std::fprintf(stderr, "quoril-tool talks: %s\n", qPrintable(text));
-  return 2;
-}
+int Refuse(const QString &text) { return RefuseCommand("talks", text); }
 
 QJsonObject PlanObject(const CTalkTitleImport::Plan &plan, bool applied) {
   QJsonArray changes;
@@ -47,8 +43,7 @@ int RunImport(const ToolOptions &options) {
   const QString path = options.words.value(1);
   if (!CTalkTitleImport::ReadFile(path, &bytes, &error))
     return Refuse(QStringLiteral("%1: %2").arg(path, error));
-  StderrPrompter prompter;
-  CQrDoc doc(ToolDocumentSetup(dir, QDate::currentDate(), &prompter));
+  CQrDoc doc(ToolDocumentSetup(dir, QDate::currentDate()));
   const CTalkTitleImport::Plan plan = CTalkTitleImport::Read(bytes, doc.Talks());
   const bool apply = !options.Flag(QStringLiteral("dry-run")) && !plan.changes.empty();
   if (apply) {

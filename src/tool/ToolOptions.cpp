@@ -75,6 +75,38 @@ bool ReadDataOptions(const ToolOptions &options, DataOptions &out, QString *erro
   return error->isEmpty();
 }
 
+QString ReadCommandOptions(const ToolOptions &options, DataOptions &data,
+                           const std::function<QString()> &readOwn) {
+  QString error = options.error;
+  if (error.isEmpty() && readOwn)
+    error = readOwn();
+  if (error.isEmpty())
+    ReadDataOptions(options, data, &error);
+  return error;
+}
+
+QString BrotherOption(const ToolOptions &options, int &key) {
+  if (!options.values.contains(QStringLiteral("brother")))
+    return QString();
+  bool ok = false;
+  key = options.Value(QStringLiteral("brother")).toInt(&ok);
+  if (!ok || key < 1 || key > 65535)
+    return QStringLiteral("--brother wants a brother's key (1 to 65535)");
+  return QString();
+}
+
+QString CalendarDateOption(const ToolOptions &options, const QString &name, QDate &date) {
+  date = QDate::fromString(options.Value(name), QStringLiteral("yyyy-MM-dd"));
+  if (!date.isValid() || date.year() < 2000 || date.year() > 2099)
+    return QStringLiteral("--%1 wants a date from 2000 to 2099 as YYYY-MM-DD").arg(name);
+  return QString();
+}
+
+int RefuseCommand(const char *command, const QString &text) {
+  std::fprintf(stderr, "quoril-tool %s: %s\n", command, qPrintable(text));
+  return 2;
+}
+
 void PrintJson(const QJsonObject &object) {
   const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Indented);
   std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QJsonObject;
 
 // The words after the command word: "--name value" options, "--flag"
@@ -38,6 +40,20 @@ struct DataOptions {
   QDate today;
 };
 bool ReadDataOptions(const ToolOptions &options, DataOptions &out, QString *error);
+// The first error of the parse, of reading the command's own options
+// (readOwn, when given) and of --today and --dir; each is read only when
+// the ones before it had none.
+QString ReadCommandOptions(const ToolOptions &options, DataOptions &data,
+                           const std::function<QString()> &readOwn = {});
+
+// --brother KEY: 0 when absent; a key from 1 to 65535, or an error text.
+QString BrotherOption(const ToolOptions &options, int &key);
+// --NAME YYYY-MM-DD, a date the calendar places (2000 to 2099), or an
+// error text.
+QString CalendarDateOption(const ToolOptions &options, const QString &name, QDate &date);
+
+// A refused command: "quoril-tool COMMAND: text" on stderr, status 2.
+int RefuseCommand(const char *command, const QString &text);
 
 // The object as indented JSON on stdout.
 void PrintJson(const QJsonObject &object);
