@@ -6,15 +6,18 @@
 #include "app/CommandIds.h"
 #include "app/ConsoleCommands.h"
 #include "app/MainFrame.h"
+#include "app/PlanningCommands.h"
 #include "console/ConsoleDlg.h"
 #include "console/LocalTalksLogic.h"
 #include "console/LocalTalksPage.h"
 #include "console/PlanningWeek.h"
+#include "console/SummaryPage.h"
 #include "controls/HoverListBox.h"
 #include "editors/BrotherListDlg.h"
 #include "editors/CongregationListDlg.h"
 #include "pickers/SpeakerPickerDlg.h"
 #include "pickers/TalkPickerDlg.h"
+#include "pickers/WishListDlg.h"
 #include "store/StringTable.h"
 
 #include <QAbstractItemModelTester>
@@ -443,6 +446,41 @@ private slots:
     const WeekRecord week = doc.GetWeek(doc.todayWeek - 1);
     QCOMPARE((std::array<int, 3>{week.speakerKey, week.talkNumber, week.speakerCongregationKey}),
              (std::array<int, 3>{p.can, 4, p.dere}));
+  }
+
+  // The week the summary moved to outlives its console: the wish list opened
+  // from the menu afterwards looks from it, and the next console starts on
+  // today's week again.
+  void plannedWeekOutlivesTheConsole() {
+    Programme p;
+    CQrDoc &doc = *p.doc;
+    CMainFrame frame(doc);
+    InstallCommandHandlers(frame, DialogRunner::Modal());
+    int shownFirst = 0;
+    int wishListWeek = 0;
+    DialogRunner runner;
+    runner.run = [&](QDialog &dialog) {
+      if (auto *sheet = qobject_cast<CConsoleDlg *>(&dialog)) {
+        sheet->SetActivePage(0);
+        auto *summary = qobject_cast<CSummaryPage *>(sheet->Page(0));
+        summary->forwardButton->click();
+        shownFirst = summary->Logic().FirstWeek();
+        sheet->cancelButton->click();
+      } else if (auto *wishes = qobject_cast<CWishListDlg *>(&dialog)) {
+        wishListWeek = wishes->Logic().PickerInput().plannedWeek;
+      }
+      return dialog.result();
+    };
+    InstallConsoleCommands(frame, doc, runner);
+    InstallPickerCommands(frame, doc, runner);
+    const int moved = doc.todayWeek + 10;
+    for (int console = 0; console < 2; ++console) {
+      QVERIFY(frame.RunCommand(Cmd::Summary));
+      QCOMPARE(shownFirst, moved);
+      QCOMPARE(frame.Planning().Week(), moved);
+      QVERIFY(frame.RunCommand(Cmd::WishList));
+      QCOMPARE(wishListWeek, moved);
+    }
   }
 };
 
