@@ -166,12 +166,12 @@ const bool registered = [] {
 // The pickers of a week four weeks ahead, as the local-talks page opens
 // them: the talk picker with the wish list's set and no brother (every
 // talk), the speaker picker with the week's brother preselected.
-int PlannedWeek(const CQrDoc &doc) { return doc.todayWeek + 4; }
+int ChosenWeek(const CQrDoc &doc) { return doc.todayWeek + 4; }
 
 TalkPickerInput TalkPickerFor(const CQrDoc &doc) {
   TalkPickerInput input;
   input.plannedWeek = doc.todayWeek;
-  input.selectedTalk = doc.GetWeek(PlannedWeek(doc)).talkNumber;
+  input.selectedTalk = doc.GetWeek(ChosenWeek(doc)).talkNumber;
   std::memcpy(input.talkSet.bytes, doc.Wishes().wishList.wanted, sizeof input.talkSet.bytes);
   return input;
 }
@@ -179,7 +179,7 @@ TalkPickerInput TalkPickerFor(const CQrDoc &doc) {
 SpeakerPickerInput SpeakerPickerFor(const CQrDoc &doc) {
   SpeakerPickerInput input;
   input.plannedWeek = doc.todayWeek;
-  input.week = PlannedWeek(doc);
+  input.week = ChosenWeek(doc);
   input.preselectedSpeaker = doc.Speakers().SpeakerKeyAt(MiddleSpeaker(doc));
   return input;
 }
@@ -199,7 +199,7 @@ const std::pair<const char *, DialogRun> pickers[] = {
      [](CQrDoc &doc) {
        CongregationVisitsInput input;
        input.plannedWeek = doc.todayWeek;
-       input.week = PlannedWeek(doc);
+       input.week = ChosenWeek(doc);
        input.talkFilter = 12;
        CCongregationVisitsDlg dlg(doc, input, DialogRunner{});
        benchmark::DoNotOptimize(dlg.grab());

@@ -12,7 +12,7 @@ class CQrDoc;
 struct CongregationVisitsInput {
   QString caption;
   int talkFilter = 0;  // count only brothers who hold it; 0 = any talk
-  int week = 0;        // week index of the week being planned
+  int week = 0;        // week index of the week a speaker is sought for
   int plannedWeek = 0; // the console's first week: last visits up to it + 25
 };
 

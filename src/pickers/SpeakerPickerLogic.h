@@ -16,7 +16,7 @@ struct SpeakerPickerInput {
   int talkFilter = 0;                   // only brothers who hold it; 0 = any talk
   std::uint16_t preselectedSpeaker = 0; // key; 0 = none
   std::uint16_t fixedCongregation = 0;  // key; 0 = choose with the boxes
-  int week = 0;                         // week index of the week being planned
+  int week = 0;                         // week index of the week he is chosen for
   std::uint16_t firstCongregation = 0;  // key; its brothers head the list (0: index order)
   int plannedWeek = 0;                  // the console's first week: last visits up to it + 20
 };
