@@ -37,14 +37,14 @@ struct MarkedWeeks {
   CQrDoc &doc;
   std::vector<WeekRecord> saved;
   CSubstitutionTable savedSubstitutions;
-  std::vector<std::pair<std::uint16_t, WeekNumber>> away;
+  std::vector<std::pair<std::uint16_t, CWeek>> away;
 
   explicit MarkedWeeks(CQrDoc &doc)
       : doc(doc), saved(doc.Weeks().Slots()), savedSubstitutions(doc.Substitutions()) {
     const int count = doc.Speakers().Count();
     for (int row = 0; row < CLocalTalksLogic::Rows && count; ++row) {
-      const int index = doc.todayWeek - 1 + row;
-      WeekRecord w = doc.GetWeek(index);
+      const CWeek week = doc.TodayWeek() + row;
+      WeekRecord w = doc.GetWeek(week);
       const SpeakerIndexEntry &entry = doc.Speakers().Entry((row * 7919) % count);
       w.speakerKey = entry.key;
       w.speakerCongregationKey = entry.congregationKey;
@@ -54,20 +54,20 @@ struct MarkedWeeks {
         w.outSpeakerKeys[0] = entry.key;
       if (row % 3 == 1)
         w.chairmanKey = entry.key;
-      doc.StoreWeek(w, index);
+      doc.StoreWeek(w, week);
       if (row % 3 == 2)
-        doc.Substitute(index, (row * 7919 + 1) % count, 0, std::uint16_t(doc.todayWeek));
-      if (row % 4 == 0 && doc.AddUnavailable(entry.key, WeekNumber(index + 1)))
-        away.emplace_back(entry.key, WeekNumber(index + 1));
+        doc.Substitute(week, (row * 7919 + 1) % count, 0, doc.TodayWeek().Stored());
+      if (row % 4 == 0 && doc.AddUnavailable(entry.key, week))
+        away.emplace_back(entry.key, week);
       if (row % 9 == 8)
-        doc.Weeks().MarkEvent(index, 1u << WeekFlag::Assembly);
+        doc.Weeks().MarkEvent(week, 1u << WeekFlag::Assembly);
     }
   }
   ~MarkedWeeks() {
     for (const auto &[key, week] : away)
       doc.RemoveUnavailable(key, week);
     for (std::size_t s = 0; s < saved.size(); ++s)
-      doc.StoreWeek(saved[s], doc.windowFirst + int(s));
+      doc.StoreWeek(saved[s], doc.Weeks().FirstWeek() + int(s));
     doc.Substitutions() = savedSubstitutions;
   }
 };
@@ -75,7 +75,7 @@ struct MarkedWeeks {
 void LocalTalksPage(benchmark::State &state, int size) {
   CQrDoc &doc = *SampleSets::Get(size).doc;
   const MarkedWeeks marked(doc);
-  CPlanningWeek planning(doc.todayWeek);
+  CPlanningWeek planning(doc.TodayWeek());
   CLocalTalksPage page(doc, planning, DialogRunner{});
   page.BuildOnce();
   for (auto _ : state) {
@@ -99,7 +99,7 @@ void EventsPage(benchmark::State &state, int size) {
 void OutgoingPage(benchmark::State &state, int size) {
   CQrDoc &doc = *SampleSets::Get(size).doc;
   const MarkedWeeks marked(doc);
-  CPlanningWeek planning(doc.todayWeek);
+  CPlanningWeek planning(doc.TodayWeek());
   COutgoingPage page(doc, planning, DialogRunner{});
   page.BuildOnce();
   for (auto _ : state) {
@@ -112,7 +112,7 @@ void OutgoingPage(benchmark::State &state, int size) {
 void DutyPage(benchmark::State &state, int size) {
   CQrDoc &doc = *SampleSets::Get(size).doc;
   const MarkedWeeks marked(doc);
-  CPlanningWeek planning(doc.todayWeek);
+  CPlanningWeek planning(doc.TodayWeek());
   CDutyPage page(doc, planning, WeekDuty::Chairman, DialogRunner{});
   page.BuildOnce();
   for (auto _ : state) {
@@ -145,17 +145,17 @@ void AutoFill(benchmark::State &state, int size) {
   CQrDoc &doc = *SampleSets::Get(size).doc;
   const MarkedWeeks marked(doc);
   const AllChair roles(doc);
-  CPlanningWeek planning(doc.todayWeek);
+  CPlanningWeek planning(doc.TodayWeek());
   CDutyLogic chair(doc, planning, WeekDuty::Chairman);
   int filled = 0;
   for (auto _ : state) {
     state.PauseTiming();
     for (int row = 0; row < CDutyLogic::Rows; ++row) {
       const int index = doc.todayWeek - 1 + row;
-      WeekRecord week = doc.GetWeek(index);
+      WeekRecord week = doc.GetWeek(CQrDoc::OfIndex(index));
       week.chairmanKey = 0;
       week.flags &= std::uint16_t(~WeekFlag::EventBits);
-      doc.StoreWeek(week, index);
+      doc.StoreWeek(week, CQrDoc::OfIndex(index));
     }
     chair.Rebuild();
     state.ResumeTiming();
@@ -163,7 +163,7 @@ void AutoFill(benchmark::State &state, int size) {
     chair.AutoOrClear();
     filled = 0;
     for (int row = 0; row < CDutyLogic::Rows; ++row)
-      filled += doc.GetWeek(doc.todayWeek - 1 + row).chairmanKey != 0;
+      filled += doc.GetWeek(doc.TodayWeek() + row).chairmanKey != 0;
   }
   state.counters["weeks"] = filled;
   state.counters["chairmen"] = double(doc.LocalSpeakers().Count());
@@ -173,7 +173,7 @@ void AutoFill(benchmark::State &state, int size) {
 void SummaryPage(benchmark::State &state, int size) {
   CQrDoc &doc = *SampleSets::Get(size).doc;
   const MarkedWeeks marked(doc);
-  CPlanningWeek planning(doc.todayWeek);
+  CPlanningWeek planning(doc.TodayWeek());
   CSummaryPage page(doc, planning);
   page.resize(1000, 600);
   page.BuildOnce();
@@ -189,7 +189,7 @@ void OpenConsole(benchmark::State &state, int size) {
   CQrDoc &doc = *SampleSets::Get(size).doc;
   const MarkedWeeks marked(doc);
   for (auto _ : state) {
-    CPlanningWeek planning(doc.todayWeek);
+    CPlanningWeek planning(doc.TodayWeek());
     CConsoleDlg sheet(doc);
     AddConsolePages(sheet, doc, planning, DialogRunner{});
     sheet.SetActivePage(1);

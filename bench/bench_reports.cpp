@@ -43,7 +43,7 @@ CQrDoc &Doc(int size) {
 // Every page of a year in turn, each laid out from nothing.
 void ProgrammePage(benchmark::State &state, int size) {
   CQrDoc &doc = Doc(size);
-  CProgrammeReport report(doc, doc.todayWeek - 1, 52);
+  CProgrammeReport report(doc, doc.TodayWeek(), 52);
   const int pages = report.Paginate(Paper());
   int page = 0;
   for (auto _ : state) {
@@ -55,7 +55,7 @@ void ProgrammePage(benchmark::State &state, int size) {
 // The page breaks of the whole 1000-week window.
 void ProgrammePaginate(benchmark::State &state, int size) {
   CQrDoc &doc = Doc(size);
-  CProgrammeReport report(doc, doc.windowFirst, 1000);
+  CProgrammeReport report(doc, CQrDoc::OfIndex(doc.windowFirst), 1000);
   for (auto _ : state)
     benchmark::DoNotOptimize(report.Paginate(Paper()));
   state.counters["pages"] = report.PageCount();
@@ -66,7 +66,7 @@ void ProgrammePdfYear(benchmark::State &state, int size) {
   QTemporaryDir dir;
   const QString path = QDir(dir.path()).filePath(QStringLiteral("programme.pdf"));
   for (auto _ : state) {
-    CProgrammeReport report(doc, doc.todayWeek - 1, 52);
+    CProgrammeReport report(doc, doc.TodayWeek(), 52);
     QString error;
     if (!WriteReportPdf(report, path, SampleSets::Today, &error))
       state.SkipWithError(qPrintable(error));
@@ -97,7 +97,7 @@ template <typename Make> void ListPaginate(benchmark::State &state, int size, Ma
 // the week of today on: who the duty lists are drawn for.
 int FirstHost(const CQrDoc &doc) {
   for (int w = doc.todayWeek - 1; w < doc.todayWeek + 155; ++w)
-    for (std::uint16_t key : doc.GetWeek(w).outCongregationKeys)
+    for (std::uint16_t key : doc.GetWeek(CQrDoc::OfIndex(w)).outCongregationKeys)
       if (key != 0)
         return key;
   return 0;
@@ -105,7 +105,7 @@ int FirstHost(const CQrDoc &doc) {
 
 int FirstChairman(const CQrDoc &doc) {
   for (int w = doc.todayWeek - 1; w < doc.todayWeek + 54; ++w)
-    if (const int key = doc.GetWeek(w).chairmanKey; key != 0)
+    if (const int key = doc.GetWeek(CQrDoc::OfIndex(w)).chairmanKey; key != 0)
       return key;
   return 0;
 }
@@ -115,14 +115,15 @@ int FirstChairman(const CQrDoc &doc) {
 int FirstOutgoing(const CQrDoc &doc) {
   for (int n = doc.todayWeek - 1; n < doc.todayWeek + 104; ++n)
     for (int k = 0; k < 6; ++k)
-      if (doc.GetWeek(n).outSpeakerKeys[std::size_t(k)] != 0)
+      if (doc.GetWeek(CQrDoc::OfIndex(n)).outSpeakerKeys[std::size_t(k)] != 0)
         return n * 8 + k;
   return (doc.todayWeek - 1) * 8;
 }
 
 int FirstVisit(const CQrDoc &doc) {
   for (int n = doc.todayWeek - 1; n < doc.todayWeek + 104; ++n)
-    if (doc.GetWeek(n).speakerKey != 0 && doc.GetWeek(n).talkNumber != 0)
+    if (doc.GetWeek(CQrDoc::OfIndex(n)).speakerKey != 0 &&
+        doc.GetWeek(CQrDoc::OfIndex(n)).talkNumber != 0)
       return n;
   return doc.todayWeek - 1;
 }
@@ -164,7 +165,7 @@ void RegisterLists(int size, const std::string &suffix) {
        }},
       {"localTalkForm",
        [](CQrDoc &doc) -> std::unique_ptr<CReport> {
-         return std::make_unique<CLocalTalkFormReport>(doc, doc.todayWeek - 1,
+         return std::make_unique<CLocalTalkFormReport>(doc, doc.TodayWeek(),
                                                        CLocalTalkFormReport::MaxWeeks);
        }},
       {"readers",
@@ -173,17 +174,17 @@ void RegisterLists(int size, const std::string &suffix) {
        }},
       {"incomingSpeakers",
        [](CQrDoc &doc) -> std::unique_ptr<CReport> {
-         return std::make_unique<CIncomingSpeakersReport>(doc, doc.todayWeek - 1,
+         return std::make_unique<CIncomingSpeakersReport>(doc, doc.TodayWeek(),
                                                           CIncomingSpeakersReport::MaxWeeks);
        }},
       {"outgoingNotice",
        [](CQrDoc &doc) -> std::unique_ptr<CReport> {
          const int slot = FirstOutgoing(doc);
-         return std::make_unique<COutgoingNoticeReport>(doc, slot / 8, slot % 8);
+         return std::make_unique<COutgoingNoticeReport>(doc, CQrDoc::OfIndex(slot / 8), slot % 8);
        }},
       {"incomingLetter",
        [](CQrDoc &doc) -> std::unique_ptr<CReport> {
-         return std::make_unique<CIncomingLetterReport>(doc, FirstVisit(doc));
+         return std::make_unique<CIncomingLetterReport>(doc, CQrDoc::OfIndex(FirstVisit(doc)));
        }},
   };
   for (const auto &[name, make] : lists) {

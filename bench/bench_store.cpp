@@ -61,8 +61,8 @@ struct Inputs {
   static constexpr std::size_t Mask = 4095;
   std::vector<std::uint16_t> speakers;
   std::vector<std::uint16_t> congregations;
-  std::vector<int> weekIndices; // the window
-  std::vector<int> talks;       // 1..256
+  std::vector<CWeek> weeks; // the window
+  std::vector<int> talks;   // 1..256
   std::vector<int> congregationPositions;
   std::vector<QString> names; // "first last" of existing brothers
 };
@@ -78,7 +78,7 @@ Inputs MakeInputs(const CQrDoc &doc) {
     in.names.push_back(SpeakerNameOf(b, 0));
     in.congregations.push_back(
         congregations[std::size_t(random.Below(int(congregations.size())))].key);
-    in.weekIndices.push_back(doc.windowFirst + random.Below(CWeekTable::WindowWeeks));
+    in.weeks.push_back(doc.Weeks().FirstWeek() + random.Below(CWeekTable::WindowWeeks));
     in.talks.push_back(1 + random.Below(256));
     in.congregationPositions.push_back(random.Below(int(congregations.size())));
   }
@@ -96,13 +96,11 @@ void RunQuery(benchmark::State &state, int size, const Query &query) {
 }
 
 const std::pair<const char *, Query> queries[] = {
-    {"IsAvailable",
-     [](const CQrDoc &d, const Inputs &in, std::size_t i) {
-       return long(d.IsAvailable(in.speakers[i], WeekNumber(in.weekIndices[i] + 1)));
-     }},
+    {"IsAvailable", [](const CQrDoc &d, const Inputs &in,
+                       std::size_t i) { return long(d.IsAvailable(in.speakers[i], in.weeks[i])); }},
     {"AssignmentOf",
      [](const CQrDoc &d, const Inputs &in, std::size_t i) {
-       return long(d.AssignmentOf(in.speakers[i], in.weekIndices[i], 0));
+       return long(d.AssignmentOf(in.speakers[i], in.weeks[i], 0));
      }},
     {"SpeakerIndexOfKey",
      [](const CQrDoc &d, const Inputs &in, std::size_t i) {
@@ -110,31 +108,33 @@ const std::pair<const char *, Query> queries[] = {
      }},
     {"LastWeekOfSpeaker",
      [](const CQrDoc &d, const Inputs &in, std::size_t i) {
-       return long(d.LastWeekOfSpeaker(in.speakers[i], d.todayWeek + CWeekQueries::ListWeeksAhead));
+       return long(d.LastWeekOfSpeaker(in.speakers[i], d.TodayWeek() + CWeekQueries::ListWeeksAhead)
+                       .Number());
      }},
     {"LastWeekFromCongregation",
      [](const CQrDoc &d, const Inputs &in, std::size_t i) {
-       return long(d.LastWeekFromCongregation(in.congregations[i], d.todayWeek));
+       return long(d.LastWeekFromCongregation(in.congregations[i], d.TodayWeek()).Number());
      }},
     {"LastWeekOfTalk",
      [](const CQrDoc &d, const Inputs &in, std::size_t i) {
-       return long(d.LastWeekOfTalk(in.talks[i], in.weekIndices[i]));
+       return long(d.LastWeekOfTalk(in.talks[i], in.weeks[i]).Number());
      }},
     {"TalkUsedNearStartWeek",
      [](const CQrDoc &d, const Inputs &in, std::size_t i) {
-       return long(d.TalkUsedNearStartWeek(in.talks[i], d.todayWeek));
+       return long(d.TalkUsedNearStartWeek(in.talks[i], d.TodayWeek()));
      }},
     {"TalkUsedSince",
      [](const CQrDoc &d, const Inputs &in, std::size_t i) {
-       return long(d.TalkUsedSince(in.talks[i], int(i & 511), d.todayWeek));
+       return long(d.TalkUsedSince(in.talks[i], int(i & 511), d.TodayWeek()));
      }},
     {"LastOutgoingWeek",
      [](const CQrDoc &d, const Inputs &in, std::size_t i) {
-       return long(d.LastOutgoingWeek(in.speakers[i], d.todayWeek + CWeekQueries::ListWeeksAhead));
+       return long(d.LastOutgoingWeek(in.speakers[i], d.TodayWeek() + CWeekQueries::ListWeeksAhead)
+                       .Number());
      }},
     {"CountWeeksOfSpeaker",
      [](const CQrDoc &d, const Inputs &in, std::size_t i) {
-       return long(d.CountWeeksOfSpeaker(in.speakers[i], d.todayWeek));
+       return long(d.CountWeeksOfSpeaker(in.speakers[i], d.TodayWeek()));
      }},
     {"CountCongregationSpeakersWithTalk",
      [](const CQrDoc &d, const Inputs &in, std::size_t i) {
@@ -142,8 +142,7 @@ const std::pair<const char *, Query> queries[] = {
      }},
     {"WeekDateText",
      [](const CQrDoc &d, const Inputs &in, std::size_t i) {
-       return long(
-           d.WeekDateText(WeekNumber(in.weekIndices[i] + 1), DateFormat::ShortMonthDayYear).size());
+       return long(d.WeekDateText(in.weeks[i], DateFormat::ShortMonthDayYear).size());
      }},
     {"SpeakerNameByKey",
      [](const CQrDoc &d, const Inputs &in, std::size_t i) {

@@ -58,7 +58,7 @@ const std::pair<const char *, DialogRun> dialogs[] = {
     {"ui/talkHistory",
      [](CQrDoc &doc) {
        TalkHistoryInput input;
-       input.plannedWeek = doc.todayWeek;
+       input.plannedWeek = doc.TodayWeek();
        CTalkHistoryDlg dlg(doc, input, DialogRunner{});
        benchmark::DoNotOptimize(dlg.grab());
        Select(dlg.talkList, 12);
@@ -68,7 +68,7 @@ const std::pair<const char *, DialogRun> dialogs[] = {
      [](CQrDoc &doc) {
        TalkHistoryInput input;
        input.outgoing = true;
-       input.plannedWeek = doc.todayWeek;
+       input.plannedWeek = doc.TodayWeek();
        CTalkHistoryDlg dlg(doc, input, DialogRunner{});
        benchmark::DoNotOptimize(dlg.grab());
        dlg.brotherCombo->setCurrentIndex(std::min(1, dlg.brotherCombo->count() - 1));
@@ -76,7 +76,7 @@ const std::pair<const char *, DialogRun> dialogs[] = {
      }},
     {"ui/speakerHistory",
      [](CQrDoc &doc) {
-       CSpeakerHistoryDlg dlg(doc, MiddleSpeaker(doc), doc.todayWeek);
+       CSpeakerHistoryDlg dlg(doc, MiddleSpeaker(doc), doc.TodayWeek());
        benchmark::DoNotOptimize(dlg.grab());
        dlg.circuitCombo->setCurrentIndex(std::min(1, dlg.circuitCombo->count() - 1));
        dlg.congregationCombo->setCurrentIndex(std::min(1, dlg.congregationCombo->count() - 1));
@@ -147,7 +147,7 @@ const std::pair<const char *, DialogRun> dialogs[] = {
     // The reader chooser for a week (availability marks), then its edit list.
     {"ui/dutyList",
      [](CQrDoc &doc) {
-       CDutyListDlg dlg(doc, {4, true, 0, doc.todayWeek + 2, false});
+       CDutyListDlg dlg(doc, {4, true, 0, doc.TodayWeek() + 3, false});
        benchmark::DoNotOptimize(dlg.grab());
        dlg.toggleButton->click();
        benchmark::DoNotOptimize(dlg.Logic().Rows());
@@ -170,16 +170,16 @@ int ChosenWeek(const CQrDoc &doc) { return doc.todayWeek + 4; }
 
 TalkPickerInput TalkPickerFor(const CQrDoc &doc) {
   TalkPickerInput input;
-  input.plannedWeek = doc.todayWeek;
-  input.selectedTalk = doc.GetWeek(ChosenWeek(doc)).talkNumber;
+  input.plannedWeek = doc.TodayWeek();
+  input.selectedTalk = doc.GetWeek(CQrDoc::OfIndex(ChosenWeek(doc))).talkNumber;
   std::memcpy(input.talkSet.bytes, doc.Wishes().wishList.wanted, sizeof input.talkSet.bytes);
   return input;
 }
 
 SpeakerPickerInput SpeakerPickerFor(const CQrDoc &doc) {
   SpeakerPickerInput input;
-  input.plannedWeek = doc.todayWeek;
-  input.week = ChosenWeek(doc);
+  input.plannedWeek = doc.TodayWeek();
+  input.week = CQrDoc::OfIndex(ChosenWeek(doc));
   input.preselectedSpeaker = doc.Speakers().SpeakerKeyAt(MiddleSpeaker(doc));
   return input;
 }
@@ -198,8 +198,8 @@ const std::pair<const char *, DialogRun> pickers[] = {
     {"ui/congregationVisits",
      [](CQrDoc &doc) {
        CongregationVisitsInput input;
-       input.plannedWeek = doc.todayWeek;
-       input.week = ChosenWeek(doc);
+       input.plannedWeek = doc.TodayWeek();
+       input.week = CQrDoc::OfIndex(ChosenWeek(doc));
        input.talkFilter = 12;
        CCongregationVisitsDlg dlg(doc, input, DialogRunner{});
        benchmark::DoNotOptimize(dlg.grab());
@@ -209,7 +209,7 @@ const std::pair<const char *, DialogRun> pickers[] = {
      }},
     {"ui/wishList",
      [](CQrDoc &doc) {
-       CWishListDlg dlg(doc, doc.todayWeek, DialogRunner{});
+       CWishListDlg dlg(doc, doc.TodayWeek(), DialogRunner{});
        benchmark::DoNotOptimize(dlg.grab());
      }},
 };
@@ -280,7 +280,7 @@ void BrotherList(benchmark::State &state, int size) {
   BrotherListInput outgoing;
   outgoing.role = CBrotherListLogic::OutgoingSpeaker;
   outgoing.congregationFilter = std::uint16_t(doc.ourCongregationKey);
-  outgoing.week = doc.todayWeek + 2;
+  outgoing.week = CQrDoc::OfIndex(doc.todayWeek + 2);
   for (auto _ : state) {
     CBrotherListDlg plain(doc, {}, DialogRunner::Modal());
     benchmark::DoNotOptimize(plain.grab());

@@ -56,10 +56,10 @@ void AddSpeakers(CQrDoc &doc) {
 }
 
 void AddProgramme(CQrDoc &doc) {
-  const int first = doc.todayWeek - int(doc.windowFirst) - 3;
+  const CWeek first = doc.TodayWeek() - 2;
   for (int i = 0; i < 4; ++i) {
-    const int index = doc.windowFirst + first + i;
-    WeekRecord week = doc.GetWeek(index);
+    const CWeek at = first + i;
+    WeekRecord week = doc.GetWeek(at);
     week.speakerKey = std::uint16_t(i % 3 + 1);
     week.speakerCongregationKey = std::uint16_t(i % 3 + 1);
     week.talkNumber = std::uint16_t(10 + i);
@@ -67,17 +67,17 @@ void AddProgramme(CQrDoc &doc) {
     week.outSpeakerKeys[0] = 3;
     week.outCongregationKeys[0] = 1;
     week.outTalkNumbers[0] = 101;
-    doc.StoreWeek(week, index);
+    doc.StoreWeek(week, at);
   }
   SpecialEventRecord event{};
-  event.week = std::uint16_t(doc.todayWeek + 1 - 1);
+  event.SetWeek(doc.TodayWeek() + 1);
   event.flags = 1 << 1;
   RecordText::Write(event.name, LoadText(TextId::Assembly));
   doc.PutEvent(event);
   doc.SaveWeeks();
   doc.SaveEvents();
-  doc.AddUnavailable(1, WeekNumber(doc.todayWeek + 2));
-  doc.AddUnavailable(2, WeekNumber(doc.todayWeek + 5));
+  doc.AddUnavailable(1, doc.TodayWeek() + 2);
+  doc.AddUnavailable(2, doc.TodayWeek() + 5);
   doc.SaveAvailability();
   doc.Wishes().Set(doc.Wishes().wishList.wanted, 12, true);
   doc.Wishes().Set(doc.Wishes().wishList.high, 12, true);

@@ -33,17 +33,16 @@ CSampleProgramme::CSampleProgramme(CQrDoc &doc, const SampleWorld &world, Sample
     : doc(doc), world(world), random(random), names(names) {}
 
 bool CSampleProgramme::Write(const SampleParameters &parameters) {
-  const int today = doc.todayWeek - 1;
-  const int windowLast = doc.windowFirst + CWeekTable::WindowWeeks - 1;
-  first = std::max(int(doc.windowFirst), today - parameters.weeksBack);
-  last = std::min(windowLast, today + parameters.weeksAhead);
+  const CWeek today = doc.TodayWeek();
+  first = std::max(doc.Weeks().FirstWeek(), today - parameters.weeksBack);
+  last = std::min(doc.Weeks().LastWeek(), today + parameters.weeksAhead);
   PutEvents();
   if (!AddUnavailableWeeks(parameters.unavailableBrothers))
     return false;
-  for (int i = first; i <= last; ++i) {
-    WeekRecord week = doc.GetWeek(i);
+  for (CWeek w = first; w <= last; ++w) {
+    WeekRecord week = doc.GetWeek(w);
     FillWeek(week, parameters);
-    doc.StoreWeek(week, i);
+    doc.StoreWeek(week, w);
   }
   AddSubstitutions(parameters.substitutions);
   return doc.SaveWeeks() && doc.SaveEvents() && WriteWishList(parameters.wishedTalks);
@@ -56,9 +55,11 @@ void CSampleProgramme::PutEvents() {
   const int assembly = random.Below(WeeksAYear / 2);
   const int visit = (assembly + random.Between(6, 20)) % (WeeksAYear / 2);
   const int other = random.Below(WeeksAYear);
-  for (int i = first; i <= last; ++i) {
+  for (CWeek w = first; w <= last; ++w) {
+    // The events fall by the week's number less one, as they always have.
+    const int i = w.Number() - 1;
     SpecialEventRecord event{};
-    event.week = std::uint16_t(i);
+    event.SetWeek(w);
     if (i % (WeeksAYear / 2) == assembly) {
       event.flags = Flags({WeekFlag::Assembly});
       RecordText::Write(event.name, LoadText(TextId::Assembly));
@@ -89,16 +90,16 @@ bool CSampleProgramme::AddUnavailableWeeks(int brothers) {
     const std::uint16_t key = world.brothers[order[std::size_t(b)]].key;
     const int weeks = random.Between(1, 3);
     for (int w = 0; w < weeks; ++w)
-      doc.AddUnavailable(key, WeekNumber(doc.todayWeek + random.Below(WeeksAYear)));
+      doc.AddUnavailable(key, doc.TodayWeek() + random.Below(WeeksAYear));
   }
   return doc.SaveAvailability();
 }
 
-std::size_t CSampleProgramme::Choose(const std::vector<std::size_t> &list, int week) {
+std::size_t CSampleProgramme::Choose(const std::vector<std::size_t> &list, CWeek week) {
   for (int attempt = 0; attempt < 8 && !list.empty(); ++attempt) {
     const std::size_t b = list[std::size_t(random.Below(int(list.size())))];
     const std::uint16_t key = world.brothers[b].key;
-    if (!busy.contains(key) && doc.IsAvailable(key, WeekNumber(week))) {
+    if (!busy.contains(key) && doc.IsAvailable(key, week)) {
       busy.insert(key);
       return b;
     }
@@ -113,12 +114,12 @@ void CSampleProgramme::FillWeek(WeekRecord &week, const SampleParameters &parame
     LocalTalk(week);
   const auto serves = [&](int keepBit) { return kind == 0 || TestFlag(week.flags, keepBit); };
   if (serves(WeekFlag::KeepChairman)) {
-    const std::size_t b = Choose(world.chairmen, week.week);
+    const std::size_t b = Choose(world.chairmen, week.Week());
     if (b < world.brothers.size())
       week.chairmanKey = world.brothers[b].key;
   }
   if (serves(WeekFlag::KeepReader)) {
-    const std::size_t b = Choose(world.readers, week.week);
+    const std::size_t b = Choose(world.readers, week.Week());
     if (b < world.brothers.size())
       week.readerKey = world.brothers[b].key;
   }
@@ -130,7 +131,7 @@ void CSampleProgramme::FillWeek(WeekRecord &week, const SampleParameters &parame
 // visitor when there are hosts.
 void CSampleProgramme::LocalTalk(WeekRecord &week) {
   const bool ours = random.Chance(12);
-  const std::size_t b = Choose(ours ? world.outgoing : world.visitors, week.week);
+  const std::size_t b = Choose(ours ? world.outgoing : world.visitors, week.Week());
   if (b >= world.brothers.size())
     return;
   const SampleBrother &speaker = world.brothers[b];
@@ -171,7 +172,7 @@ void CSampleProgramme::Outgoing(WeekRecord &week, const SampleParameters &parame
   const int others = int(world.congregationKeys.size()) - 1;
   int slot = 0;
   for (int n = 0; n < std::min(wanted, 6) && others > 0; ++n) {
-    const std::size_t b = Choose(world.outgoing, week.week);
+    const std::size_t b = Choose(world.outgoing, week.Week());
     if (b >= world.brothers.size())
       continue;
     const SampleBrother &brother = world.brothers[b];
@@ -187,24 +188,24 @@ void CSampleProgramme::Outgoing(WeekRecord &week, const SampleParameters &parame
 // invitation kept; spread evenly over the weeks with a local talk, without
 // random draws, so the rest of the set stays as it was.
 void CSampleProgramme::AddSubstitutions(int count) {
-  std::vector<int> weeks;
-  for (int i = first; i <= last; ++i) {
-    const WeekRecord week = doc.GetWeek(i);
+  std::vector<CWeek> weeks;
+  for (CWeek w = first; w <= last; ++w) {
+    const WeekRecord week = doc.GetWeek(w);
     if (week.speakerKey && !(week.flags & WeekFlag::EventKindBits))
-      weeks.push_back(i);
+      weeks.push_back(w);
   }
   const std::size_t wanted = std::min(weeks.size(), std::size_t(std::max(count, 0)));
   const std::size_t ours = world.outgoing.size();
   for (std::size_t n = 0; n < wanted && ours > 0; ++n) {
-    const int i = weeks[n * weeks.size() / wanted];
-    const WeekRecord week = doc.GetWeek(i);
+    const CWeek w = weeks[n * weeks.size() / wanted];
+    const WeekRecord week = doc.GetWeek(w);
     for (std::size_t attempt = 0; attempt < std::min<std::size_t>(ours, 16); ++attempt) {
       const SampleBrother &brother = world.brothers[world.outgoing[(n * 7 + attempt) % ours]];
-      if (brother.talks.empty() || doc.AssignmentOf(brother.key, i, Duty::None) != Duty::None)
+      if (brother.talks.empty() || doc.AssignmentOf(brother.key, w, Duty::None) != Duty::None)
         continue;
       const bool hasTalk = std::ranges::find(brother.talks, week.talkNumber) != brother.talks.end();
-      if (doc.Substitute(i, doc.Speakers().SpeakerIndexOfKey(brother.key),
-                         hasTalk ? 0 : brother.talks.front(), std::uint16_t(doc.todayWeek)))
+      if (doc.Substitute(w, doc.Speakers().SpeakerIndexOfKey(brother.key),
+                         hasTalk ? 0 : brother.talks.front(), doc.TodayWeek().Stored()))
         break;
     }
   }

@@ -2,6 +2,7 @@
 
 #include "SampleParameters.h"
 #include "SampleWorld.h"
+#include "store/Week.h"
 
 #include <cstdint>
 #include <set>
@@ -31,14 +32,14 @@ private:
   void AddSubstitutions(int count);
   // A brother of the list who is free that week and has no duty yet;
   // none (the list's size) after a few tries.
-  std::size_t Choose(const std::vector<std::size_t> &list, int week);
+  std::size_t Choose(const std::vector<std::size_t> &list, CWeek week);
   bool WriteWishList(int talks);
 
   CQrDoc &doc;
   const SampleWorld &world;
   SampleRandom &random;
   CSampleNameMaker &names;
-  int first = 0; // week indices of the programme
-  int last = 0;
+  CWeek first; // the weeks of the programme
+  CWeek last;
   std::set<std::uint16_t> busy; // brothers with a duty in the week being filled
 };

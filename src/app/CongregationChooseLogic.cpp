@@ -12,8 +12,9 @@ CCongregationChooseLogic::CCongregationChooseLogic(const CQrDoc &doc, int mode)
 
 std::unordered_set<std::uint16_t> CCongregationChooseLogic::ExchangedKeys(const CQrDoc &doc) {
   std::unordered_set<std::uint16_t> keys;
-  for (int i = doc.todayWeek - 1; i <= doc.todayWeek + 154; ++i) {
-    const WeekRecord week = doc.GetWeek(i);
+  const CWeek today = doc.TodayWeek();
+  for (CWeek w = today; w <= today + 155; ++w) {
+    const WeekRecord week = doc.GetWeek(w);
     keys.insert(week.speakerCongregationKey);
     for (std::uint16_t key : week.outCongregationKeys)
       keys.insert(key);

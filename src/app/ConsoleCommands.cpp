@@ -51,7 +51,7 @@ void SetConsoleOpener(CMainFrame &frame, std::function<void(int startPage)> open
 void InstallConsoleCommands(CMainFrame &frame, CQrDoc &doc, DialogRunner runner) {
   SetConsoleOpener(frame, [&frame, &doc, runner](int startPage) {
     // Every console opens on the current week.
-    frame.Planning().MoveTo(doc.todayWeek);
+    frame.Planning().MoveTo(doc.TodayWeek());
     CConsoleDlg sheet(doc, runner, &frame);
     AddConsolePages(sheet, doc, frame.Planning(), runner);
     sheet.SetActivePage(startPage);

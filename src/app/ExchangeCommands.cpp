@@ -124,7 +124,7 @@ bool ReceivePackage(CQrDoc &doc, const QString &path, DialogRunner runner, QWidg
 }
 
 void ConnectProgrammeExport(CWeekRangeDlg &dlg, CQrDoc &doc) {
-  QObject::connect(&dlg, &CWeekRangeDlg::ExportRequested, &dlg, [&doc](int first, int count) {
+  QObject::connect(&dlg, &CWeekRangeDlg::ExportRequested, &dlg, [&doc](CWeek first, int count) {
     CProgrammeExport::ExportProgramme(doc, first, count);
   });
 }

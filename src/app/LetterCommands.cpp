@@ -28,9 +28,10 @@ std::optional<std::uint32_t> ChooseRow(CMainFrame &frame, CQrDoc &doc, DialogRun
   dlg.OfferCalendarExport([&doc, runner, &dlg, outgoing](std::uint32_t row) {
     CCalendarExport calendar(doc, runner, &dlg);
     if (outgoing)
-      calendar.ExportOutgoing(int(row & 0xFFFF), int(row >> 16));
+      calendar.ExportOutgoing(CTalkHistoryLogic::WeekOfValue(row),
+                              CTalkHistoryLogic::SlotOfValue(row));
     else
-      calendar.ExportIncoming(int(row & 0xFFFF));
+      calendar.ExportIncoming(CTalkHistoryLogic::WeekOfValue(row));
   });
   if (runner.run(dlg) != QDialog::Accepted)
     return std::nullopt;
@@ -51,11 +52,12 @@ void InstallLetterCommands(CMainFrame &frame, CQrDoc &doc, CQrView *view, Dialog
   frame.SetHandler(Cmd::OutgoingNotice, [&frame, &doc, view, runner] {
     if (const auto row = ChooseRow(frame, doc, runner, true))
       Show(view, doc, ReportType::OutgoingNotice,
-           std::make_unique<COutgoingNoticeReport>(doc, int(*row & 0xFFFF), int(*row >> 16)));
+           std::make_unique<COutgoingNoticeReport>(doc, CTalkHistoryLogic::WeekOfValue(*row),
+                                                   CTalkHistoryLogic::SlotOfValue(*row)));
   });
   frame.SetHandler(Cmd::IncomingLetter, [&frame, &doc, view, runner] {
     if (const auto row = ChooseRow(frame, doc, runner, false))
       Show(view, doc, ReportType::IncomingLetter,
-           std::make_unique<CIncomingLetterReport>(doc, int(*row & 0xFFFF)));
+           std::make_unique<CIncomingLetterReport>(doc, CTalkHistoryLogic::WeekOfValue(*row)));
   });
 }

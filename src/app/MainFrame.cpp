@@ -34,7 +34,7 @@ constexpr Qt::WindowFlags frameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt
 } // namespace
 
 CMainFrame::CMainFrame(CQrDoc &doc, QWidget *parent)
-    : QMainWindow(parent, frameFlags), doc(doc), planning(doc.todayWeek) {
+    : QMainWindow(parent, frameFlags), doc(doc), planning(doc.TodayWeek()) {
   setObjectName(QStringLiteral("mainFrame"));
   setWindowTitle(WindowTitle());
   setWindowIcon(ProgramIcon());

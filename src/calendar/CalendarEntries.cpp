@@ -40,12 +40,12 @@ void AddLines(CalendarEntry &entry, const QStringList &lines) {
 
 CCalendarEntries::CCalendarEntries(const CQrDoc &doc) : doc(doc), places(doc) {}
 
-std::vector<CalendarEntry> CCalendarEntries::ForBrother(std::uint16_t key, int first, int count) {
+std::vector<CalendarEntry> CCalendarEntries::ForBrother(std::uint16_t key, CWeek first, int count) {
   uids.clear();
   std::vector<CalendarEntry> entries;
   if (key == 0)
     return entries;
-  for (int w = first; w < first + count; ++w) {
+  for (CWeek w = first; w < first + count; ++w) {
     const WeekRecord week = doc.GetWeek(w);
     if (week.speakerKey == key)
       entries.push_back(LocalTalk(week, w));
@@ -62,26 +62,26 @@ std::vector<CalendarEntry> CCalendarEntries::ForBrother(std::uint16_t key, int f
   return entries;
 }
 
-std::vector<CalendarEntry> CCalendarEntries::ForLocalTalk(int weekIndex) {
+std::vector<CalendarEntry> CCalendarEntries::ForLocalTalk(CWeek of) {
   uids.clear();
-  const WeekRecord week = doc.GetWeek(weekIndex);
+  const WeekRecord week = doc.GetWeek(of);
   if (week.speakerKey == 0)
     return {};
-  return {LocalTalk(week, weekIndex)};
+  return {LocalTalk(week, of)};
 }
 
-std::vector<CalendarEntry> CCalendarEntries::ForOutgoing(int weekIndex, int slot) {
+std::vector<CalendarEntry> CCalendarEntries::ForOutgoing(CWeek of, int slot) {
   uids.clear();
-  const WeekRecord week = doc.GetWeek(weekIndex);
+  const WeekRecord week = doc.GetWeek(of);
   if (slot < 0 || slot >= 6 || week.outSpeakerKeys[slot] == 0)
     return {};
-  return {Outgoing(week, weekIndex, slot, false)};
+  return {Outgoing(week, of, slot, false)};
 }
 
-std::vector<CalendarEntry> CCalendarEntries::ForProgramme(int first, int count) {
+std::vector<CalendarEntry> CCalendarEntries::ForProgramme(CWeek first, int count) {
   uids.clear();
   std::vector<CalendarEntry> entries;
-  for (int w = first; w < first + count; ++w) {
+  for (CWeek w = first; w < first + count; ++w) {
     const WeekRecord week = doc.GetWeek(w);
     if (HasMeeting(week))
       entries.push_back(Meeting(week, w));
@@ -92,21 +92,20 @@ std::vector<CalendarEntry> CCalendarEntries::ForProgramme(int first, int count) 
   return entries;
 }
 
-CalendarEntry CCalendarEntries::LocalTalk(const WeekRecord &week, int weekIndex) {
-  CalendarEntry entry = AtOurHall(weekIndex);
-  entry.uid = Uid(weekIndex, QStringLiteral("talk"));
+CalendarEntry CCalendarEntries::LocalTalk(const WeekRecord &week, CWeek of) {
+  CalendarEntry entry = AtOurHall(of);
+  entry.uid = Uid(of, QStringLiteral("talk"));
   entry.summary = TalkSummary(week.talkNumber);
   AddLines(entry, places.ContactLines(std::uint16_t(doc.ourCongregationKey)));
   entry.cancelled = Cancelled(week, -1);
   return entry;
 }
 
-CalendarEntry CCalendarEntries::Outgoing(const WeekRecord &week, int weekIndex, int slot,
-                                         bool named) {
+CalendarEntry CCalendarEntries::Outgoing(const WeekRecord &week, CWeek of, int slot, bool named) {
   const std::uint16_t speaker = week.outSpeakerKeys[slot];
   const std::uint16_t congregation = week.outCongregationKeys[slot];
-  CalendarEntry entry = At(congregation, weekIndex);
-  entry.uid = Uid(weekIndex, QStringLiteral("out-%1").arg(slot + 1));
+  CalendarEntry entry = At(congregation, of);
+  entry.uid = Uid(of, QStringLiteral("out-%1").arg(slot + 1));
   entry.summary = TalkSummary(week.outTalkNumbers[slot]);
   const QString name = doc.Speakers().SpeakerNameByKey(speaker, 0).trimmed();
   if (named && !name.isEmpty())
@@ -118,26 +117,25 @@ CalendarEntry CCalendarEntries::Outgoing(const WeekRecord &week, int weekIndex, 
   return entry;
 }
 
-CalendarEntry CCalendarEntries::HallDuty(const WeekRecord &week, int weekIndex, int role,
+CalendarEntry CCalendarEntries::HallDuty(const WeekRecord &week, CWeek of, int role,
                                          std::uint16_t /*key*/) {
-  CalendarEntry entry = AtOurHall(weekIndex);
+  CalendarEntry entry = AtOurHall(of);
   const bool chairman = role == Duty::Chairman;
-  entry.uid = Uid(weekIndex, chairman ? QStringLiteral("chairman") : QStringLiteral("reader"));
+  entry.uid = Uid(of, chairman ? QStringLiteral("chairman") : QStringLiteral("reader"));
   entry.summary = QStringLiteral("Umumi İbadet") + dash + LoadText(Duty::TextBase + role);
-  AddLines(entry, WeekLines(week, weekIndex));
+  AddLines(entry, WeekLines(week, of));
   entry.cancelled = Cancelled(week, chairman ? WeekFlag::KeepChairman : WeekFlag::KeepReader);
   return entry;
 }
 
 // Hospitality is given at home: the event has no place.
-CalendarEntry CCalendarEntries::Hosting(const WeekRecord &week, int weekIndex,
-                                        std::uint16_t /*key*/) {
-  CalendarEntry entry = AtOurHall(weekIndex);
+CalendarEntry CCalendarEntries::Hosting(const WeekRecord &week, CWeek of, std::uint16_t /*key*/) {
+  CalendarEntry entry = AtOurHall(of);
   entry.location.clear();
-  entry.uid = Uid(weekIndex, QStringLiteral("host"));
+  entry.uid = Uid(of, QStringLiteral("host"));
   const QString speaker = doc.Speakers().SpeakerNameByKey(week.speakerKey, 0).trimmed();
   entry.summary = LoadText(TextId::Host) + (speaker.isEmpty() ? QString() : dash + speaker);
-  AddLines(entry, WeekLines(week, weekIndex));
+  AddLines(entry, WeekLines(week, of));
   std::array<QString, 4> phones;
   doc.SpeakerPhonesOfKey(week.speakerKey, phones);
   QStringList numbers;
@@ -151,11 +149,11 @@ CalendarEntry CCalendarEntries::Hosting(const WeekRecord &week, int weekIndex,
 }
 
 // The week's meeting at our hall; an assembly is held elsewhere.
-CalendarEntry CCalendarEntries::Meeting(const WeekRecord &week, int weekIndex) {
-  CalendarEntry entry = AtOurHall(weekIndex);
-  entry.uid = Uid(weekIndex, QStringLiteral("meeting"));
+CalendarEntry CCalendarEntries::Meeting(const WeekRecord &week, CWeek of) {
+  CalendarEntry entry = AtOurHall(of);
+  entry.uid = Uid(of, QStringLiteral("meeting"));
   if (week.flags & WeekFlag::EventKindBits) {
-    entry.summary = CProgrammeExport::LocalTalkTitle(doc, week, weekIndex);
+    entry.summary = CProgrammeExport::LocalTalkTitle(doc, week, of);
     if (week.flags & (1u << WeekFlag::Assembly))
       entry.location.clear();
   } else if (week.talkNumber || week.speakerKey) {
@@ -166,7 +164,7 @@ CalendarEntry CCalendarEntries::Meeting(const WeekRecord &week, int weekIndex) {
   } else {
     entry.summary = QStringLiteral("Umumi İbadet");
   }
-  AddLines(entry, WeekLines(week, weekIndex));
+  AddLines(entry, WeekLines(week, of));
   return entry;
 }
 
@@ -179,20 +177,20 @@ bool CCalendarEntries::Hosts(const WeekRecord &week, std::uint16_t key) const {
   return !host.isEmpty() && !name.isEmpty() && doc.Collator().compare(host, name) == 0;
 }
 
-CalendarEntry CCalendarEntries::AtOurHall(int weekIndex) {
+CalendarEntry CCalendarEntries::AtOurHall(CWeek of) {
   const auto ours = std::uint16_t(doc.ourCongregationKey);
   CalendarEntry entry;
-  entry.date = places.OurMeetingDate(weekIndex);
+  entry.date = places.OurMeetingDate(of);
   entry.location = places.Location(ours);
-  SetTime(entry, places.MeetingTimeText(ours, weekIndex));
+  SetTime(entry, places.MeetingTimeText(ours, of));
   return entry;
 }
 
-CalendarEntry CCalendarEntries::At(std::uint16_t congregationKey, int weekIndex) {
+CalendarEntry CCalendarEntries::At(std::uint16_t congregationKey, CWeek of) {
   CalendarEntry entry;
-  entry.date = places.MeetingDate(congregationKey, weekIndex);
+  entry.date = places.MeetingDate(congregationKey, of);
   entry.location = places.Location(congregationKey);
-  SetTime(entry, places.MeetingTimeText(congregationKey, weekIndex));
+  SetTime(entry, places.MeetingTimeText(congregationKey, of));
   return entry;
 }
 
@@ -207,8 +205,8 @@ void CCalendarEntries::SetTime(CalendarEntry &entry, const QString &text) const 
 // in a slot or a duty leaves the event's identity as it was, so that a
 // calendar updates the event. Should one list hold a UID twice, the
 // second gets a number.
-QString CCalendarEntries::Uid(int weekIndex, const QString &kind) {
-  const QString base = QStringLiteral("w%1-%2").arg(weekIndex + 1).arg(kind);
+QString CCalendarEntries::Uid(CWeek of, const QString &kind) {
+  const QString base = QStringLiteral("w%1-%2").arg(of.Number()).arg(kind);
   const QString domain = QStringLiteral("@c%1.quoril").arg(doc.ourCongregationKey);
   QString uid = base + domain;
   for (int n = 2; uids.contains(uid); ++n)
@@ -239,12 +237,12 @@ QString CCalendarEntries::SpeakerText(std::uint16_t key, std::uint16_t congregat
 }
 
 // The programme of the week at our hall, without what an event cancels.
-QStringList CCalendarEntries::WeekLines(const WeekRecord &week, int weekIndex) const {
+QStringList CCalendarEntries::WeekLines(const WeekRecord &week, CWeek of) const {
   QStringList lines;
   if (week.flags & WeekFlag::EventKindBits) {
-    lines << CProgrammeExport::LocalTalkTitle(doc, week, weekIndex);
+    lines << CProgrammeExport::LocalTalkTitle(doc, week, of);
     if (week.flags & (1u << WeekFlag::OverseerVisit))
-      lines << Labelled(TextId::Speaker, CProgrammeExport::LocalSpeaker(doc, week, weekIndex));
+      lines << Labelled(TextId::Speaker, CProgrammeExport::LocalSpeaker(doc, week, of));
   } else {
     if (week.talkNumber)
       lines << TalkSummary(week.talkNumber);

@@ -2,6 +2,7 @@
 
 #include "calendar/CalendarEntry.h"
 #include "calendar/MeetingPlaces.h"
+#include "store/Week.h"
 
 #include <QSet>
 
@@ -25,30 +26,30 @@ public:
   // Everything the brother does in count weeks from week index first: his
   // talks here and elsewhere, his chairman and reader duties, and the
   // weeks he hosts the visiting speaker (as the host of his name).
-  std::vector<CalendarEntry> ForBrother(std::uint16_t key, int first, int count);
+  std::vector<CalendarEntry> ForBrother(std::uint16_t key, CWeek first, int count);
   // The visiting speaker's talk here in that week.
-  std::vector<CalendarEntry> ForLocalTalk(int weekIndex);
+  std::vector<CalendarEntry> ForLocalTalk(CWeek of);
   // The talk of outgoing slot 0..5 of the week.
-  std::vector<CalendarEntry> ForOutgoing(int weekIndex, int slot);
+  std::vector<CalendarEntry> ForOutgoing(CWeek of, int slot);
   // Our congregation's programme: the meeting of each week that has one,
   // and every outgoing talk.
-  std::vector<CalendarEntry> ForProgramme(int first, int count);
+  std::vector<CalendarEntry> ForProgramme(CWeek first, int count);
 
 private:
-  CalendarEntry LocalTalk(const WeekRecord &week, int weekIndex);
-  CalendarEntry Outgoing(const WeekRecord &week, int weekIndex, int slot, bool named);
-  CalendarEntry HallDuty(const WeekRecord &week, int weekIndex, int role, std::uint16_t key);
-  CalendarEntry Hosting(const WeekRecord &week, int weekIndex, std::uint16_t key);
-  CalendarEntry Meeting(const WeekRecord &week, int weekIndex);
+  CalendarEntry LocalTalk(const WeekRecord &week, CWeek of);
+  CalendarEntry Outgoing(const WeekRecord &week, CWeek of, int slot, bool named);
+  CalendarEntry HallDuty(const WeekRecord &week, CWeek of, int role, std::uint16_t key);
+  CalendarEntry Hosting(const WeekRecord &week, CWeek of, std::uint16_t key);
+  CalendarEntry Meeting(const WeekRecord &week, CWeek of);
   bool Hosts(const WeekRecord &week, std::uint16_t key) const;
 
-  CalendarEntry AtOurHall(int weekIndex);
-  CalendarEntry At(std::uint16_t congregationKey, int weekIndex);
+  CalendarEntry AtOurHall(CWeek of);
+  CalendarEntry At(std::uint16_t congregationKey, CWeek of);
   void SetTime(CalendarEntry &entry, const QString &text) const;
-  QString Uid(int weekIndex, const QString &kind);
+  QString Uid(CWeek of, const QString &kind);
   QString TalkSummary(int talk) const;
   QString SpeakerText(std::uint16_t key, std::uint16_t congregationKey) const;
-  QStringList WeekLines(const WeekRecord &week, int weekIndex) const;
+  QStringList WeekLines(const WeekRecord &week, CWeek of) const;
 
   const CQrDoc &doc;
   CMeetingPlaces places;

@@ -20,8 +20,8 @@ QStringList NonEmpty(const QStringList &texts) {
 
 } // namespace
 
-QDate CMeetingPlaces::DateOfWeekIndex(int weekIndex) {
-  return FromDateText(WeekCalendar::DateOfWeek(WeekNumber(weekIndex + 1)));
+QDate CMeetingPlaces::DateOfWeek(CWeek of) {
+  return FromDateText(WeekCalendar::DateOfWeek(of.Stored()));
 }
 
 std::optional<CongregationRecord> CMeetingPlaces::Record(std::uint16_t key) {
@@ -47,21 +47,21 @@ QString CMeetingPlaces::Location(std::uint16_t key) {
                            : address.join(QStringLiteral(", "));
 }
 
-QDate CMeetingPlaces::MeetingDate(std::uint16_t key, int weekIndex) const {
+QDate CMeetingPlaces::MeetingDate(std::uint16_t key, CWeek of) const {
   const CCongregationTable &congregations = doc.Congregations();
   const int pos = key != 0 ? congregations.FindCongregationByKey(key) - 1 : -1;
-  const std::uint8_t day = congregations.MeetingDayOfPeriod(pos, doc.IsOddPeriod(weekIndex));
-  return DateOfWeekIndex(weekIndex).addDays(CCongregationTable::DaysAfterMonday(day));
+  const std::uint8_t day = congregations.MeetingDayOfPeriod(pos, doc.IsOddPeriod(of));
+  return DateOfWeek(of).addDays(CCongregationTable::DaysAfterMonday(day));
 }
 
-QDate CMeetingPlaces::OurMeetingDate(int weekIndex) const {
-  QString date = WeekCalendar::DateOfWeek(WeekNumber(weekIndex + 1));
+QDate CMeetingPlaces::OurMeetingDate(CWeek of) const {
+  QString date = WeekCalendar::DateOfWeek(of.Stored());
   doc.ShiftToMeetingDay(date, 0);
   return FromDateText(date);
 }
 
-QString CMeetingPlaces::MeetingTimeText(std::uint16_t key, int weekIndex) const {
-  return key != 0 ? doc.MeetingTimeOfWeek(key, weekIndex) : QString();
+QString CMeetingPlaces::MeetingTimeText(std::uint16_t key, CWeek of) const {
+  return key != 0 ? doc.MeetingTimeOfWeek(key, of) : QString();
 }
 
 QStringList CMeetingPlaces::ContactLines(std::uint16_t key) {

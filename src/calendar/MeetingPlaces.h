@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/CongregationRecords.h"
+#include "store/Week.h"
 
 #include <QDate>
 #include <QHash>
@@ -23,15 +24,15 @@ public:
   QString Location(std::uint16_t key);
   // The destination's meeting day in the week (its day for the week's
   // period; Sunday when not set).
-  QDate MeetingDate(std::uint16_t key, int weekIndex) const;
+  QDate MeetingDate(std::uint16_t key, CWeek of) const;
   // Our meeting day in the week, as the reminder letter dates it.
-  QDate OurMeetingDate(int weekIndex) const;
+  QDate OurMeetingDate(CWeek of) const;
   // The meeting time text for the week's period; "" when unknown.
-  QString MeetingTimeText(std::uint16_t key, int weekIndex) const;
+  QString MeetingTimeText(std::uint16_t key, CWeek of) const;
   // The talk coordinator with his telephones and the hall's telephones.
   QStringList ContactLines(std::uint16_t key);
 
-  static QDate DateOfWeekIndex(int weekIndex);
+  static QDate DateOfWeek(CWeek of);
 
 private:
   // The congregation's record, read once; nullopt for an unknown key.

@@ -27,22 +27,22 @@ QString CDutyLogic::Heading() const {
   return {};
 }
 
-WeekRecord CDutyLogic::Week(WeekNumber week) const {
-  WeekRecord record = doc.GetWeek(week - 1);
-  record.week = week;
+WeekRecord CDutyLogic::Week(CWeek week) const {
+  WeekRecord record = doc.GetWeek(week);
+  record.week = week.Stored();
   return record;
 }
 
-bool CDutyLogic::Editable(WeekNumber week) const { return doc.Weeks().InWindow(week - 1); }
+bool CDutyLogic::Editable(CWeek week) const { return doc.Weeks().InWindow(week); }
 
-bool CDutyLogic::Store(WeekNumber week, std::uint16_t key) {
+bool CDutyLogic::Store(CWeek week, std::uint16_t key) {
   if (!Editable(week))
     return false;
   WeekRecord record = Week(week);
   if (WeekDuties::Holder(record, duty) == key)
     return false;
   WeekDuties::SetHolder(record, duty, key);
-  return doc.StoreWeek(record, week - 1);
+  return doc.StoreWeek(record, week);
 }
 
 std::uint16_t CDutyLogic::Holder() const { return WeekDuties::Holder(Week(CurrentWeek()), duty); }
@@ -68,13 +68,13 @@ QString CDutyLogic::EventText(const WeekRecord &week) const {
 
 bool CDutyLogic::Unavailable(const WeekRecord &week) const {
   const std::uint16_t key = WeekDuties::Holder(week, duty);
-  return HasMarks() && key && !doc.IsAvailable(key, week.week);
+  return HasMarks() && key && !doc.IsAvailable(key, week.Week());
 }
 
 int CDutyLogic::Conflict(const WeekRecord &week) const {
   if (!HasMarks())
     return Duty::None;
-  return doc.AssignmentOf(WeekDuties::Holder(week, duty), week.week - 1,
+  return doc.AssignmentOf(WeekDuties::Holder(week, duty), week.Week(),
                           WeekDuties::AssignmentRole(duty));
 }
 
@@ -86,7 +86,7 @@ int CDutyLogic::FirstNeedingRow() const {
 }
 
 bool CDutyLogic::Rebuild() {
-  start = std::max(planning.Week(), int(doc.windowFirst) + 1);
+  start = std::max(planning.Week(), doc.Weeks().FirstWeek());
   unavailableSeen = conflictSeen = false;
   for (int row = 0; row < Rows; ++row) {
     const WeekRecord week = Week(WeekOfRow(row));
@@ -106,7 +106,7 @@ QString CDutyLogic::RowText(int row) const {
     return {};
   const WeekRecord week = Week(WeekOfRow(row));
   QString text =
-      doc.WeekDateText(week.week, DateFormat::ShortMonthDayYear) + QStringLiteral("\t  ");
+      doc.WeekDateText(week.Week(), DateFormat::ShortMonthDayYear) + QStringLiteral("\t  ");
   const QString event = EventText(week);
   if (!event.isEmpty())
     return text + event;
@@ -121,14 +121,14 @@ bool CDutyLogic::SelectRow(int row) {
   if (row < 0 || row >= Rows)
     return false;
   selected = row;
-  const WeekNumber target = CurrentWeek();
+  const CWeek target = CurrentWeek();
   const std::uint16_t holder = Holder();
   if (!SwapMode() || !holder || target == swapSource)
     return false;
-  const WeekNumber source = swapSource;
+  const CWeek source = swapSource;
   if (!Editable(source) || !Editable(target))
     return false;
-  swapSource = 0;
+  swapSource = {};
   const std::uint16_t sourceHolder = WeekDuties::Holder(Week(source), duty);
   Store(source, holder);
   Store(target, sourceHolder);
@@ -137,47 +137,47 @@ bool CDutyLogic::SelectRow(int row) {
 
 bool CDutyLogic::ChoiceOffered() const {
   const WeekRecord week = Week(CurrentWeek());
-  return Editable(week.week) && EventText(week).isEmpty();
+  return Editable(week.Week()) && EventText(week).isEmpty();
 }
 
-WeekNumber CDutyLogic::RunEnd() const {
-  const WeekNumber from = CurrentWeek();
-  const auto last = WeekNumber(start + Rows);
-  for (WeekNumber week = WeekNumber(from + 1); week <= last; ++week)
+CWeek CDutyLogic::RunEnd() const {
+  const CWeek from = CurrentWeek();
+  const CWeek last = start + Rows;
+  for (CWeek week = from + 1; week <= last; ++week)
     if (!WeekDuties::Holder(Week(week), duty))
-      return WeekNumber(week - 1);
+      return week - 1;
   // No gap in reach: only the current week is cleared.
   return from;
 }
 
-WeekNumber CDutyLogic::FillStart() const {
-  const WeekNumber current = CurrentWeek();
-  for (int week = current - 1; week >= start - 1; --week)
-    if (WeekDuties::Settled(Week(WeekNumber(week)), duty))
-      return WeekNumber(week + 1);
-  return WeekNumber(start);
+CWeek CDutyLogic::FillStart() const {
+  const CWeek current = CurrentWeek();
+  for (CWeek week = current - 1; week >= start - 1; --week)
+    if (WeekDuties::Settled(Week(week), duty))
+      return week + 1;
+  return start;
 }
 
-std::uint16_t CDutyLogic::AutoChoice(WeekNumber week) const {
+std::uint16_t CDutyLogic::AutoChoice(CWeek week) const {
   const CDutyRotation rotation(doc);
-  return duty == WeekDuty::Host ? rotation.AutoChooseHost(week - 1)
-                                : rotation.AutoChooseBrother(week - 1, duty);
+  return duty == WeekDuty::Host ? rotation.AutoChooseHost(week)
+                                : rotation.AutoChooseBrother(week, duty);
 }
 
 bool CDutyLogic::AutoOrClear() {
   if (!ChoiceOffered())
     return false;
-  const WeekNumber current = CurrentWeek();
+  const CWeek current = CurrentWeek();
   bool changed = false;
   if (Holder()) {
-    for (WeekNumber week = RunEnd(); week > current; --week)
+    for (CWeek week = RunEnd(); week > current; --week)
       changed |= Store(week, 0);
     changed |= Store(current, 0);
     return changed;
   }
   // Each choice is in the table before the next week is chosen, so the
   // rotation goes on through the fill.
-  for (WeekNumber week = FillStart(); week <= current; ++week)
+  for (CWeek week = FillStart(); week <= current; ++week)
     if (!WeekDuties::Settled(Week(week), duty))
       changed |= Store(week, AutoChoice(week));
   return changed;
@@ -187,7 +187,7 @@ int CDutyLogic::ClearCount() const {
   if (!ChoiceOffered() || !Holder())
     return 0;
   int count = 0;
-  for (WeekNumber week = CurrentWeek(); week <= RunEnd(); ++week)
+  for (CWeek week = CurrentWeek(); week <= RunEnd(); ++week)
     count += Editable(week) && WeekDuties::Holder(Week(week), duty) != 0;
   return count;
 }
@@ -217,7 +217,7 @@ bool CDutyLogic::ToggleSwap() {
   if (!HasMarks())
     return false;
   if (SwapMode()) {
-    swapSource = 0;
+    swapSource = {};
     return true;
   }
   if (!Holder() || !Editable(CurrentWeek()))
@@ -237,16 +237,16 @@ CDutyLogic::Controls CDutyLogic::ControlsOfCurrent() const {
   const std::uint16_t holder = WeekDuties::Holder(week, duty);
   const QString name = HolderName(holder);
   Controls c;
-  const QString date = doc.WeekDateText(week.week, DateFormat::ShortMonthDay);
+  const QString date = doc.WeekDateText(week.Week(), DateFormat::ShortMonthDay);
   if (holder) {
     c.autoText = LoadText(TextId::Clear) + date;
-    const WeekNumber end = RunEnd();
-    if (end > week.week)
+    const CWeek end = RunEnd();
+    if (end > week.Week())
       c.autoText += QStringLiteral(" - ") + doc.WeekDateText(end, DateFormat::ShortMonthDay);
   } else {
     c.autoText = LoadText(TextId::AutoSelect);
-    const WeekNumber first = FillStart();
-    if (first < week.week)
+    const CWeek first = FillStart();
+    if (first < week.Week())
       c.autoText += doc.WeekDateText(first, DateFormat::ShortMonthDay) + QStringLiteral(" - ");
     c.autoText += date;
   }
@@ -265,13 +265,13 @@ CDutyLogic::Controls CDutyLogic::ControlsOfCurrent() const {
     if (Unavailable(week))
       c.unavailableText = QString(name + u' ' +
                                   LoadText(TextId::NotAvailableOnWeek)
-                                      .arg(doc.WeekDateText(week.week, DateFormat::MonthDayYear)))
+                                      .arg(doc.WeekDateText(week.Week(), DateFormat::MonthDayYear)))
                               .replace(u'*', u'-');
     c.conflictShown = conflictSeen;
     c.conflictText = LoadText(TextId::ProgrammeConflict);
     if (const int k = Conflict(week); conflictSeen && k)
       c.conflictText += QStringLiteral("  ") +
-                        doc.WeekDateText(week.week, DateFormat::ShortMonthDay) + u'\n' + name +
+                        doc.WeekDateText(week.Week(), DateFormat::ShortMonthDay) + u'\n' + name +
                         u'\n' + LoadText(Duty::TextBase + k) + QStringLiteral(" - ") +
                         LoadText(duty == WeekDuty::Chairman ? TextId::Chairman : TextId::Reader);
   }

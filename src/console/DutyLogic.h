@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/Week.h"
 #include "store/WeekCalendar.h"
 #include "store/WeekDuty.h"
 #include "store/WeekRecord.h"
@@ -43,10 +44,10 @@ public:
   // changed since the previous build. Never exchanges anything.
   bool Rebuild();
   QString RowText(int row) const;
-  WeekNumber WeekOfRow(int row) const { return WeekNumber(start + row); }
+  CWeek WeekOfRow(int row) const { return start + row; }
 
   int SelectedRow() const { return selected; }
-  WeekNumber CurrentWeek() const { return WeekOfRow(selected); }
+  CWeek CurrentWeek() const { return WeekOfRow(selected); }
   std::uint16_t Holder() const;
   // Selects a row as a click does; in swap mode a week with a holder
   // exchanges holders with the source. True when weeks changed.
@@ -61,11 +62,11 @@ public:
   // What the automatic button asks before it clears them.
   QString ClearQuestion() const;
   // The first week of the fill that ends at the current week.
-  WeekNumber FillStart() const;
+  CWeek FillStart() const;
   // The last week of the unbroken run of holders from the current week.
-  WeekNumber RunEnd() const;
+  CWeek RunEnd() const;
 
-  bool SwapMode() const { return swapSource != 0; }
+  bool SwapMode() const { return !swapSource.IsNone(); }
   // Starts or ends swap mode; false when the current week has no holder.
   bool ToggleSwap();
 
@@ -75,10 +76,10 @@ public:
   bool ApplyChoice(std::uint16_t key);
 
 private:
-  WeekRecord Week(WeekNumber week) const;
-  bool Editable(WeekNumber week) const;
-  bool Store(WeekNumber week, std::uint16_t key);
-  std::uint16_t AutoChoice(WeekNumber week) const;
+  WeekRecord Week(CWeek week) const;
+  bool Editable(CWeek week) const;
+  bool Store(CWeek week, std::uint16_t key);
+  std::uint16_t AutoChoice(CWeek week) const;
   QString HolderName(std::uint16_t key) const;
   QString EventText(const WeekRecord &week) const;
   bool Unavailable(const WeekRecord &week) const;
@@ -88,10 +89,10 @@ private:
   CQrDoc &doc;
   const CPlanningWeek &planning;
   WeekDuty duty;
-  int start = 0;
+  CWeek start;
   int selected = 0;
   bool unavailableSeen = false;
   bool conflictSeen = false;
   bool previousConflictSeen = false;
-  WeekNumber swapSource = 0;
+  CWeek swapSource;
 };

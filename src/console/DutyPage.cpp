@@ -175,7 +175,7 @@ void CDutyPage::AutoClicked() {
 }
 
 std::uint16_t CDutyPage::RunChooser() {
-  const int week = logic.CurrentWeek() - 1;
+  const CWeek week = logic.CurrentWeek();
   if (logic.Duty() == WeekDuty::Host) {
     CCircuitListDlg dlg(doc, {true, true, logic.Holder()}, this);
     if (runner.run(dlg) != QDialog::Accepted)

@@ -21,14 +21,14 @@ CEventEditorLogic::CEventEditorLogic(const CQrDoc &doc, std::optional<SpecialEve
   talkTitle = RecordText::Read(existing->talkTitle);
   // An event of the current week or outside the offered weeks must have
   // its week chosen again.
-  const int e = existing->week - doc.todayWeek + 1;
+  const int e = existing->Week() - doc.TodayWeek();
   entry = e > 0 && e < WeekEntries ? e : 0;
 }
 
 QString CEventEditorLogic::EntryText(int e) const {
   if (e == 0)
     return LoadText(TextId::ChooseWeek);
-  return doc.WeekDateText(WeekNumber(doc.todayWeek + e), DateFormat::ShortMonthDayYear);
+  return doc.WeekDateText(doc.TodayWeek() + e, DateFormat::ShortMonthDayYear);
 }
 
 int CEventEditorLogic::Kind() const {
@@ -71,7 +71,7 @@ CEventEditorLogic::Check CEventEditorLogic::Validate() {
   if (!Kind())
     return Check::NeedKind;
   event = SpecialEventRecord{};
-  event.week = std::uint16_t(doc.todayWeek + entry - 1);
+  event.SetWeek(doc.TodayWeek() + entry);
   // Boxes a kind hides hold nothing.
   std::uint16_t keep = 0;
   for (const int bit : {WeekFlag::KeepChairman, WeekFlag::KeepHost, WeekFlag::KeepReader})
@@ -82,16 +82,16 @@ CEventEditorLogic::Check CEventEditorLogic::Validate() {
   RecordText::Write(event.talkTitle, talkTitle.left(94));
   std::uint16_t marks = event.flags;
   cancellations = 0;
-  if (doc.EventCancellations(event.week, marks))
+  if (doc.EventCancellations(event.Week(), marks))
     cancellations = marks & WeekFlag::CancelBits;
   return cancellations ? Check::Confirm : Check::Ready;
 }
 
 QString CEventEditorLogic::ConfirmationText() const {
-  const WeekRecord week = doc.GetWeek(event.week);
+  const WeekRecord week = doc.GetWeek(event.Week());
   QString text = LoadText(TextId::EventChangesIntro)
                      .arg(RecordText::Read(event.name))
-                     .arg(doc.WeekDateText(WeekNumber(event.week + 1), DateFormat::MonthDayYear));
+                     .arg(doc.WeekDateText(event.Week(), DateFormat::MonthDayYear));
   const struct {
     int bit;
     int string;

@@ -11,7 +11,7 @@ QString CEventsLogic::RowText(int row) const {
   if (row < 0 || row >= Rows())
     return {};
   const SpecialEventRecord &event = doc.Events().Events()[std::size_t(row)];
-  return doc.WeekDateText(WeekNumber(event.week + 1), DateFormat::ShortMonthDayYear) + u'\t' +
+  return doc.WeekDateText(event.Week(), DateFormat::ShortMonthDayYear) + u'\t' +
          RecordText::Read(event.name);
 }
 
@@ -23,21 +23,20 @@ bool CEventsLogic::Select(int row) {
 }
 
 int CEventsLogic::SelectedRow() const {
-  return selected ? doc.FindEventOfWeek(selected->week) - 1 : -1;
+  return selected ? doc.FindEventOfWeek(selected->Week()) - 1 : -1;
 }
 
-bool CEventsLogic::Put(const SpecialEventRecord &event, std::optional<int> oldWeek) {
-  if (!doc.Weeks().InWindow(event.week))
+bool CEventsLogic::Put(const SpecialEventRecord &event, std::optional<CWeek> oldWeek) {
+  if (!doc.Weeks().InWindow(event.Week()))
     return false;
-  const bool moving = oldWeek && *oldWeek != event.week;
-  if ((!oldWeek || moving) && doc.FindEventOfWeek(event.week)) {
+  const bool moving = oldWeek && *oldWeek != event.Week();
+  if ((!oldWeek || moving) && doc.FindEventOfWeek(event.Week())) {
     const QString other = RecordText::Read(
-        doc.Events().Events()[std::size_t(doc.FindEventOfWeek(event.week) - 1)].name);
+        doc.Events().Events()[std::size_t(doc.FindEventOfWeek(event.Week()) - 1)].name);
     if (!doc.Prompts().AskYesNo(
             QStringLiteral(
                 "%1 haftasında zaten bir etkinlik var (%2). Yerine bu etkinlik konsun mu?")
-                .arg(doc.WeekDateText(WeekNumber(event.week + 1), DateFormat::MonthDayYear),
-                     other)))
+                .arg(doc.WeekDateText(event.Week(), DateFormat::MonthDayYear), other)))
       return false;
   }
   if (!doc.PutEvent(event))

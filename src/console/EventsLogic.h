@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/EventTable.h"
+#include "store/Week.h"
 
 #include <QString>
 
@@ -28,7 +29,7 @@ public:
   // week moves: the old week loses its event. Another event already in
   // the target week is replaced only when the user agrees. True when
   // stored.
-  bool Put(const SpecialEventRecord &event, std::optional<int> oldWeek);
+  bool Put(const SpecialEventRecord &event, std::optional<CWeek> oldWeek);
   // Removes the selected event; its week keeps its assignments. A week
   // before the window only loses the event.
   bool DeleteSelected();

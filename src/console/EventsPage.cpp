@@ -71,11 +71,11 @@ bool CEventsPage::RunEditor(std::optional<SpecialEventRecord> event) {
   CEventEditorDlg dlg(doc, event, this);
   if (runner.run(dlg) != QDialog::Accepted)
     return false;
-  const std::optional<int> oldWeek = event ? std::optional<int>(event->week) : std::nullopt;
+  const std::optional<CWeek> oldWeek = event ? std::optional<CWeek>(event->Week()) : std::nullopt;
   if (!logic.Put(dlg.Event(), oldWeek))
     return false;
   if (dlg.Cancellations())
-    doc.ApplyCancellations(dlg.Event().week,
+    doc.ApplyCancellations(dlg.Event().Week(),
                            std::uint16_t(dlg.Event().flags | dlg.Cancellations()));
   return true;
 }

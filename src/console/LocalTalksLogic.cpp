@@ -23,17 +23,17 @@ CLocalTalksLogic::CLocalTalksLogic(CQrDoc &doc, const CPlanningWeek &planning)
 bool CLocalTalksLogic::Rebuild() {
   // Weeks before the window are only shown, so the console never starts
   // before the window's first week.
-  start = std::max(planning.Week(), int(doc.windowFirst) + 1);
+  start = std::max(planning.Week(), doc.Weeks().FirstWeek());
   unavailableSeen = false;
   conflictSeen = false;
   for (int row = 0; row < Rows; ++row) {
-    const WeekNumber week = WeekOfRow(row);
-    const WeekRecord record = doc.GetWeek(week - 1);
+    const CWeek week = WeekOfRow(row);
+    const WeekRecord record = doc.GetWeek(week);
     if (HasEvent(record) || !record.speakerKey)
       continue;
     if (!doc.IsAvailable(record.speakerKey, week))
       unavailableSeen = true;
-    if (doc.Weeks().AssignmentOf(record.speakerKey, week - 1, Duty::LocalSpeaker))
+    if (doc.Weeks().AssignmentOf(record.speakerKey, week, Duty::LocalSpeaker))
       conflictSeen = true;
   }
   const bool changed = conflictSeen != previousConflictSeen;
@@ -44,7 +44,7 @@ bool CLocalTalksLogic::Rebuild() {
 int CLocalTalksLogic::InitialRow() const {
   const std::uint16_t skipped = (1u << WeekFlag::Assembly) | (1u << WeekFlag::OverseerVisit);
   for (int row = 0; row < Rows; ++row) {
-    const WeekRecord record = doc.GetWeek(WeekOfRow(row) - 1);
+    const WeekRecord record = doc.GetWeek(WeekOfRow(row));
     if ((!record.talkNumber || !record.speakerKey) && !(record.flags & skipped))
       return row;
   }
@@ -53,13 +53,13 @@ int CLocalTalksLogic::InitialRow() const {
 
 QString CLocalTalksLogic::SpeakerCell(const WeekRecord &record) const {
   QString marks;
-  const bool unavailable = !doc.IsAvailable(record.speakerKey, record.week);
+  const bool unavailable = !doc.IsAvailable(record.speakerKey, record.Week());
   if (unavailable)
     marks = QStringLiteral("* ");
-  else if (doc.Weeks().AssignmentOf(record.speakerKey, record.week - 1, Duty::LocalSpeaker))
+  else if (doc.Weeks().AssignmentOf(record.speakerKey, record.Week(), Duty::LocalSpeaker))
     marks = QStringLiteral("# ");
   QString text = marks + doc.Speakers().SpeakerNameByKey(record.speakerKey, 0);
-  if (const SubstitutionRecord *substitution = doc.SubstitutionOfWeek(record.week - 1))
+  if (const SubstitutionRecord *substitution = doc.SubstitutionOfWeek(record.Week()))
     text += QStringLiteral(" (yerine: %1)")
                 .arg(doc.Speakers().SpeakerNameByKey(substitution->invitedSpeakerKey, 0));
   return text;
@@ -68,9 +68,9 @@ QString CLocalTalksLogic::SpeakerCell(const WeekRecord &record) const {
 QString CLocalTalksLogic::Cell(int row, int column) const {
   if (row < 0 || row >= Rows)
     return {};
-  const WeekNumber week = WeekOfRow(row);
-  WeekRecord record = doc.GetWeek(week - 1);
-  record.week = week;
+  const CWeek week = WeekOfRow(row);
+  WeekRecord record = doc.GetWeek(week);
+  record.week = week.Stored();
   if (column == Date)
     return doc.WeekDateText(week, DateFormat::ShortMonthDayYear);
   if (HasEvent(record))
@@ -96,7 +96,7 @@ QString CLocalTalksLogic::Cell(int row, int column) const {
 QString CLocalTalksLogic::RowText(int row) const {
   const QChar tab = u'\t';
   const QString date = Cell(row, Date);
-  if (HasEvent(doc.GetWeek(WeekOfRow(row) - 1)))
+  if (HasEvent(doc.GetWeek(WeekOfRow(row))))
     return date + tab + tab + Cell(row, Speaker);
   auto check = [&](int column) {
     return QStringLiteral("[") + (Cell(row, column).isEmpty() ? QString() : QStringLiteral(" X")) +
@@ -107,32 +107,32 @@ QString CLocalTalksLogic::RowText(int row) const {
 }
 
 WeekRecord CLocalTalksLogic::Current() const {
-  WeekRecord record = doc.GetWeek(CurrentWeek() - 1);
-  record.week = CurrentWeek();
+  WeekRecord record = doc.GetWeek(CurrentWeek());
+  record.week = CurrentWeek().Stored();
   return record;
 }
 
-bool CLocalTalksLogic::Editable(WeekNumber week) const { return doc.Weeks().InWindow(week - 1); }
+bool CLocalTalksLogic::Editable(CWeek week) const { return doc.Weeks().InWindow(week); }
 
 bool CLocalTalksLogic::Store(WeekRecord record) {
-  if (!Editable(record.week))
+  if (!Editable(record.Week()))
     return false;
-  return doc.StoreWeek(record, record.week - 1);
+  return doc.StoreWeek(record, record.Week());
 }
 
 bool CLocalTalksLogic::SelectRow(int row) {
   if (row < 0 || row >= Rows)
     return false;
   selected = row;
-  if (!swapSource)
+  if (swapSource.IsNone())
     return false;
   WeekRecord target = Current();
   if (HasEvent(target))
     return false;
-  WeekRecord source = doc.GetWeek(swapSource - 1);
-  source.week = swapSource;
-  swapSource = 0;
-  if (source.week == target.week || !Editable(source.week) || !Editable(target.week))
+  WeekRecord source = doc.GetWeek(swapSource);
+  source.week = swapSource.Stored();
+  swapSource = {};
+  if (source.Week() == target.Week() || !Editable(source.Week()) || !Editable(target.Week()))
     return false;
   std::swap(source.talkNumber, target.talkNumber);
   std::swap(source.speakerKey, target.speakerKey);
@@ -150,13 +150,13 @@ QString CLocalTalksLogic::SpeakerName(const WeekRecord &record) const {
 
 CLocalTalksLogic::Controls CLocalTalksLogic::ControlsOfCurrent() const {
   const WeekRecord r = Current();
-  const WeekNumber w = r.week;
+  const CWeek w = r.Week();
   const QString name = SpeakerName(r);
   Controls c;
   c.editable = Editable(w);
   c.swapPromptShown = SwapMode();
   if (SwapMode() && !HasEvent(r)) {
-    WeekRecord source = doc.GetWeek(swapSource - 1);
+    WeekRecord source = doc.GetWeek(swapSource);
     c.swapPrompt = LoadText(TextId::PromptSwapSpeaker).arg(SpeakerName(source));
   }
   c.unavailableLegendShown = unavailableSeen;
@@ -165,8 +165,8 @@ CLocalTalksLogic::Controls CLocalTalksLogic::ControlsOfCurrent() const {
     c.availabilityText = LoadText(TextId::AvailabilityOfNamed).arg(name);
     c.unavailableLegendShown = false;
   }
-  c.speakerHistoryShown = r.speakerKey && (doc.LastWeekOfSpeaker(r.speakerKey, w - 2) ||
-                                           doc.LastOutgoingWeek(r.speakerKey, w - 2));
+  c.speakerHistoryShown = r.speakerKey && (!doc.LastWeekOfSpeaker(r.speakerKey, w - 1).IsNone() ||
+                                           !doc.LastOutgoingWeek(r.speakerKey, w - 1).IsNone());
   c.speakerHistoryText = LoadText(TextId::ShowHistoryOfNamed).arg(name);
   c.talkHistoryShown = r.talkNumber != 0 && !doc.TalkNumberText(r.talkNumber).isEmpty();
   c.talkHistoryText = LoadText(TextId::ShowTalkHistory).arg(doc.TalkNumberText(r.talkNumber));
@@ -185,13 +185,13 @@ CLocalTalksLogic::Controls CLocalTalksLogic::ControlsOfCurrent() const {
   c.talkTitle = r.talkNumber ? doc.TalkDisplayName(r.talkNumber, 1) : QString();
   c.conflictShown = conflictSeen;
   c.conflictText = LoadText(TextId::ProgrammeConflict);
-  const int duty = doc.Weeks().AssignmentOf(r.speakerKey, w - 1, Duty::LocalSpeaker);
+  const int duty = doc.Weeks().AssignmentOf(r.speakerKey, w, Duty::LocalSpeaker);
   if (conflictSeen && duty)
     c.conflictText += QStringLiteral(" - ") + doc.WeekDateText(w, DateFormat::ShortMonthDay) +
                       QStringLiteral(" - ") + LoadText(Duty::TextBase + duty) +
                       QStringLiteral(" - ") + LoadText(TextId::Speaker);
   c.contactsShown = r.speakerKey || r.speakerCongregationKey;
-  const bool substituted = doc.SubstitutionOfWeek(w - 1) != nullptr;
+  const bool substituted = doc.SubstitutionOfWeek(w) != nullptr;
   c.substituteShown = c.choiceButtonsShown && r.speakerKey && !substituted;
   c.undoSubstituteShown = c.choiceButtonsShown && substituted;
   return c;
@@ -200,11 +200,11 @@ CLocalTalksLogic::Controls CLocalTalksLogic::ControlsOfCurrent() const {
 bool CLocalTalksLogic::ClickCheck(int row, int column) {
   if (row < 0 || row >= Rows || column < Requested || column > Reminder)
     return false;
-  WeekRecord r = doc.GetWeek(WeekOfRow(row) - 1);
-  r.week = WeekOfRow(row);
-  if (HasEvent(r) || !Editable(r.week))
+  WeekRecord r = doc.GetWeek(WeekOfRow(row));
+  r.week = WeekOfRow(row).Stored();
+  if (HasEvent(r) || !Editable(r.Week()))
     return false;
-  const auto stamp = std::uint16_t(start);
+  const auto stamp = start.Stored();
   if (column == Requested) {
     if (r.requestedWeek)
       r.requestedWeek = r.confirmedWeek = r.reminderWeek = 0;
@@ -224,19 +224,19 @@ bool CLocalTalksLogic::ClickCheck(int row, int column) {
 
 bool CLocalTalksLogic::ToggleSwap() {
   const WeekRecord r = Current();
-  if (!Filled(r) || !Editable(r.week))
+  if (!Filled(r) || !Editable(r.Week()))
     return false;
-  swapSource = SwapMode() ? 0 : r.week;
+  swapSource = SwapMode() ? CWeek() : r.Week();
   return true;
 }
 
 bool CLocalTalksLogic::ClearOrEndSwap() {
   if (SwapMode()) {
-    swapSource = 0;
+    swapSource = {};
     return false;
   }
   WeekRecord r = Current();
-  if (!Editable(r.week))
+  if (!Editable(r.Week()))
     return false;
   r.talkNumber = r.speakerKey = r.speakerCongregationKey = 0;
   r.requestedWeek = r.confirmedWeek = r.reminderWeek = 0;
@@ -256,20 +256,20 @@ QString CLocalTalksLogic::ClearQuestion() const {
 }
 
 QString CLocalTalksLogic::CaptionWithTalk(const WeekRecord &record) const {
-  QString caption = doc.WeekDateText(record.week, DateFormat::MonthDayYear);
+  QString caption = doc.WeekDateText(record.Week(), DateFormat::MonthDayYear);
   if (record.talkNumber)
     caption += QStringLiteral(" - ") + LoadText(TextId::Talk) + u' ' +
                doc.TalkNumberText(record.talkNumber);
   return caption;
 }
 
-int CLocalTalksLogic::PlannedWeek() const { return planning.Week(); }
+CWeek CLocalTalksLogic::PlannedWeek() const { return planning.Week(); }
 
 TalkPickerInput CLocalTalksLogic::TalkInput() const {
   const WeekRecord r = Current();
   TalkPickerInput input;
   input.plannedWeek = planning.Week();
-  input.caption = doc.WeekDateText(r.week, DateFormat::MonthDayYear);
+  input.caption = doc.WeekDateText(r.Week(), DateFormat::MonthDayYear);
   if (r.speakerKey)
     input.caption += QStringLiteral(" - ") + SpeakerName(r);
   else if (r.speakerCongregationKey)
@@ -294,7 +294,7 @@ SpeakerPickerInput CLocalTalksLogic::SpeakerInput() const {
   input.preselectedSpeaker = r.speakerKey;
   if (doc.Congregations().FindCongregationByKey(r.speakerCongregationKey) >= 0)
     input.fixedCongregation = r.speakerCongregationKey;
-  input.week = r.week - 1;
+  input.week = r.Week();
   return input;
 }
 
@@ -304,7 +304,7 @@ CongregationVisitsInput CLocalTalksLogic::VisitsInput() const {
   input.plannedWeek = planning.Week();
   input.caption = CaptionWithTalk(r);
   input.talkFilter = r.talkNumber;
-  input.week = r.week - 1;
+  input.week = r.Week();
   return input;
 }
 
@@ -340,19 +340,19 @@ SpeakerPickerInput CLocalTalksLogic::SubstituteInput() const {
   SpeakerPickerInput input;
   input.plannedWeek = planning.Week();
   input.caption = CaptionWithTalk(r) + QStringLiteral(" - Yerine Konuşmacı");
-  input.week = r.week - 1;
+  input.week = r.Week();
   input.firstCongregation = std::uint16_t(doc.ourCongregationKey);
   return input;
 }
 
 QString CLocalTalksLogic::SubstituteRefusal(int speakerPos) const {
-  return doc.SubstituteRefusal(CurrentWeek() - 1, speakerPos);
+  return doc.SubstituteRefusal(CurrentWeek(), speakerPos);
 }
 
 bool CLocalTalksLogic::ApplySubstitute(int speakerPos, int talk) {
-  return !SwapMode() && doc.Substitute(CurrentWeek() - 1, speakerPos, talk, std::uint16_t(start));
+  return !SwapMode() && doc.Substitute(CurrentWeek(), speakerPos, talk, start.Stored());
 }
 
 bool CLocalTalksLogic::UndoSubstitute() {
-  return !SwapMode() && doc.UndoSubstitution(CurrentWeek() - 1);
+  return !SwapMode() && doc.UndoSubstitution(CurrentWeek());
 }

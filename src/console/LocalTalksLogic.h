@@ -3,6 +3,7 @@
 #include "pickers/CongregationVisitsLogic.h"
 #include "pickers/SpeakerPickerLogic.h"
 #include "pickers/TalkPickerLogic.h"
+#include "store/Week.h"
 #include "store/WeekCalendar.h"
 #include "store/WeekRecord.h"
 
@@ -56,7 +57,7 @@ public:
   // overseer visit; 0 when every week is filled.
   int InitialRow() const;
 
-  WeekNumber WeekOfRow(int row) const { return WeekNumber(start + row); }
+  CWeek WeekOfRow(int row) const { return start + row; }
   QString Cell(int row, int column) const;
   // The row as one tab-separated line (the list's text and what a screen
   // reader speaks).
@@ -65,7 +66,7 @@ public:
   bool ConflictSeen() const { return conflictSeen; }
 
   int SelectedRow() const { return selected; }
-  WeekNumber CurrentWeek() const { return WeekOfRow(selected); }
+  CWeek CurrentWeek() const { return WeekOfRow(selected); }
   WeekRecord Current() const;
   // Selects a row; in swap mode, a week without an event takes the swap
   // source's talk and gives it its own. True when a week changed.
@@ -74,7 +75,7 @@ public:
 
   // A click in a check column of a row; true when the week changed.
   bool ClickCheck(int row, int column);
-  bool SwapMode() const { return swapSource != 0; }
+  bool SwapMode() const { return !swapSource.IsNone(); }
   // The third button: toggles swap mode on a filled week; false when the
   // week is not filled and the congregation list is to be opened.
   bool ToggleSwap();
@@ -86,7 +87,7 @@ public:
   QString ClearQuestion() const;
 
   // The console's first week, which the histories and pickers look from.
-  int PlannedWeek() const;
+  CWeek PlannedWeek() const;
   TalkPickerInput TalkInput() const;
   SpeakerPickerInput SpeakerInput() const;
   CongregationVisitsInput VisitsInput() const;
@@ -106,7 +107,7 @@ public:
   bool UndoSubstitute();
 
 private:
-  bool Editable(WeekNumber week) const;
+  bool Editable(CWeek week) const;
   bool Store(WeekRecord record);
   QString SpeakerCell(const WeekRecord &record) const;
   QString CaptionWithTalk(const WeekRecord &record) const;
@@ -120,10 +121,10 @@ private:
 
   CQrDoc &doc;
   const CPlanningWeek &planning;
-  int start = 0;
+  CWeek start;
   int selected = 0;
   bool unavailableSeen = false;
   bool conflictSeen = false;
   bool previousConflictSeen = false;
-  WeekNumber swapSource = 0;
+  CWeek swapSource;
 };

@@ -31,18 +31,18 @@ void SwapSlots(WeekRecord &a, int sa, WeekRecord &b, int sb) {
 COutgoingLogic::COutgoingLogic(CQrDoc &doc, const CPlanningWeek &planning)
     : doc(doc), planning(planning) {}
 
-WeekRecord COutgoingLogic::Week(WeekNumber week) const {
-  WeekRecord record = doc.GetWeek(week - 1);
-  record.week = week;
+WeekRecord COutgoingLogic::Week(CWeek week) const {
+  WeekRecord record = doc.GetWeek(week);
+  record.week = week.Stored();
   return record;
 }
 
 WeekRecord COutgoingLogic::Current() const { return Week(CurrentWeek()); }
 
-bool COutgoingLogic::Editable(WeekNumber week) const { return doc.Weeks().InWindow(week - 1); }
+bool COutgoingLogic::Editable(CWeek week) const { return doc.Weeks().InWindow(week); }
 
 bool COutgoingLogic::Store(const WeekRecord &record) {
-  return Editable(record.week) && doc.StoreWeek(record, record.week - 1);
+  return Editable(record.Week()) && doc.StoreWeek(record, record.Week());
 }
 
 int COutgoingLogic::UsedSlots(const WeekRecord &record) {
@@ -76,7 +76,7 @@ int COutgoingLogic::ConflictOf(const WeekRecord &record, int s) const {
   const std::uint16_t key = record.outSpeakerKeys[s];
   if (!key)
     return Duty::None;
-  if (const int k = doc.AssignmentOf(key, record.week - 1, Duty::OutgoingSpeaker))
+  if (const int k = doc.AssignmentOf(key, record.Week(), Duty::OutgoingSpeaker))
     return k;
   if (Has(record, WeekFlag::Assembly))
     return AssemblyText;
@@ -84,15 +84,15 @@ int COutgoingLogic::ConflictOf(const WeekRecord &record, int s) const {
 }
 
 bool COutgoingLogic::Rebuild() {
-  start = std::max(planning.Week(), int(doc.windowFirst) + 1);
+  start = std::max(planning.Week(), doc.Weeks().FirstWeek());
   unavailableSeen = conflictSeen = false;
   for (int row = 0; row < Rows; ++row) {
     const WeekRecord record = Week(WeekOfRow(row));
     if (Has(record, WeekFlag::OverseerVisit))
       continue;
-    const int s = record.week == CurrentWeek() ? slot : 0;
+    const int s = record.Week() == CurrentWeek() ? slot : 0;
     const std::uint16_t key = record.outSpeakerKeys[s];
-    unavailableSeen |= key && !doc.IsAvailable(key, record.week);
+    unavailableSeen |= key && !doc.IsAvailable(key, record.Week());
     conflictSeen |= ConflictOf(record, s) != Duty::None;
   }
   const bool changed = conflictSeen != previousConflictSeen;
@@ -113,7 +113,7 @@ QString COutgoingLogic::SlotCell(const WeekRecord &record, int s) const {
   const std::uint16_t key = record.outSpeakerKeys[s];
   const int talk = record.outTalkNumbers[s];
   QString text = (talk ? doc.TalkNumberText(talk) : QStringLiteral("   ")) + u'\t';
-  if (key && !doc.IsAvailable(key, record.week))
+  if (key && !doc.IsAvailable(key, record.Week()))
     text += QStringLiteral("* ");
   else if (ConflictOf(record, s))
     text += QStringLiteral("# ");
@@ -128,7 +128,7 @@ QString COutgoingLogic::RowText(int row) const {
   if (row < 0 || row >= Rows)
     return {};
   const WeekRecord record = Week(WeekOfRow(row));
-  QString text = doc.WeekDateText(record.week, DateFormat::ShortMonthDayYear) + u'\t';
+  QString text = doc.WeekDateText(record.Week(), DateFormat::ShortMonthDayYear) + u'\t';
   const bool empty = !record.outSpeakerKeys[0];
   if (Has(record, WeekFlag::OverseerVisit))
     return text + u'\t' + LoadText(TextId::OverseerVisit);
@@ -136,7 +136,7 @@ QString COutgoingLogic::RowText(int row) const {
     return text + u'\t' + LoadText(TextId::Assembly);
   if (Has(record, WeekFlag::OtherEvent) && empty)
     return text + u'\t' + LoadText(TextId::SpecialEvent);
-  return text + SlotCell(record, record.week == CurrentWeek() ? slot : 0);
+  return text + SlotCell(record, record.Week() == CurrentWeek() ? slot : 0);
 }
 
 void COutgoingLogic::CompactCurrent() {
@@ -166,7 +166,7 @@ QString COutgoingLogic::EntryText(int entry) const {
     return QStringLiteral(" +...");
   QString text = doc.Speakers().SpeakerNameByKey(record.outSpeakerKeys[entry], 0);
   const int pos = doc.Congregations().FindCongregationByKey(record.outCongregationKeys[entry]);
-  const int day = pos > 0 ? doc.MeetingDayOfWeek(pos - 1, record.week - 1) : 0;
+  const int day = pos > 0 ? doc.MeetingDayOfWeek(pos - 1, record.Week()) : 0;
   if (day >= 1 && day <= 7)
     text += QStringLiteral(" - ") + LoadText(TextId::Monday - 1 + day);
   return text;
@@ -183,7 +183,7 @@ std::uint16_t COutgoingLogic::SelectedCongregation() const {
 }
 int COutgoingLogic::SelectedTalk() const { return Current().outTalkNumbers[slot]; }
 
-QString COutgoingLogic::BrotherAndDate(std::uint16_t key, WeekNumber week) const {
+QString COutgoingLogic::BrotherAndDate(std::uint16_t key, CWeek week) const {
   return QStringLiteral("%1 (%2)").arg(doc.Speakers().SpeakerNameByKey(key, 0),
                                        doc.WeekDateText(week, DateFormat::ShortMonthDay));
 }
@@ -196,11 +196,11 @@ bool COutgoingLogic::CanExchange() const {
   return record.outSpeakerKeys[slot] || !Has(record, WeekFlag::OverseerVisit);
 }
 
-int COutgoingLogic::PlannedWeek() const { return planning.Week(); }
+CWeek COutgoingLogic::PlannedWeek() const { return planning.Week(); }
 
 COutgoingLogic::Controls COutgoingLogic::ControlsOfCurrent() const {
   const WeekRecord r = Current();
-  const WeekNumber w = r.week;
+  const CWeek w = r.Week();
   const std::uint16_t key = r.outSpeakerKeys[slot];
   const QString name = doc.Speakers().SpeakerNameByKey(key, 0);
   const bool entries = UsedSlots(r) > 0;
@@ -220,7 +220,8 @@ COutgoingLogic::Controls COutgoingLogic::ControlsOfCurrent() const {
     c.availabilityText = LoadText(TextId::AvailabilityOfNamed).arg(name);
     c.unavailableLegendShown = false;
   }
-  c.historyShown = key && (doc.LastWeekOfSpeaker(key, w - 2) || doc.LastOutgoingWeek(key, w - 2));
+  c.historyShown = key && (!doc.LastWeekOfSpeaker(key, w - 1).IsNone() ||
+                           !doc.LastOutgoingWeek(key, w - 1).IsNone());
   c.historyText = LoadText(TextId::ShowHistoryOfNamed).arg(name);
   c.swapPromptShown = SwapMode();
   if (SwapMode()) {
@@ -251,7 +252,7 @@ COutgoingLogic::Controls COutgoingLogic::ControlsOfCurrent() const {
 bool COutgoingLogic::Add(int speakerPos) {
   WeekRecord r = Current();
   const std::uint16_t key = doc.Speakers().SpeakerKeyAt(speakerPos);
-  if (!key || SwapMode() || !Editable(r.week) || Has(r, WeekFlag::OverseerVisit))
+  if (!key || SwapMode() || !Editable(r.Week()) || Has(r, WeekFlag::OverseerVisit))
     return false;
   Compact(r);
   const int used = UsedSlots(r);
@@ -318,15 +319,15 @@ bool COutgoingLogic::StoreTalkSet(std::uint16_t brother, const SpeakerRecord &ed
 
 bool COutgoingLogic::ToggleSwap() {
   if (SwapMode()) {
-    swapWeek = 0;
+    swapWeek = {};
     CompactCurrent();
     slot = std::clamp(slot, 0, std::max(EntryCount() - 1, 0));
     return true;
   }
   const WeekRecord r = Current();
-  if (!Editable(r.week) || !r.outSpeakerKeys[slot])
+  if (!Editable(r.Week()) || !r.outSpeakerKeys[slot])
     return false;
-  swapWeek = r.week;
+  swapWeek = r.Week();
   swapSlot = slot;
   return true;
 }
@@ -336,7 +337,7 @@ bool COutgoingLogic::Exchange() {
     return false;
   WeekRecord source = Week(swapWeek);
   WeekRecord target = Current();
-  swapWeek = 0;
+  swapWeek = {};
   SwapSlots(source, swapSlot, target, slot);
   Compact(source);
   Compact(target);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/Week.h"
 #include "store/WeekCalendar.h"
 #include "store/WeekRecord.h"
 
@@ -52,10 +53,10 @@ public:
   // The first week whose first slot lacks a brother or a talk; 0 if none.
   int InitialRow() const;
   QString RowText(int row) const;
-  WeekNumber WeekOfRow(int row) const { return WeekNumber(start + row); }
+  CWeek WeekOfRow(int row) const { return start + row; }
 
   int SelectedRow() const { return selected; }
-  WeekNumber CurrentWeek() const { return WeekOfRow(selected); }
+  CWeek CurrentWeek() const { return WeekOfRow(selected); }
   WeekRecord Current() const;
   // Selects a row; outside swap mode the week's slots are compacted.
   void SelectRow(int row);
@@ -71,7 +72,7 @@ public:
   int SelectedTalk() const;
   Controls ControlsOfCurrent() const;
   // The console's first week, which the brother's history looks from.
-  int PlannedWeek() const;
+  CWeek PlannedWeek() const;
 
   // The brothers list's answer (a speaker index position) for "Ekle" and
   // "Değiştir"; false when nothing changed.
@@ -85,7 +86,7 @@ public:
   // failed.
   bool StoreTalkSet(std::uint16_t brother, const SpeakerRecord &edited);
 
-  bool SwapMode() const { return swapWeek != 0; }
+  bool SwapMode() const { return !swapWeek.IsNone(); }
   // Starts swap mode on the selected assignment, or ends it.
   bool ToggleSwap();
   // Exchanges the source assignment with the selected one (or moves it to
@@ -93,8 +94,8 @@ public:
   bool Exchange();
 
 private:
-  WeekRecord Week(WeekNumber week) const;
-  bool Editable(WeekNumber week) const;
+  WeekRecord Week(CWeek week) const;
+  bool Editable(CWeek week) const;
   bool Store(const WeekRecord &record);
   static int UsedSlots(const WeekRecord &record);
   static bool Compact(WeekRecord &record);
@@ -102,16 +103,16 @@ private:
   bool CanExchange() const;
   QString SlotCell(const WeekRecord &record, int s) const;
   int ConflictOf(const WeekRecord &record, int s) const;
-  QString BrotherAndDate(std::uint16_t key, WeekNumber week) const;
+  QString BrotherAndDate(std::uint16_t key, CWeek week) const;
 
   CQrDoc &doc;
   const CPlanningWeek &planning;
-  int start = 0;
+  CWeek start;
   int selected = 0;
   int slot = 0;
   bool unavailableSeen = false;
   bool conflictSeen = false;
   bool previousConflictSeen = false;
-  WeekNumber swapWeek = 0;
+  CWeek swapWeek;
   int swapSlot = 0;
 };

@@ -240,7 +240,7 @@ int COutgoingPage::ChooseBrother() {
   BrotherListInput input;
   input.role = CBrotherListLogic::OutgoingSpeaker;
   input.congregationFilter = std::uint16_t(doc.ourCongregationKey);
-  input.week = logic.CurrentWeek() - 1;
+  input.week = logic.CurrentWeek();
   input.preselectedKey = logic.SelectedBrother();
   CBrotherListDlg dlg(doc, input, runner, this);
   if (runner.run(dlg) != QDialog::Accepted)

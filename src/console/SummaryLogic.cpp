@@ -19,15 +19,15 @@ using WeekDuties::Has;
 
 CSummaryLogic::CSummaryLogic(CQrDoc &doc, CPlanningWeek &planning) : doc(doc), planning(planning) {}
 
-WeekNumber CSummaryLogic::FirstWeek() const {
-  return WeekNumber(std::max(planning.Week(), int(doc.windowFirst) + 1));
+CWeek CSummaryLogic::FirstWeek() const {
+  return std::max(planning.Week(), doc.Weeks().FirstWeek());
 }
 
 bool CSummaryLogic::Spin(int direction) {
-  const int first = FirstWeek();
-  const int lowest = doc.windowFirst + 1;
-  const int highest = std::max(doc.todayWeek + LastStep, lowest);
-  int next = first;
+  const CWeek first = FirstWeek();
+  const CWeek lowest = doc.Weeks().FirstWeek();
+  const CWeek highest = std::max(doc.TodayWeek() + LastStep, lowest);
+  CWeek next = first;
   if (direction < 0)
     next = std::max(first - Step, lowest);
   else if (direction > 0)
@@ -69,7 +69,8 @@ CSummaryLogic::Geometry CSummaryLogic::Layout(QSize size) const {
 }
 
 std::vector<QString> CSummaryLogic::YearTexts() const {
-  const int first = FirstWeek();
+  // The years of the weeks after the first and after the last row.
+  const CWeek first = FirstWeek() + 1;
   std::vector<QString> texts{doc.MeetingYearText(first)};
   if (doc.MeetingYear(first + Rows) != doc.MeetingYear(first))
     texts.push_back(doc.MeetingYearText(first + Rows));
@@ -91,22 +92,21 @@ std::vector<CSummaryLogic::Text> CSummaryLogic::Headings(const Geometry &g) cons
           {LoadText(TextId::OutgoingSpeaker), mid + 3 * (w / 22)}};
 }
 
-int CSummaryLogic::Status(int row) const { return WeekStatus::Of(doc, WeekOfRow(row) - 1); }
+int CSummaryLogic::Status(int row) const { return WeekStatus::Of(doc, WeekOfRow(row)); }
 
 QString CSummaryLogic::DateText(int row) const {
   return doc.WeekDateText(WeekOfRow(row), DateFormat::ShortMonthDay);
 }
 
-CSummaryLogic::Colour CSummaryLogic::DutyColour(std::uint16_t key, WeekNumber week,
-                                                int role) const {
+CSummaryLogic::Colour CSummaryLogic::DutyColour(std::uint16_t key, CWeek week, int role) const {
   if (!doc.IsAvailable(key, week))
     return Red;
-  return doc.AssignmentOf(key, week - 1, role) ? Purple : Plain;
+  return doc.AssignmentOf(key, week, role) ? Purple : Plain;
 }
 
 CSummaryLogic::Text CSummaryLogic::SpeakerCell(int row, int x) const {
-  const WeekNumber week = WeekOfRow(row);
-  const WeekRecord r = doc.GetWeek(week - 1);
+  const CWeek week = WeekOfRow(row);
+  const WeekRecord r = doc.GetWeek(week);
   Text cell{QString(), x};
   // A week's event is told by its kind bits; keep and in-use bits say
   // nothing about it.
@@ -116,7 +116,7 @@ CSummaryLogic::Text CSummaryLogic::SpeakerCell(int row, int x) const {
     cell.text = LoadText(TextId::OverseerVisit);
   } else if (Has(r, WeekFlag::OtherEvent)) {
     cell.text = LoadText(TextId::SpecialEvent);
-    if (const int pos = doc.FindEventOfWeek(week - 1)) {
+    if (const int pos = doc.FindEventOfWeek(week)) {
       const QString name = RecordText::Read(doc.Events().Events()[std::size_t(pos - 1)].name);
       if (name.size() > 5)
         cell.text = name;
@@ -133,8 +133,8 @@ CSummaryLogic::Text CSummaryLogic::SpeakerCell(int row, int x) const {
 }
 
 CSummaryLogic::Text CSummaryLogic::OutgoingCell(int row, int x) const {
-  const WeekNumber week = WeekOfRow(row);
-  const WeekRecord r = doc.GetWeek(week - 1);
+  const CWeek week = WeekOfRow(row);
+  const WeekRecord r = doc.GetWeek(week);
   Text cell{QString(), x};
   const std::uint16_t key = r.outSpeakerKeys[0];
   if (!key)
@@ -153,8 +153,8 @@ CSummaryLogic::Text CSummaryLogic::OutgoingCell(int row, int x) const {
 std::vector<CSummaryLogic::Text> CSummaryLogic::NormalCells(int row, const Geometry &g) const {
   const int w = g.size.width();
   const int mid = w / 2 + w / 20;
-  const WeekNumber week = WeekOfRow(row);
-  const WeekRecord r = doc.GetWeek(week - 1);
+  const CWeek week = WeekOfRow(row);
+  const WeekRecord r = doc.GetWeek(week);
   std::vector<Text> cells{SpeakerCell(row, w / 9)};
   Text talk{QString(), w / 2, true, Plain, 1};
   if (r.talkNumber)
@@ -178,8 +178,8 @@ std::vector<CSummaryLogic::Text> CSummaryLogic::NormalCells(int row, const Geome
 
 std::vector<CSummaryLogic::Text> CSummaryLogic::DutyCells(int row, const Geometry &g) const {
   const int w = g.size.width();
-  const WeekNumber week = WeekOfRow(row);
-  const WeekRecord r = doc.GetWeek(week - 1);
+  const CWeek week = WeekOfRow(row);
+  const WeekRecord r = doc.GetWeek(week);
   std::vector<Text> cells;
   if (r.chairmanKey)
     cells.push_back({doc.Speakers().SpeakerNameByKey(r.chairmanKey, 0), w / 9, false,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/Week.h"
 #include "store/WeekCalendar.h"
 
 #include <QPoint>
@@ -53,7 +54,7 @@ public:
   CSummaryLogic(CQrDoc &doc, CPlanningWeek &planning);
 
   // The console week, never before the window's first week.
-  WeekNumber FirstWeek() const;
+  CWeek FirstWeek() const;
   // Ten weeks back (never before the window) or on (never past today +
   // 150); true when the console week moved.
   bool Spin(int direction);
@@ -65,7 +66,7 @@ public:
   Geometry Layout(QSize size) const;
   std::vector<Text> Headings(const Geometry &g) const;
   std::vector<QString> YearTexts() const;
-  WeekNumber WeekOfRow(int row) const { return WeekNumber(FirstWeek() + row); }
+  CWeek WeekOfRow(int row) const { return FirstWeek() + row; }
   int Status(int row) const;
   QString DateText(int row) const;
   std::vector<Text> Cells(int row, const Geometry &g) const;
@@ -82,7 +83,7 @@ public:
 private:
   std::vector<Text> NormalCells(int row, const Geometry &g) const;
   std::vector<Text> DutyCells(int row, const Geometry &g) const;
-  Colour DutyColour(std::uint16_t key, WeekNumber week, int role) const;
+  Colour DutyColour(std::uint16_t key, CWeek week, int role) const;
   Text SpeakerCell(int row, int x) const;
   Text OutgoingCell(int row, int x) const;
 

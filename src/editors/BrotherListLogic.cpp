@@ -55,7 +55,7 @@ void CBrotherListLogic::Fill() {
     rows.push_back(std::uint16_t(i));
     markCount += entry.congregationKey == 0;
     suspendedCount += (entry.flags & SpeakerFlags::Suspended) != 0;
-    if (WeekGiven() && !doc.IsAvailable(entry.key, WeekNumber(input.week + 1)))
+    if (WeekGiven() && !doc.IsAvailable(entry.key, input.week))
       anyUnavailable = true;
   }
   // With a week the label explains the unavailable mark instead.
@@ -107,7 +107,7 @@ QString CBrotherListLogic::RowText(int row) const {
     text.prepend(QStringLiteral("(§) "));
   if (!WeekGiven())
     return text;
-  if (!doc.IsAvailable(entry.key, WeekNumber(input.week + 1)))
+  if (!doc.IsAvailable(entry.key, input.week))
     text.prepend(QStringLiteral("* "));
   if (input.role == OutgoingSpeaker) {
     if (entry.flags & SpeakerFlags::Servant)
@@ -119,15 +119,14 @@ QString CBrotherListLogic::RowText(int row) const {
 
 // Nearest week first; of two equally near weeks the earlier one.
 QString CBrotherListLogic::AssignmentMark(std::uint16_t key) const {
-  if (input.week < doc.windowFirst + 8)
+  if (input.week < doc.Weeks().FirstWeek() + 8)
     return {};
   for (int distance = 0; distance <= AssignmentReach; ++distance) {
-    for (int weekIndex : {input.week - distance, input.week + distance}) {
-      const WeekRecord week = doc.GetWeek(weekIndex);
+    for (CWeek near : {input.week - distance, input.week + distance}) {
+      const WeekRecord week = doc.GetWeek(near);
       if (std::find(std::begin(week.outSpeakerKeys), std::end(week.outSpeakerKeys), key) !=
           std::end(week.outSpeakerKeys))
-        return QStringLiteral("\t # ") +
-               doc.FormatWeek(WeekNumber(weekIndex + 1), DateFormat::ShortMonthDay, 0);
+        return QStringLiteral("\t # ") + doc.FormatWeek(near, DateFormat::ShortMonthDay, 0);
     }
   }
   return {};
@@ -157,7 +156,7 @@ bool CBrotherListLogic::AddVisible() const { return !input.hideAddButton && inpu
 
 QString CBrotherListLogic::MarkLabel() const {
   if (WeekGiven())
-    return FormatText2(doc.FormatWeek(WeekNumber(input.week + 1), DateFormat::MonthDayYear, 0),
+    return FormatText2(doc.FormatWeek(input.week, DateFormat::MonthDayYear, 0),
                        TextId::NotAvailableOnWeek);
   return LoadText(TextId::NoCongregationMark) + QStringLiteral(" ( %1 )").arg(markCount);
 }

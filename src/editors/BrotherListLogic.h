@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Week.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -20,8 +22,8 @@ struct BrotherListInput {
   int role = 0;
   // In role mode, the brother selected after filling.
   std::uint16_t preselectedKey = 0;
-  // The week index the choice is for (week number week + 1); 0: none.
-  int week = 0;
+  // The week the choice is for; none: no week.
+  CWeek week;
   bool hideAddButton = false;
   // A first row "(yok)" with which the user chooses nobody.
   bool offerNone = false;
@@ -88,7 +90,7 @@ public:
 private:
   int NoneRows() const { return input.offerNone ? 1 : 0; }
   bool Listed(int i, const SpeakerIndexEntry &entry) const;
-  bool WeekGiven() const { return input.week != 0; }
+  bool WeekGiven() const { return !input.week.IsNone(); }
   // " # " and the date of his outgoing assignment nearest the week, or "".
   QString AssignmentMark(std::uint16_t key) const;
   int ScanForPrefix(const QString &folded, int from) const;

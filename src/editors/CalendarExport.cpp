@@ -28,19 +28,19 @@ CCalendarExport::CCalendarExport(CQrDoc &doc, DialogRunner runner, QWidget *pare
 
 bool CCalendarExport::ExportBrother(std::uint16_t key) {
   CCalendarEntries calendar(doc);
-  return Save(calendar.ForBrother(key, doc.todayWeek - 1, BrotherWeeks), key);
+  return Save(calendar.ForBrother(key, doc.TodayWeek(), BrotherWeeks), key);
 }
 
-bool CCalendarExport::ExportOutgoing(int weekIndex, int slot) {
+bool CCalendarExport::ExportOutgoing(CWeek of, int slot) {
   CCalendarEntries calendar(doc);
-  const WeekRecord week = doc.GetWeek(weekIndex);
+  const WeekRecord week = doc.GetWeek(of);
   const std::uint16_t key = slot >= 0 && slot < 6 ? week.outSpeakerKeys[slot] : 0;
-  return Save(calendar.ForOutgoing(weekIndex, slot), key);
+  return Save(calendar.ForOutgoing(of, slot), key);
 }
 
-bool CCalendarExport::ExportIncoming(int weekIndex) {
+bool CCalendarExport::ExportIncoming(CWeek week) {
   CCalendarEntries calendar(doc);
-  return Save(calendar.ForLocalTalk(weekIndex), doc.GetWeek(weekIndex).speakerKey);
+  return Save(calendar.ForLocalTalk(week), doc.GetWeek(week).speakerKey);
 }
 
 bool CCalendarExport::Save(const std::vector<CalendarEntry> &entries, std::uint16_t speakerKey) {

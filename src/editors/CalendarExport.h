@@ -2,6 +2,7 @@
 
 #include "calendar/CalendarEntry.h"
 #include "controls/DialogRunner.h"
+#include "store/Week.h"
 
 #include <QDateTime>
 
@@ -24,9 +25,9 @@ public:
   // The brother's assignments in the 26 weeks from today's week.
   bool ExportBrother(std::uint16_t key);
   // The talk of outgoing slot 0..5 of the week (the outgoing notice's).
-  bool ExportOutgoing(int weekIndex, int slot);
+  bool ExportOutgoing(CWeek week, int slot);
   // The visiting speaker's talk here that week (the reminder letter's).
-  bool ExportIncoming(int weekIndex);
+  bool ExportIncoming(CWeek week);
 
   static constexpr int BrotherWeeks = 26;
 

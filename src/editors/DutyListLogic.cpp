@@ -71,10 +71,10 @@ void CDutyListLogic::SetEditSelection(const std::vector<int> &selectedRows) {
 }
 
 bool CDutyListLogic::Unavailable(int entry) const {
-  if (in.week == 0)
+  if (in.week.IsNone())
     return false;
   const std::uint16_t key = doc.LocalSpeakers().Entries()[std::size_t(entry)].speakerKey;
-  return !doc.IsAvailable(key, WeekNumber(in.week + 1));
+  return !doc.IsAvailable(key, in.week);
 }
 
 void CDutyListLogic::FillRows() {
@@ -108,7 +108,7 @@ QString CDutyListLogic::UnavailableNote() const {
   if (!anyUnavailable)
     return QString();
   return QStringLiteral("* Uygun Değil - %1")
-      .arg(doc.FormatWeek(WeekNumber(in.week + 1), DateFormat::MonthDayYear, 0));
+      .arg(doc.FormatWeek(in.week, DateFormat::MonthDayYear, 0));
 }
 
 bool CDutyListLogic::Ok(int selectedRow) {

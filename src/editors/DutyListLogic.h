@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Week.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -11,7 +13,7 @@ struct DutyListInput {
   int role = 1;            // 1 outgoing speaker, 2 chairman, 4 reader
   bool chooser = false;    // OK gives the chosen brother
   int current = 0;         // chooser: speaker index + 1 of the holder, 0 for none
-  int week = 0;            // week index whose availability is marked, 0 for none
+  CWeek week;              // the week whose availability is marked; none for none
   bool dutyReport = false; // choose among the brothers with duties ahead
 };
 

@@ -12,8 +12,8 @@ const QString dash = QStringLiteral(" - ");
 } // namespace
 
 CHistoryEditLogic::CHistoryEditLogic(CQrDoc &doc) : doc(doc) {
-  // Slot s holds the week numbered windowFirst + 1 + s; the list opens on
-  // the week before today's and ends 30 weeks after it.
+  // Row r is the window's week r; the list opens on the week before
+  // today's and ends 30 weeks after it.
   const auto &table = doc.Weeks().Slots();
   const auto after = std::find_if(table.begin(), table.end(),
                                   [&](const WeekRecord &w) { return w.week > doc.todayWeek; });
@@ -26,14 +26,14 @@ CHistoryEditLogic::CHistoryEditLogic(CQrDoc &doc) : doc(doc) {
   LoadWeek();
 }
 
-int CHistoryEditLogic::WeekIndex(int row) const { return doc.windowFirst + row; }
+CWeek CHistoryEditLogic::WeekOfRow(int row) const { return doc.Weeks().FirstWeek() + row; }
 
 QString CHistoryEditLogic::RowText(int row) const {
-  return doc.WeekDateText(doc.GetWeek(WeekIndex(row)).week, DateFormat::ShortMonthDayYear);
+  return doc.WeekDateText(WeekOfRow(row), DateFormat::ShortMonthDayYear);
 }
 
 void CHistoryEditLogic::LoadWeek() {
-  copy = doc.GetWeek(WeekIndex(weekRow));
+  copy = doc.GetWeek(WeekOfRow(weekRow));
   dirty = false;
   outRow = 0;
   FillOutgoing();
@@ -41,7 +41,7 @@ void CHistoryEditLogic::LoadWeek() {
 
 void CHistoryEditLogic::StoreCopy() {
   if (dirty)
-    doc.StoreWeek(copy, WeekIndex(weekRow));
+    doc.StoreWeek(copy, WeekOfRow(weekRow));
   dirty = false;
 }
 
@@ -252,7 +252,7 @@ void CHistoryEditLogic::Clear() {
   const std::uint16_t week = copy.week;
   copy = WeekRecord{};
   copy.week = week;
-  doc.StoreWeek(copy, WeekIndex(weekRow));
+  doc.StoreWeek(copy, WeekOfRow(weekRow));
   dirty = false;
   outRow = 0;
   FillOutgoing();

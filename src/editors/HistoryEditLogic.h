@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/SpeakerRecords.h"
+#include "store/Week.h"
 #include "store/WeekRecord.h"
 
 #include <QString>
@@ -91,7 +92,7 @@ public:
   bool Saved() const { return saved; }
 
 private:
-  int WeekIndex(int row) const;
+  CWeek WeekOfRow(int row) const;
   void LoadWeek();
   void StoreCopy();
   bool HoldsOutSlot(std::uint16_t key, int skipSlot) const;

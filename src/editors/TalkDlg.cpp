@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CTalkDlg::CTalkDlg(CQrDoc &doc, int plannedWeek, std::vector<int> rowSlots, int row,
+CTalkDlg::CTalkDlg(CQrDoc &doc, CWeek plannedWeek, std::vector<int> rowSlots, int row,
                    DialogRunner runner, QWidget *parent)
     : QDialog(parent), doc(doc), runner(std::move(runner)),
       logic(doc, plannedWeek, std::move(rowSlots), row) {

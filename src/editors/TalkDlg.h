@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Week.h"
+
 #include "controls/DialogRunner.h"
 #include "editors/TalkEditLogic.h"
 
@@ -16,7 +18,7 @@ class QPushButton;
 class CTalkDlg : public QDialog {
   Q_OBJECT
 public:
-  CTalkDlg(CQrDoc &doc, int plannedWeek, std::vector<int> rowSlots, int row, DialogRunner runner,
+  CTalkDlg(CQrDoc &doc, CWeek plannedWeek, std::vector<int> rowSlots, int row, DialogRunner runner,
            QWidget *parent = nullptr);
 
   // The row shown last, for the talks list to select.

@@ -3,7 +3,7 @@
 #include "store/RecordText.h"
 #include "store/Trim.h"
 
-CTalkEditLogic::CTalkEditLogic(CQrDoc &doc, int plannedWeek, std::vector<int> rowSlots, int row)
+CTalkEditLogic::CTalkEditLogic(CQrDoc &doc, CWeek plannedWeek, std::vector<int> rowSlots, int row)
     : doc(doc), plannedWeek(plannedWeek), rowSlots(std::move(rowSlots)), row(row) {
   if (this->rowSlots.empty())
     this->rowSlots.push_back(0);
@@ -64,7 +64,7 @@ void CTalkEditLogic::ChooseTopics(const std::vector<int> &rows) {
 
 QString CTalkEditLogic::WeekText(int r) const {
   const WeekListItem &item = weeks[std::size_t(r)];
-  const WeekRecord week = doc.GetWeek(item.weekIndex);
+  const WeekRecord week = doc.GetWeek(item.week);
   QString text = doc.FormatWeek(week.week, DateFormat::ShortMonthDayYear, 0);
   const CSpeakerTable &speakers = doc.Speakers();
   const int index = speakers.SpeakerIndexOfKey(week.speakerKey);

@@ -2,6 +2,7 @@
 
 #include "store/MasterRecords.h"
 #include "store/QrDoc.h"
+#include "store/Week.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,7 +21,7 @@ public:
 
   // rowSlots: the talks list's rows; row: the one to open. The weeks a talk
   // was given are listed down from plannedWeek, the console's first week.
-  CTalkEditLogic(CQrDoc &doc, int plannedWeek, std::vector<int> rowSlots, int row);
+  CTalkEditLogic(CQrDoc &doc, CWeek plannedWeek, std::vector<int> rowSlots, int row);
 
   int Row() const { return row; }
   int Slot() const { return rowSlots[std::size_t(row)]; }
@@ -57,7 +58,7 @@ private:
   void Load();
 
   CQrDoc &doc;
-  int plannedWeek;
+  CWeek plannedWeek;
   std::vector<int> rowSlots;
   int row = 0;
   bool topicSelectMode = false;

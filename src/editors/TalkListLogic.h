@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Week.h"
+
 #include "store/SpeakerRecords.h"
 
 #include <QString>
@@ -24,7 +26,7 @@ struct TalkListInput {
   SpeakerRecord brother{};
   // Editing: the console's first week, down from which the talk editor
   // lists the weeks a talk was given.
-  int plannedWeek = 0;
+  CWeek plannedWeek;
 };
 
 // The talks dialog without widgets. The list holds talk slots (a slot is

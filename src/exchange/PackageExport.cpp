@@ -106,8 +106,8 @@ QByteArray CPackageExport::Build(const CQrDoc &doc, int key) {
       out.talks = rec.talks;
     out.status = rec.status;
     out.roles = std::uint8_t((rec.localRoles & 0x1F) | OfficeBits(c, rec.key));
-    const std::vector<WeekNumber> weeks = doc.UnavailableWeeks(rec.key, PackageFormat::WeekSlots);
-    std::copy(weeks.begin(), weeks.end(), out.unavailableWeeks);
+    const std::vector<CWeek> weeks = doc.UnavailableWeeks(rec.key, PackageFormat::WeekSlots);
+    std::ranges::transform(weeks, out.unavailableWeeks, &CWeek::Stored);
     bytes.append(reinterpret_cast<const char *>(&out), sizeof out);
   }
   return bytes;

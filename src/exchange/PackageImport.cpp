@@ -210,18 +210,18 @@ void CPackageImport::NoteOffices(const PackageBrother &brother, std::uint16_t ke
 // Weeks from today to his last package week become his package weeks;
 // weeks past today and outside the programme window are not taken.
 void CPackageImport::PutAvailability(const PackageBrother &brother, std::uint16_t key) {
-  const int first = doc.todayWeek;
-  const int last = int(doc.windowFirst) + int(CWeekTable::WindowWeeks);
-  std::vector<WeekNumber> weeks;
-  for (WeekNumber w : brother.unavailableWeeks)
-    if (w > first && w <= last)
+  const CWeek first = doc.TodayWeek();
+  const CWeek last = doc.Weeks().LastWeek();
+  std::vector<CWeek> weeks;
+  for (WeekNumber stored : brother.unavailableWeeks)
+    if (const CWeek w = CWeek::OfNumber(stored); w > first && w <= last)
       weeks.push_back(w);
   if (weeks.empty())
     return;
-  const int m = *std::max_element(weeks.begin(), weeks.end());
-  for (int w = first; w < m; ++w)
-    doc.RemoveUnavailable(key, WeekNumber(w));
-  for (WeekNumber w : weeks)
+  const CWeek latest = *std::max_element(weeks.begin(), weeks.end());
+  for (CWeek w = first; w < latest; ++w)
+    doc.RemoveUnavailable(key, w);
+  for (CWeek w : weeks)
     doc.AddUnavailable(key, w);
 }
 

@@ -131,9 +131,9 @@ void CPackagePlanner::PlanBrothers(const CQrDoc &doc, const Package &package, Pa
 }
 
 int CPackagePlanner::AssignedWeeks(const CQrDoc &doc, std::uint16_t key) {
-  const int last = int(doc.windowFirst) + CWeekTable::WindowWeeks;
+  const CWeekTable &window = doc.Weeks();
   int weeks = 0;
-  for (int w = std::max(doc.todayWeek, int(doc.windowFirst)); w < last; ++w)
+  for (CWeek w = std::max(doc.TodayWeek() + 1, window.FirstWeek()); w <= window.LastWeek(); ++w)
     weeks += doc.AssignmentOf(key, w, Duty::None) != Duty::None;
   return weeks;
 }

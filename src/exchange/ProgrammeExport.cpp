@@ -28,8 +28,8 @@ QString TalkNumber(const CQrDoc &doc, int number) {
   return number >= 1 && number <= 256 ? doc.TalkNumberText(number) : QString();
 }
 
-const SpecialEventRecord *EventOfWeek(const CQrDoc &doc, int weekIndex) {
-  const int position = doc.FindEventOfWeek(weekIndex);
+const SpecialEventRecord *EventOfWeek(const CQrDoc &doc, CWeek week) {
+  const int position = doc.FindEventOfWeek(week);
   return position > 0 ? &doc.Events().Events()[std::size_t(position - 1)] : nullptr;
 }
 
@@ -37,10 +37,10 @@ bool Has(const WeekRecord &week, int bit) { return week.flags & (1u << bit); }
 
 } // namespace
 
-QString CProgrammeExport::LocalTalkTitle(const CQrDoc &doc, const WeekRecord &week, int weekIndex) {
+QString CProgrammeExport::LocalTalkTitle(const CQrDoc &doc, const WeekRecord &week, CWeek of) {
   if (!(week.flags & WeekFlag::EventKindBits))
     return doc.TalkDisplayName(week.talkNumber, 0);
-  const SpecialEventRecord *event = EventOfWeek(doc, weekIndex);
+  const SpecialEventRecord *event = EventOfWeek(doc, of);
   QString text = event ? RecordText::Read(event->talkTitle) : QString();
   if (event && (text.isEmpty() || Has(week, WeekFlag::Assembly)))
     text = RecordText::Read(event->name);
@@ -52,51 +52,52 @@ QString CProgrammeExport::LocalTalkTitle(const CQrDoc &doc, const WeekRecord &we
                                                      : TextId::SpecialEvent);
 }
 
-QString CProgrammeExport::LocalSpeaker(const CQrDoc &doc, const WeekRecord &week, int weekIndex) {
+QString CProgrammeExport::LocalSpeaker(const CQrDoc &doc, const WeekRecord &week, CWeek of) {
   if (!Has(week, WeekFlag::OverseerVisit))
     return doc.Speakers().SpeakerNameByKey(week.speakerKey, 0);
-  const SpecialEventRecord *event = EventOfWeek(doc, weekIndex);
+  const SpecialEventRecord *event = EventOfWeek(doc, of);
   const QString name = event ? RecordText::Read(event->name) : QString();
   return name.isEmpty() ? LoadText(TextId::OverseerVisit) : name;
 }
 
-QStringList CProgrammeExport::WeekFields(const CQrDoc &doc, int weekIndex) {
-  const WeekRecord week = doc.GetWeek(weekIndex);
+QStringList CProgrammeExport::WeekFields(const CQrDoc &doc, CWeek week) {
+  const WeekRecord record = doc.GetWeek(week);
   const CSpeakerTable &speakers = doc.Speakers();
   const CCongregationTable &congregations = doc.Congregations();
   QStringList fields;
-  fields << doc.FormatWeek(WeekNumber(weekIndex + 1), DateFormat::ShortMonthDayYear, 0)
-         << LocalTalkTitle(doc, week, weekIndex) << LocalSpeaker(doc, week, weekIndex)
-         << speakers.SpeakerPhone(week.speakerKey)
-         << congregations.CongregationNameByKey(week.speakerCongregationKey, false)
-         << speakers.SpeakerNameByKey(week.chairmanKey, 0)
-         << speakers.SpeakerNameByKey(week.readerKey, 0) << doc.Hosts().HostNameByKey(week.hostKey);
+  fields << doc.FormatWeek(week, DateFormat::ShortMonthDayYear, 0)
+         << LocalTalkTitle(doc, record, week) << LocalSpeaker(doc, record, week)
+         << speakers.SpeakerPhone(record.speakerKey)
+         << congregations.CongregationNameByKey(record.speakerCongregationKey, false)
+         << speakers.SpeakerNameByKey(record.chairmanKey, 0)
+         << speakers.SpeakerNameByKey(record.readerKey, 0)
+         << doc.Hosts().HostNameByKey(record.hostKey);
   for (int j = 0; j < 6; ++j)
-    fields << speakers.SpeakerNameByKey(week.outSpeakerKeys[j], 0)
-           << congregations.CongregationNameByKey(week.outCongregationKeys[j], false)
-           << doc.MeetingTimeOfWeek(week.outCongregationKeys[j], weekIndex)
-           << TalkNumber(doc, week.outTalkNumbers[j]);
-  fields << TalkNumber(doc, week.talkNumber);
+    fields << speakers.SpeakerNameByKey(record.outSpeakerKeys[j], 0)
+           << congregations.CongregationNameByKey(record.outCongregationKeys[j], false)
+           << doc.MeetingTimeOfWeek(record.outCongregationKeys[j], week)
+           << TalkNumber(doc, record.outTalkNumbers[j]);
+  fields << TalkNumber(doc, record.talkNumber);
   for (QString &field : fields)
     field = Field(field);
   return fields;
 }
 
-QByteArray CProgrammeExport::Build(const CQrDoc &doc, int firstWeek, int count) {
+QByteArray CProgrammeExport::Build(const CQrDoc &doc, CWeek firstWeek, int count) {
   QByteArray bytes(header);
-  for (int i = firstWeek; i < firstWeek + count; ++i)
-    bytes += RecordText::Encode(WeekFields(doc, i).join(u'\t')) + "\r\n";
+  for (CWeek week = firstWeek; week < firstWeek + count; ++week)
+    bytes += RecordText::Encode(WeekFields(doc, week).join(u'\t')) + "\r\n";
   return bytes;
 }
 
-bool CProgrammeExport::WriteTo(CQrDoc &doc, int firstWeek, int count, const QString &path) {
+bool CProgrammeExport::WriteTo(CQrDoc &doc, CWeek firstWeek, int count, const QString &path) {
   if (WriteFileAtomically(path, Build(doc, firstWeek, count)))
     return true;
   doc.ReportWriteFailure(path);
   return false;
 }
 
-bool CProgrammeExport::ExportProgramme(CQrDoc &doc, int firstWeek, int count) {
+bool CProgrammeExport::ExportProgramme(CQrDoc &doc, CWeek firstWeek, int count) {
   if (count <= 0)
     return false;
   if (!WriteTo(doc, firstWeek, count, doc.Files().PathOf(FileName())))

@@ -40,7 +40,7 @@ Person PersonOf(const CQrDoc &doc, std::uint16_t key) {
 // This year's meeting: "Pazar 10:00".
 QString MeetingTimeText(const CQrDoc &doc, int key) {
   const CCongregationTable &congregations = doc.Congregations();
-  const bool odd = doc.IsOddPeriod(doc.todayWeek);
+  const bool odd = doc.IsOddPeriod(doc.TodayWeek() + 1);
   const QString time = TrimBoth(congregations.MeetingTimeOfPeriod(key, odd));
   if (time.isEmpty())
     return {};

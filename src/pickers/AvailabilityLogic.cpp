@@ -8,9 +8,9 @@ bool AvailabilityChanges::ApplyTo(CQrDoc &doc) const {
   if (speakerKey == 0 || IsEmpty())
     return true;
   for (WeekNumber week : add)
-    doc.AddUnavailable(speakerKey, week);
+    doc.AddUnavailable(speakerKey, CWeek::OfNumber(week));
   for (WeekNumber week : remove)
-    doc.RemoveUnavailable(speakerKey, week);
+    doc.RemoveUnavailable(speakerKey, CWeek::OfNumber(week));
   return doc.SaveAvailability();
 }
 
@@ -21,8 +21,8 @@ CAvailabilityLogic::CAvailabilityLogic(const CQrDoc &doc, std::uint16_t speakerK
     return;
   // Every entry of the brother: a week far down his list is still a week
   // he is not available in.
-  for (WeekNumber week : doc.UnavailableWeeks(speakerKey, std::numeric_limits<int>::max())) {
-    const int row = int(week) - todayWeek;
+  for (CWeek week : doc.UnavailableWeeks(speakerKey, std::numeric_limits<int>::max())) {
+    const int row = week.Number() - todayWeek;
     if (row >= 0 && row < Rows)
       marked[std::size_t(row)] = true;
   }

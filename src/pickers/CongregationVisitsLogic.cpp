@@ -43,11 +43,11 @@ QString CCongregationVisitsLogic::RowText(int row) const {
   const Row &r = rows[std::size_t(row)];
   QString text = doc.Congregations().CongregationDisplayName(r.position, false) +
                  QStringLiteral(" ( %1 ) \t").arg(r.speakers);
-  const WeekNumber visit =
+  const CWeek visit =
       doc.LastWeekFromCongregation(doc.Congregations().EntryAt(r.position)->key, input.plannedWeek);
-  if (visit == 0)
+  if (visit.IsNone())
     return text;
-  const WeekRecord week = doc.GetWeek(visit - 1);
+  const WeekRecord week = doc.GetWeek(visit);
   text += doc.Speakers().SpeakerNameByKey(week.speakerKey, 0);
   if (week.talkNumber != 0)
     text += QStringLiteral(" ( ") + doc.TalkNumberText(week.talkNumber) + QStringLiteral(" ) ");
@@ -63,7 +63,7 @@ QString CCongregationVisitsLogic::SpeakerButtonText(int row) const {
 
 SpeakerPickerInput CCongregationVisitsLogic::SpeakerPickerFor(int row) const {
   SpeakerPickerInput picker;
-  picker.caption = doc.FormatWeek(WeekNumber(input.week + 1), DateFormat::MonthDayYear, 0);
+  picker.caption = doc.FormatWeek(input.week, DateFormat::MonthDayYear, 0);
   if (input.talkFilter != 0)
     picker.caption += QStringLiteral(" - ") + LoadText(TextId::Talk) + u' ' +
                       doc.TalkNumberText(input.talkFilter);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Week.h"
+
 #include "pickers/SpeakerPickerLogic.h"
 
 #include <QString>
@@ -11,9 +13,9 @@ class CQrDoc;
 // What the caller gives the congregation visit list.
 struct CongregationVisitsInput {
   QString caption;
-  int talkFilter = 0;  // count only brothers who hold it; 0 = any talk
-  int week = 0;        // week index of the week a speaker is sought for
-  int plannedWeek = 0; // the console's first week: last visits up to it + 25
+  int talkFilter = 0; // count only brothers who hold it; 0 = any talk
+  CWeek week;         // the week a speaker is sought for
+  CWeek plannedWeek;  // the console's first week: last visits up to it + 26
 };
 
 // The congregation visit list without widgets: the congregations that have

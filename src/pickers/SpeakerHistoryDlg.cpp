@@ -27,7 +27,7 @@ QComboBox *MakeCombo(QWidget *parent, const QString &name, QAbstractItemModel *m
 
 } // namespace
 
-CSpeakerHistoryDlg::CSpeakerHistoryDlg(const CQrDoc &doc, int speaker, int plannedWeek,
+CSpeakerHistoryDlg::CSpeakerHistoryDlg(const CQrDoc &doc, int speaker, CWeek plannedWeek,
                                        QWidget *parent)
     : QDialog(parent), logic(doc, speaker, plannedWeek) {
   setObjectName(QStringLiteral("speakerHistoryDlg"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Week.h"
+
 #include "pickers/SpeakerHistoryLogic.h"
 
 #include <QDialog>
@@ -17,7 +19,7 @@ class QPushButton;
 class CSpeakerHistoryDlg : public QDialog {
   Q_OBJECT
 public:
-  CSpeakerHistoryDlg(const CQrDoc &doc, int speaker, int plannedWeek, QWidget *parent = nullptr);
+  CSpeakerHistoryDlg(const CQrDoc &doc, int speaker, CWeek plannedWeek, QWidget *parent = nullptr);
 
   const CSpeakerHistoryLogic &Logic() const { return logic; }
 

@@ -6,11 +6,12 @@
 namespace {
 
 constexpr int OutgoingSlots = 6;
-constexpr int WeeksAhead = 52;
+// How far past the planned week the history reaches (that week included).
+constexpr int WeeksAhead = 53;
 
 } // namespace
 
-CSpeakerHistoryLogic::CSpeakerHistoryLogic(const CQrDoc &doc, int speaker, int plannedWeek)
+CSpeakerHistoryLogic::CSpeakerHistoryLogic(const CQrDoc &doc, int speaker, CWeek plannedWeek)
     : doc(doc), plannedWeek(plannedWeek), speaker(speaker) {
   FillCongregations();
   FillSpeakers();
@@ -134,15 +135,16 @@ void CSpeakerHistoryLogic::FillHistory() {
 
   const bool ours = entry.congregationKey == doc.ourCongregationKey;
   const CWeekTable &weeks = doc.Weeks();
-  const int top =
-      std::min(plannedWeek + WeeksAhead, int(doc.windowFirst) + CWeekTable::WindowWeeks - 1);
-  for (int n = top; n >= std::max(1, int(doc.windowFirst)); --n) {
-    const WeekRecord &w = weeks.Slots()[std::size_t(n - doc.windowFirst)];
+  const CWeek top = std::min(plannedWeek + WeeksAhead, weeks.LastWeek());
+  const CWeek bottom = std::max(CWeek::OfNumber(2), weeks.FirstWeek());
+  for (CWeek week = top; week >= bottom; --week) {
+    const WeekRecord &w = weeks.At(week);
+    const std::uint32_t n = week.Stored();
     if (w.speakerKey == key)
-      history.push_back(std::uint32_t(n));
+      history.push_back(n);
     for (int k = 0; ours && k < OutgoingSlots; ++k)
       if (w.outSpeakerKeys[k] == key)
-        history.push_back(std::uint32_t(k + 1) << 16 | std::uint32_t(n));
+        history.push_back(std::uint32_t(k + 1) << 16 | n);
   }
   if (!history.empty())
     SelectHistoryRow(0);
@@ -150,7 +152,7 @@ void CSpeakerHistoryLogic::FillHistory() {
 
 QString CSpeakerHistoryLogic::HistoryText(int row) const {
   const std::uint32_t value = history[std::size_t(row)];
-  const WeekRecord w = doc.GetWeek(int(value & 0xFFFF));
+  const WeekRecord w = doc.GetWeek(CWeek::OfNumber(int(value & 0xFFFF)));
   const int j = int(value >> 16);
   QString date = doc.WeekDateText(w.week, DateFormat::ShortMonthDayYear);
   if (j > 0)
@@ -163,7 +165,7 @@ void CSpeakerHistoryLogic::SelectHistoryRow(int row) {
   if (row < 0 || row >= HistoryRows())
     return;
   const std::uint32_t value = history[std::size_t(row)];
-  const WeekRecord w = doc.GetWeek(int(value & 0xFFFF));
+  const WeekRecord w = doc.GetWeek(CWeek::OfNumber(int(value & 0xFFFF)));
   const int j = int(value >> 16);
   const int talk = j > 0 ? w.outTalkNumbers[j - 1] : w.talkNumber;
   dateAndTalk.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Week.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -10,12 +12,12 @@ class CQrDoc;
 // The speaker history without widgets: speakers narrowed by circuit and
 // congregation, and the weeks in which the chosen one gave the local talk
 // and, for a brother of our congregation, his outgoing talks. A history
-// row value is the week index, plus (slot + 1) × 65536 for an outgoing row.
+// row value is the week's number, plus (slot + 1) × 65536 for an outgoing row.
 class CSpeakerHistoryLogic {
 public:
   // speaker: position in the speaker index (65535: none); the rows reach a
   // year past plannedWeek, the console's first week.
-  CSpeakerHistoryLogic(const CQrDoc &doc, int speaker, int plannedWeek);
+  CSpeakerHistoryLogic(const CQrDoc &doc, int speaker, CWeek plannedWeek);
 
   // Circuit list: entry 0 is "Tüm Çevreler".
   int CircuitRows() const;
@@ -54,7 +56,7 @@ private:
   std::vector<bool> CircuitCongregationKeys() const;
 
   const CQrDoc &doc;
-  int plannedWeek;
+  CWeek plannedWeek;
   int speaker = 0;
   int circuitChoice = 0;          // 0: all; c: circuit position c - 1
   int congregationChoice = 0;     // 0: all; p: congregation position p - 1

@@ -95,17 +95,17 @@ QString CSpeakerPickerLogic::RowText(int row) const {
     return QString();
   const SpeakerIndexEntry &entry = doc.Speakers().Entry(i);
   QString text;
-  if (!doc.IsAvailable(entry.key, WeekNumber(input.week + 1)))
+  if (!doc.IsAvailable(entry.key, input.week))
     text = QStringLiteral("* ");
   text += doc.Speakers().SpeakerName(i, 0);
   if (entry.flags & SpeakerFlags::Servant)
     text +=
         QStringLiteral(" ( ") + LoadText(TextId::MinisterialServantMark) + QStringLiteral(" ) ");
   text += u'\t' + doc.Congregations().CongregationNameByKey(entry.congregationKey, false) + u'\t';
-  const WeekNumber last = doc.LastWeekOfSpeaker(entry.key, LastLooked());
-  if (last != 0) {
+  const CWeek last = doc.LastWeekOfSpeaker(entry.key, LastLooked());
+  if (!last.IsNone()) {
     text += doc.WeekDateText(last, DateFormat::ShortMonthDayYear);
-    const int talk = doc.GetWeek(last - 1).talkNumber;
+    const int talk = doc.GetWeek(last).talkNumber;
     if (talk != 0)
       text += QStringLiteral(" ( ") + doc.TalkNumberText(talk) + QStringLiteral(" ) ");
   }
@@ -134,12 +134,11 @@ void CSpeakerPickerLogic::Choose(int row) {
 }
 
 bool CSpeakerPickerLogic::ChosenAvailable() const {
-  return chosen >= 0 &&
-         doc.IsAvailable(doc.Speakers().Entry(chosen).key, WeekNumber(input.week + 1));
+  return chosen >= 0 && doc.IsAvailable(doc.Speakers().Entry(chosen).key, input.week);
 }
 
 QString CSpeakerPickerLogic::HistoryButtonText() const {
-  if (chosen < 0 || doc.LastWeekOfSpeaker(doc.Speakers().Entry(chosen).key, LastLooked()) == 0)
+  if (chosen < 0 || doc.LastWeekOfSpeaker(doc.Speakers().Entry(chosen).key, LastLooked()).IsNone())
     return QString();
   return FormatText2(doc.Speakers().SpeakerName(chosen, 0), TextId::ShowHistoryOfNamed);
 }
@@ -170,12 +169,11 @@ QString CSpeakerPickerLogic::NoteText() const {
 }
 
 QString CSpeakerPickerLogic::TalkPickerCaption() const {
-  return doc.FormatWeek(WeekNumber(input.week + 1), DateFormat::MonthDayYear, 0) +
-         QStringLiteral(" - ") + doc.Speakers().SpeakerName(chosen, 0);
+  return doc.FormatWeek(input.week, DateFormat::MonthDayYear, 0) + QStringLiteral(" - ") +
+         doc.Speakers().SpeakerName(chosen, 0);
 }
 
 QString CSpeakerPickerLogic::UnavailableText() const {
   return FormatText2(doc.Speakers().SpeakerName(chosen, 0), TextId::NamedNotAvailable) +
-         QStringLiteral(" - ") +
-         doc.FormatWeek(WeekNumber(input.week + 1), DateFormat::MonthDayYear, 0);
+         QStringLiteral(" - ") + doc.FormatWeek(input.week, DateFormat::MonthDayYear, 0);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Week.h"
+
 #include "store/WeekQueries.h"
 
 #include <QString>
@@ -16,9 +18,9 @@ struct SpeakerPickerInput {
   int talkFilter = 0;                   // only brothers who hold it; 0 = any talk
   std::uint16_t preselectedSpeaker = 0; // key; 0 = none
   std::uint16_t fixedCongregation = 0;  // key; 0 = choose with the boxes
-  int week = 0;                         // week index of the week he is chosen for
+  CWeek week;                           // the week he is chosen for
   std::uint16_t firstCongregation = 0;  // key; its brothers head the list (0: index order)
-  int plannedWeek = 0;                  // the console's first week: last visits up to it + 20
+  CWeek plannedWeek;                    // the console's first week: last visits up to it + 21
 };
 
 // The speaker picker without widgets: the circuit and congregation boxes,
@@ -77,7 +79,7 @@ private:
   void Refill();
   bool Passes(int i, std::uint16_t circuitKey, std::uint16_t congregationKey) const;
   // The latest week a row's last visit may lie in.
-  int LastLooked() const { return input.plannedWeek + CWeekQueries::ListWeeksAhead; }
+  CWeek LastLooked() const { return input.plannedWeek + CWeekQueries::ListWeeksAhead; }
 
   const CQrDoc &doc;
   SpeakerPickerInput input;

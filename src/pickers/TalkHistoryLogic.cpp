@@ -8,9 +8,6 @@ namespace {
 constexpr int OutgoingSlots = 6;
 constexpr int ShortestListedTitle = 10;
 
-int WeekIndexOf(std::uint32_t value) { return int(value & 0xFFFF); }
-int SlotOf(std::uint32_t value) { return int(value >> 16); }
-
 } // namespace
 
 CTalkHistoryLogic::CTalkHistoryLogic(const CQrDoc &doc, const TalkHistoryInput &input)
@@ -80,31 +77,33 @@ bool CTalkHistoryLogic::TalkMatches(int talk) const {
   return in.talkFilter != 0 ? talk == in.talkFilter : talk != 0;
 }
 
-void CTalkHistoryLogic::AddWeekRows(int weekIndex) {
-  if (!doc.Weeks().InWindow(weekIndex))
+void CTalkHistoryLogic::AddWeekRows(CWeek week) {
+  if (!doc.Weeks().InWindow(week))
     return;
-  const WeekRecord &w = doc.Weeks().Slots()[std::size_t(weekIndex - doc.windowFirst)];
+  const WeekRecord &w = doc.Weeks().At(week);
+
   if (!in.outgoing) {
     if (TalkMatches(w.talkNumber))
-      rows.push_back(std::uint32_t(weekIndex));
+      rows.push_back(week.Stored());
     return;
   }
   for (int k = 0; k < OutgoingSlots; ++k)
     if ((in.speakerFilter == 0 || in.speakerFilter == w.outSpeakerKeys[k]) &&
         TalkMatches(w.outTalkNumbers[k]))
-      rows.push_back(std::uint32_t(k) << 16 | std::uint32_t(weekIndex));
+      rows.push_back(std::uint32_t(k) << 16 | week.Stored());
 }
 
 void CTalkHistoryLogic::FillRows() {
   talkLine = in.talkFilter != 0 ? doc.TalkDisplayName(in.talkFilter, 1) : QString();
   rows.clear();
   if (in.choice) {
-    for (int n = in.plannedWeek - 1; n <= in.plannedWeek + 19; ++n)
-      AddWeekRows(n);
+    for (CWeek week = in.plannedWeek; week <= in.plannedWeek + 20; ++week)
+      AddWeekRows(week);
   } else {
-    const int top = std::min(in.plannedWeek + 20, int(doc.windowFirst) + CWeekTable::WindowWeeks);
-    for (int n = top; n >= std::max(1, int(doc.windowFirst)); --n)
-      AddWeekRows(n);
+    const CWeek top = std::min(in.plannedWeek + 21, doc.Weeks().LastWeek());
+    const CWeek bottom = std::max(CWeek::OfNumber(2), doc.Weeks().FirstWeek());
+    for (CWeek week = top; week >= bottom; --week)
+      AddWeekRows(week);
   }
   if (!rows.empty())
     SelectRow(0);
@@ -118,8 +117,8 @@ QString CTalkHistoryLogic::RowTalkPart(int talk) const {
 
 QString CTalkHistoryLogic::RowText(int row) const {
   const std::uint32_t value = rows[std::size_t(row)];
-  const WeekRecord w = doc.GetWeek(WeekIndexOf(value));
-  const int k = SlotOf(value);
+  const WeekRecord w = doc.GetWeek(WeekOfValue(value));
+  const int k = SlotOfValue(value);
   const bool out = in.outgoing;
   const std::uint16_t speaker = out ? w.outSpeakerKeys[k] : w.speakerKey;
   const int talk = out ? w.outTalkNumbers[k] : w.talkNumber;
@@ -133,10 +132,10 @@ void CTalkHistoryLogic::SelectRow(int row) {
   if (row < 0 || row >= Rows())
     return;
   const std::uint32_t value = rows[std::size_t(row)];
-  const WeekRecord w = doc.GetWeek(WeekIndexOf(value));
+  const WeekRecord w = doc.GetWeek(WeekOfValue(value));
   if (in.outgoing) {
     if (in.talkFilter == 0)
-      talkLine = doc.TalkDisplayName(w.outTalkNumbers[SlotOf(value)], 1);
+      talkLine = doc.TalkDisplayName(w.outTalkNumbers[SlotOfValue(value)], 1);
     historyButton.clear();
     return;
   }

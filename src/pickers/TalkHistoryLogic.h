@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Week.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -14,15 +16,18 @@ struct TalkHistoryInput {
   bool outgoing = false;           // rows are outgoing slots
   bool incoming = false;           // with choice: the incoming chooser
   bool choice = false;             // chooser: OK returns the row value
-  int plannedWeek = 0;             // the console's first week, which the rows reach past
+  CWeek plannedWeek;               // the console's first week, which the rows reach past
 };
 
 // The talk history without widgets: the local talks given here or the
 // outgoing talks of our brothers, narrowed by talk and brother; in the
 // chooser modes, the week (and outgoing slot) the user picks. A row value
-// is the week index, plus slot × 65536 for an outgoing slot.
+// is the week's number, plus slot × 65536 for an outgoing slot.
 class CTalkHistoryLogic {
 public:
+  static CWeek WeekOfValue(std::uint32_t value) { return CWeek::OfNumber(int(value & 0xFFFF)); }
+  static int SlotOfValue(std::uint32_t value) { return int(value >> 16); }
+
   // Talks offered in the talk list.
   static constexpr int LastListedTalk = 200;
 
@@ -70,7 +75,7 @@ private:
   void FillTalks();
   void FillBrothers();
   void FillRows();
-  void AddWeekRows(int weekIndex);
+  void AddWeekRows(CWeek week);
   bool TalkMatches(int talk) const;
   QString RowTalkPart(int talk) const;
 

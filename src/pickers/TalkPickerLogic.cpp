@@ -117,7 +117,7 @@ void CTalkPickerLogic::SelectRow(int row) {
 }
 
 QString CTalkPickerLogic::HistoryButtonText() const {
-  if (selectedTalk == 0 || doc.LastWeekOfTalk(selectedTalk, input.plannedWeek) == 0)
+  if (selectedTalk == 0 || doc.LastWeekOfTalk(selectedTalk, input.plannedWeek).IsNone())
     return QString();
   return LoadText(TextId::ShowTalkHistory)
       .replace(QStringLiteral("%1"), doc.TalkNumberText(selectedTalk));
@@ -128,11 +128,11 @@ CTalkPickerLogic::Info CTalkPickerLogic::InfoFor(int talk) const {
   if (talk <= 0 || talk > GridTalks)
     return info;
   info.title = doc.TalkDisplayName(talk, CTalkTable::WithNumber);
-  const WeekNumber last = doc.LastWeekOfTalk(talk, input.plannedWeek);
-  if (last != 0) {
+  const CWeek last = doc.LastWeekOfTalk(talk, input.plannedWeek);
+  if (!last.IsNone()) {
     info.lastGiven =
         LoadText(TextId::MostRecent) + doc.WeekDateText(last, DateFormat::ShortMonthDayYear);
-    const int speaker = doc.Speakers().SpeakerIndexOfKey(doc.GetWeek(last - 1).speakerKey);
+    const int speaker = doc.Speakers().SpeakerIndexOfKey(doc.GetWeek(last).speakerKey);
     if (doc.Speakers().IsValidIndex(speaker)) {
       info.lastSpeaker = doc.Speakers().SpeakerName(speaker, 0);
       const int pos =

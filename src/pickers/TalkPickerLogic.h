@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/TalkSet.h"
+#include "store/Week.h"
 
 #include <QString>
 
@@ -23,7 +24,7 @@ struct TalkPickerInput {
   std::uint16_t congregationKey = 0; // only talks one of its brothers holds; 0 = off
   bool wishFilter = false;
   bool hideWishBox = false;
-  int plannedWeek = 0; // the console's first week, which the histories look from
+  CWeek plannedWeek; // the console's first week, which the histories look from
 };
 
 // The talk picker without widgets: the filters, the talks the grid shows

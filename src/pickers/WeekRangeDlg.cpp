@@ -90,6 +90,6 @@ void CWeekRangeDlg::UpdateCaption() {
   setWindowTitle(logic.Caption(SelectedRow(weekList), SelectedRow(countList)));
 }
 
-int CWeekRangeDlg::FirstWeek() const { return logic.WeekIndexAt(SelectedRow(weekList)); }
+CWeek CWeekRangeDlg::FirstWeek() const { return logic.WeekAt(SelectedRow(weekList)); }
 
 int CWeekRangeDlg::WeekCount() const { return SelectedRow(countList) + 1; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/WeekRangeLogic.h"
+#include "store/Week.h"
 
 #include <QDialog>
 
@@ -19,7 +20,7 @@ public:
   CWeekRangeDlg(const CQrDoc &doc, int mode, QWidget *parent = nullptr);
 
   // The selection as it stands; what the caller reads after OK.
-  int FirstWeek() const;
+  CWeek FirstWeek() const;
   int WeekCount() const;
 
   QListView *weekList = nullptr;
@@ -31,7 +32,7 @@ public:
 signals:
   // "Gönder" (programme mode): the weeks chosen are to be written to the
   // programme file; the dialog then closes as cancelled.
-  void ExportRequested(int firstWeek, int weekCount);
+  void ExportRequested(CWeek firstWeek, int weekCount);
 
 private:
   void Build();

@@ -15,20 +15,21 @@ int Clamp(int row, int rows) { return std::clamp(row, 0, std::max(rows - 1, 0));
 } // namespace
 
 CWeekRangeLogic::CWeekRangeLogic(const CQrDoc &doc, int mode) : doc(doc), mode(mode) {
-  const int today = doc.todayWeek;
+  const CWeek today = doc.TodayWeek();
   if (mode == LocalTalkForm) {
-    firstWeekIndex = 0;
-    weekRows = today + 26;
+    // Every week from the first up to 26 weeks after today's.
+    firstWeek = CWeek::OfNumber(1);
+    weekRows = (today + 26) - firstWeek + 1;
     countRows = 144;
-    preselectedWeekRow = today - 1;
-    topWeekRow = today - 8;
+    preselectedWeekRow = today - firstWeek;
+    topWeekRow = preselectedWeekRow - 7;
     preselectedCountRow = 35;
     topCountRow = 28;
   } else {
-    firstWeekIndex = std::max(today - 5, 0);
+    firstWeek = std::max(today - 4, CWeek::OfNumber(1));
     weekRows = mode == IncomingSpeakers ? 39 : 26;
     countRows = mode == IncomingSpeakers ? 18 : 52;
-    preselectedWeekRow = today - 1 - firstWeekIndex;
+    preselectedWeekRow = today - firstWeek;
     topWeekRow = preselectedWeekRow;
     preselectedCountRow = DefaultCountRow();
     topCountRow = 0;
@@ -42,7 +43,7 @@ CWeekRangeLogic::CWeekRangeLogic(const CQrDoc &doc, int mode) : doc(doc), mode(m
 
 int CWeekRangeLogic::DefaultCountRow() const {
   for (int i = 1; i <= CountLookAhead; ++i) {
-    const WeekRecord week = doc.GetWeek(doc.todayWeek + i);
+    const WeekRecord week = doc.GetWeek(doc.TodayWeek() + 1 + i);
     if (week.speakerKey == 0 && (week.flags & WeekFlag::EventKindBits) == 0)
       return i;
   }
@@ -50,11 +51,10 @@ int CWeekRangeLogic::DefaultCountRow() const {
 }
 
 QString CWeekRangeLogic::WeekText(int row) const {
-  return doc.WeekDateText(WeekNumber(WeekIndexAt(row) + 1), DateFormat::ShortMonthDayYear);
+  return doc.WeekDateText(WeekAt(row), DateFormat::ShortMonthDayYear);
 }
 
 QString CWeekRangeLogic::Caption(int weekRow, int countRow) const {
-  const QString date =
-      doc.FormatWeek(WeekNumber(WeekIndexAt(weekRow) + 1), DateFormat::MonthDayYear, 0);
+  const QString date = doc.FormatWeek(WeekAt(weekRow), DateFormat::MonthDayYear, 0);
   return QString::number(countRow + 1) + u' ' + FormatText2(date, TextId::WeeksStartingAt);
 }

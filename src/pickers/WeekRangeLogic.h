@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Week.h"
+
 #include <QString>
 
 class CQrDoc;
@@ -14,9 +16,9 @@ public:
   CWeekRangeLogic(const CQrDoc &doc, int mode);
 
   int Mode() const { return mode; }
-  // Week list: row d stands for week index FirstWeekIndex() + d.
+  // Week list: row d stands for the week d weeks after the first row's.
   int WeekRows() const { return weekRows; }
-  int WeekIndexAt(int row) const { return firstWeekIndex + row; }
+  CWeek WeekAt(int row) const { return firstWeek + row; }
   QString WeekText(int row) const;
   // Count list: row n stands for n + 1 weeks.
   int CountRows() const { return countRows; }
@@ -36,7 +38,7 @@ private:
 
   const CQrDoc &doc;
   int mode = Programme;
-  int firstWeekIndex = 0;
+  CWeek firstWeek;
   int weekRows = 0;
   int countRows = 0;
   int preselectedWeekRow = 0;

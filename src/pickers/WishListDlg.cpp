@@ -21,7 +21,8 @@
 
 using namespace PickerWidgets;
 
-CWishListDlg::CWishListDlg(const CQrDoc &doc, int plannedWeek, DialogRunner runner, QWidget *parent)
+CWishListDlg::CWishListDlg(const CQrDoc &doc, CWeek plannedWeek, DialogRunner runner,
+                           QWidget *parent)
     : QDialog(parent), doc(doc), runner(std::move(runner)), logic(doc, plannedWeek) {
   setObjectName(QStringLiteral("wishListDlg"));
   setWindowTitle(QStringLiteral("İhtiyacımız olan Konuşmalar"));

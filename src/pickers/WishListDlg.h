@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Week.h"
+
 #include "controls/DialogRunner.h"
 #include "pickers/WishListLogic.h"
 
@@ -20,7 +22,8 @@ class CWishListDlg : public QDialog {
 public:
   static inline const std::vector<int> RowTabStops{40, 76};
 
-  CWishListDlg(const CQrDoc &doc, int plannedWeek, DialogRunner runner, QWidget *parent = nullptr);
+  CWishListDlg(const CQrDoc &doc, CWeek plannedWeek, DialogRunner runner,
+               QWidget *parent = nullptr);
 
   const WishList &Result() const { return logic.Result(); }
   const CWishListLogic &Logic() const { return logic; }

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-CWishListLogic::CWishListLogic(const CQrDoc &doc, int plannedWeek)
+CWishListLogic::CWishListLogic(const CQrDoc &doc, CWeek plannedWeek)
     : doc(doc), plannedWeek(plannedWeek), working(doc.Wishes().wishList) {
   Refill();
   Select(0);
@@ -33,9 +33,9 @@ QString CWishListLogic::RowText(int row) const {
 }
 
 QString CWishListLogic::LastWeekText(int talk) const {
-  const WeekNumber last = doc.LastWeekOfTalk(talk, plannedWeek + 26);
-  return last != 0 ? doc.WeekDateText(last, DateFormat::ShortMonthDayYear)
-                   : QStringLiteral("    -");
+  const CWeek last = doc.LastWeekOfTalk(talk, plannedWeek + 26);
+  return !last.IsNone() ? doc.WeekDateText(last, DateFormat::ShortMonthDayYear)
+                        : QStringLiteral("    -");
 }
 
 std::vector<WishListLine> CWishListLogic::PrintLines() const {

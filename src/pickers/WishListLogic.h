@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Week.h"
+
 #include "pickers/TalkPickerLogic.h"
 #include "reports/WishListReport.h"
 #include "store/WishListTable.h"
@@ -16,7 +18,7 @@ class CQrDoc;
 class CWishListLogic {
 public:
   // plannedWeek: the console's first week, which the last-given dates look from.
-  CWishListLogic(const CQrDoc &doc, int plannedWeek);
+  CWishListLogic(const CQrDoc &doc, CWeek plannedWeek);
 
   int Rows() const { return int(rows.size()); }
   int TalkAt(int row) const;
@@ -53,7 +55,7 @@ private:
   }
 
   const CQrDoc &doc;
-  int plannedWeek;
+  CWeek plannedWeek;
   WishList working;
   std::vector<int> rows;
   int selectedRow = -1;

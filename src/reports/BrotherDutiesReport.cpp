@@ -19,11 +19,11 @@ int CBrotherDutiesReport::CountPages() {
   weeks.clear();
   if (brother == 0 || doc.ourCongregationKey == 0)
     return 1;
-  const int first = doc.todayWeek - 1;
-  for (int w = first; w < first + Weeks; ++w) {
+  const CWeek first = doc.TodayWeek();
+  for (CWeek w = first; w < first + Weeks; ++w) {
     const WeekRecord week = doc.GetWeek(w);
     DutyWeek duty;
-    duty.weekIndex = w;
+    duty.week = w;
     duty.chairman = week.chairmanKey == brother;
     duty.reader = week.readerKey == brother;
     duty.speaker = week.speakerKey == brother;
@@ -49,14 +49,14 @@ void CBrotherDutiesReport::DrawPage(CPageBuilder &page, int) const {
 }
 
 void CBrotherDutiesReport::DrawWeek(CPageBuilder &page, const DutyWeek &duty, int y) const {
-  const WeekRecord week = doc.GetWeek(duty.weekIndex);
+  const WeekRecord week = doc.GetWeek(duty.week);
   int extra = 0;
   if (duty.Here()) {
     DrawHere(page, duty, week, y);
     extra = metrics.lineHeight;
   }
   for (int slot : duty.visits) {
-    DrawVisit(page, week, duty.weekIndex, slot, y + extra);
+    DrawVisit(page, week, duty.week, slot, y + extra);
     extra += metrics.lineHeight;
   }
 }
@@ -64,7 +64,7 @@ void CBrotherDutiesReport::DrawWeek(CPageBuilder &page, const DutyWeek &duty, in
 void CBrotherDutiesReport::DrawHere(CPageBuilder &page, const DutyWeek &duty,
                                     const WeekRecord &week, int y) const {
   const int lm = metrics.leftMarginCapped, dx = metrics.dpiX;
-  Text(page, dx / 10 + lm, y, WeekDate(duty.weekIndex));
+  Text(page, dx / 10 + lm, y, WeekDate(duty.week));
   if (duty.chairman)
     Text(page, dx + dx / 4 + lm, y, LoadText(TextId::Chairman));
   if (duty.reader)
@@ -78,12 +78,12 @@ void CBrotherDutiesReport::DrawHere(CPageBuilder &page, const DutyWeek &duty,
   }
 }
 
-void CBrotherDutiesReport::DrawVisit(CPageBuilder &page, const WeekRecord &week, int weekIndex,
-                                     int slot, int y) const {
+void CBrotherDutiesReport::DrawVisit(CPageBuilder &page, const WeekRecord &week, CWeek of, int slot,
+                                     int y) const {
   const int lm = metrics.leftMarginCapped, dx = metrics.dpiX;
   const int key = week.outCongregationKeys[slot];
-  Text(page, dx / 10 + lm, y, VisitDate(key, weekIndex));
-  Text(page, dx + dx / 4 + lm, y, MeetingText(key, weekIndex));
+  Text(page, dx / 10 + lm, y, VisitDate(key, of));
+  Text(page, dx + dx / 4 + lm, y, MeetingText(key, of));
   Text(page, 4 * dx + lm, y, TalkText(TextId::Talk, week.outTalkNumbers[slot]));
   Text(page, 8 * dx - dx / 2 + lm, y,
        LoadText(TextId::Place) + u' ' + doc.Congregations().CongregationNameByKey(key, false),
@@ -92,12 +92,12 @@ void CBrotherDutiesReport::DrawVisit(CPageBuilder &page, const WeekRecord &week,
 
 // "( time - weekday )": the host's meeting time, with its day when it is
 // not ours; nothing when the host has no time set.
-QString CBrotherDutiesReport::MeetingText(int congregationKey, int weekIndex) const {
-  const QString time = doc.MeetingTimeOfWeek(congregationKey, weekIndex);
+QString CBrotherDutiesReport::MeetingText(int congregationKey, CWeek week) const {
+  const QString time = doc.MeetingTimeOfWeek(congregationKey, week);
   if (time.isEmpty())
     return {};
   QString text = QStringLiteral("( ") + time;
-  if (const MeetingDay meeting = DayOf(congregationKey, weekIndex); meeting.differs)
+  if (const MeetingDay meeting = DayOf(congregationKey, week); meeting.differs)
     text += QStringLiteral(" - ") + WeekdayName(meeting.day);
   return text + QStringLiteral(" )");
 }

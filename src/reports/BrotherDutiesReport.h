@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/WeekListReport.h"
+#include "store/Week.h"
 #include "store/WeekRecord.h"
 
 #include <cstdint>
@@ -12,13 +13,13 @@
 class CBrotherDutiesReport : public CWeekListReport {
 public:
   static constexpr int MaxWeeks = 22;
-  // Week indices looked at, from the week of today's date.
+  // Weeks looked at, from the week of today's date.
   static constexpr int Weeks = 55;
 
   CBrotherDutiesReport(const CQrDoc &doc, int brotherKey);
 
   struct DutyWeek {
-    int weekIndex = 0;
+    CWeek week;
     bool chairman = false;
     bool reader = false;
     bool speaker = false;
@@ -40,8 +41,8 @@ private:
   RowShape ShapeOf(const DutyWeek &week) const;
   void DrawWeek(CPageBuilder &page, const DutyWeek &duty, int y) const;
   void DrawHere(CPageBuilder &page, const DutyWeek &duty, const WeekRecord &week, int y) const;
-  void DrawVisit(CPageBuilder &page, const WeekRecord &week, int weekIndex, int slot, int y) const;
-  QString MeetingText(int congregationKey, int weekIndex) const;
+  void DrawVisit(CPageBuilder &page, const WeekRecord &week, CWeek of, int slot, int y) const;
+  QString MeetingText(int congregationKey, CWeek week) const;
 
   std::uint16_t brother = 0;
   std::vector<DutyWeek> weeks;

@@ -34,7 +34,8 @@ void CCongregationBlock::Draw(CPageBuilder &page, int key) const {
               CPageBuilder::Fitted(hall[std::size_t(line)], font, middle - gap - left), font,
               colour);
   // This period's time, and the other period's whenever it is another.
-  const int now = doc.todayWeek;
+  // The week after today's, whose meeting comes next.
+  const CWeek now = doc.TodayWeek() + 1;
   const bool odd = doc.IsOddPeriod(now);
   const QString time = doc.Congregations().MeetingTimeOfPeriod(key, odd);
   const QString other = doc.Congregations().MeetingTimeOfPeriod(key, !odd);

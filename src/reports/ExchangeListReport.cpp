@@ -26,11 +26,11 @@ int CExchangeListReport::CountPages() {
   if (doc.ourCongregationKey == 0 || congregation == doc.ourCongregationKey ||
       doc.Congregations().FindCongregationByKey(congregation) == 0)
     return 1;
-  const int first = doc.todayWeek - 1;
-  for (int w = first; w < first + Weeks; ++w) {
+  const CWeek first = doc.TodayWeek();
+  for (CWeek w = first; w < first + Weeks; ++w) {
     const WeekRecord week = doc.GetWeek(w);
     ExchangeWeek exchange;
-    exchange.weekIndex = w;
+    exchange.week = w;
     exchange.incoming = week.speakerCongregationKey == congregation;
     exchange.visits = SlotsWith(week.outCongregationKeys, congregation);
     if (exchange.incoming || !exchange.visits.empty())
@@ -47,8 +47,8 @@ CExchangeListReport::Years CExchangeListReport::YearsOf(bool incoming) const {
   if (first == weeks.end())
     return {};
   const auto last = std::find_if(weeks.rbegin(), weeks.rend(), goes);
-  Years years{doc.MeetingYear(first->weekIndex), std::nullopt};
-  if (const int year = doc.MeetingYear(last->weekIndex); year > *years.first)
+  Years years{doc.MeetingYear(first->week), std::nullopt};
+  if (const int year = doc.MeetingYear(last->week); year > *years.first)
     years.last = year;
   return years;
 }
@@ -113,16 +113,16 @@ void CExchangeListReport::DrawPage(CPageBuilder &page, int) const {
 // its own below; the date of ours is left out when it repeats the first
 // line's and their meeting day is not set.
 void CExchangeListReport::DrawWeek(CPageBuilder &page, const ExchangeWeek &exchange, int y) const {
-  const WeekRecord week = doc.GetWeek(exchange.weekIndex);
+  const WeekRecord week = doc.GetWeek(exchange.week);
   int extra = 0;
   if (exchange.incoming) {
-    DrawTalk(page, y, WeekDate(exchange.weekIndex), week.speakerKey, week.talkNumber,
+    DrawTalk(page, y, WeekDate(exchange.week), week.speakerKey, week.talkNumber,
              doc.ourCongregationKey);
     extra = metrics.lineHeight;
   }
   for (int slot : exchange.visits) {
-    const bool dated = !exchange.incoming || DayOf(congregation, exchange.weekIndex).day != 0;
-    DrawTalk(page, y + extra, dated ? VisitDate(congregation, exchange.weekIndex) : QString(),
+    const bool dated = !exchange.incoming || DayOf(congregation, exchange.week).day != 0;
+    DrawTalk(page, y + extra, dated ? VisitDate(congregation, exchange.week) : QString(),
              week.outSpeakerKeys[slot], week.outTalkNumbers[slot], congregation);
     extra += metrics.lineHeight;
   }

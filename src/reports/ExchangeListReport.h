@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/WeekListReport.h"
+#include "store/Week.h"
 
 #include <cstdint>
 #include <optional>
@@ -11,13 +12,13 @@
 // halls' meeting times at the top.
 class CExchangeListReport : public CWeekListReport {
 public:
-  // Week indices looked at, from the week of today's date.
+  // Weeks looked at, from the week of today's date.
   static constexpr int Weeks = 156;
 
   CExchangeListReport(const CQrDoc &doc, int congregationKey);
 
   struct ExchangeWeek {
-    int weekIndex = 0;
+    CWeek week;
     bool incoming = false;   // its visiting speaker comes from them
     std::vector<int> visits; // its outgoing visits to them
   };

@@ -19,8 +19,8 @@ struct CIncomingLetterReport::Parties {
   SpeakerRecord speaker{};
 };
 
-CIncomingLetterReport::CIncomingLetterReport(const CQrDoc &doc, int weekIndex)
-    : CLetterReport(doc), weekIndex(weekIndex) {
+CIncomingLetterReport::CIncomingLetterReport(const CQrDoc &doc, CWeek week)
+    : CLetterReport(doc), week(week) {
   Parties parties;
   // Our map goes under the letter only when our coordinator signs it.
   const int coordinator = doc.Speakers().SpeakerIndexOfKey(
@@ -34,7 +34,7 @@ QString CIncomingLetterReport::JobName() const {
 }
 
 QString CIncomingLetterReport::ReadParties(Parties &parties) const {
-  parties.week = doc.GetWeek(weekIndex);
+  parties.week = doc.GetWeek(week);
   if (parties.week.speakerKey == 0 || parties.week.talkNumber == 0)
     return QStringLiteral("Bu hafta cemaatimize gelecek bir konuşmacı ya da konuşma yok.");
   const int ours = doc.Congregations().FindCongregationByKey(doc.ourCongregationKey) - 1;
@@ -54,14 +54,14 @@ QString CIncomingLetterReport::Body() const {
 
 QString CIncomingLetterReport::Body(const Parties &p) const {
   const int talk = p.week.talkNumber;
-  QString body = LoadText(TextId::LetterInvitation)
-                     .arg(doc.FormatWeek(WeekNumber(weekIndex + 1), DateFormat::MonthDayYear, 0),
-                          doc.TalkDisplayName(talk, 0));
+  QString body =
+      LoadText(TextId::LetterInvitation)
+          .arg(doc.FormatWeek(week, DateFormat::MonthDayYear, 0), doc.TalkDisplayName(talk, 0));
   body += u' ' +
           CPageBuilder::Unbroken(QStringLiteral("( #") + doc.TalkNumberText(talk) +
                                  QStringLiteral(" ).")) +
           QStringLiteral("  ");
-  const bool odd = doc.IsOddPeriod(weekIndex);
+  const bool odd = doc.IsOddPeriod(week);
   const QString time =
       LoadText(TextId::LetterMeetingTime)
           .arg(RecordText::Read(odd ? p.ours.meetingTimeOdd : p.ours.meetingTimeEven));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/LetterReport.h"
+#include "store/Week.h"
 
 struct CongregationRecord;
 struct SpeakerRecord;
@@ -12,7 +13,7 @@ struct WeekRecord;
 // and telephone, the signature, and our map under it.
 class CIncomingLetterReport : public CLetterReport {
 public:
-  CIncomingLetterReport(const CQrDoc &doc, int weekIndex);
+  CIncomingLetterReport(const CQrDoc &doc, CWeek week);
 
   QString JobName() const override;
   // The paragraph of the letter; empty when the week gives no letter.
@@ -36,5 +37,5 @@ private:
   int DrawParagraph(CPageBuilder &page, const QString &text) const;
   int Top() const { return metrics.topMargin + metrics.dpiY / 8; }
 
-  int weekIndex;
+  CWeek week;
 };

@@ -10,8 +10,9 @@
 
 using Align = CPageBuilder::Align;
 
-CIncomingSpeakersReport::CIncomingSpeakersReport(const CQrDoc &doc, int firstWeek, int weekCount)
-    : CWeekListReport(doc), firstWeek(std::max(0, firstWeek)), weekCount(std::max(0, weekCount)) {}
+CIncomingSpeakersReport::CIncomingSpeakersReport(const CQrDoc &doc, CWeek firstWeek, int weekCount)
+    : CWeekListReport(doc), firstWeek(std::max(CWeek::OfNumber(1), firstWeek)),
+      weekCount(std::max(0, weekCount)) {}
 
 QString CIncomingSpeakersReport::Title() const {
   return LoadText(TextId::InvitedListIncomingSpeakers);
@@ -36,7 +37,7 @@ void CIncomingSpeakersReport::DrawContacts(CPageBuilder &page, int speaker, int 
     page.Text(right, y2, contacts[3], font, colour, Align::Right);
 }
 
-void CIncomingSpeakersReport::DrawWeek(CPageBuilder &page, const WeekRecord &record, int week,
+void CIncomingSpeakersReport::DrawWeek(CPageBuilder &page, const WeekRecord &record, CWeek week,
                                        int cursorY) const {
   const int dx = metrics.dpiX, lmc = metrics.leftMarginCapped, lh = metrics.lineHeight;
   const int y = metrics.topMargin + cursorY, y2 = y + lh - lh / 6;
@@ -60,7 +61,7 @@ void CIncomingSpeakersReport::DrawWeek(CPageBuilder &page, const WeekRecord &rec
 void CIncomingSpeakersReport::DrawPage(CPageBuilder &page, int) const {
   const int lh = metrics.lineHeight;
   int rows = 0, cursorY = lh;
-  for (int w = firstWeek; w < firstWeek + weekCount; ++w) {
+  for (CWeek w = firstWeek; w < firstWeek + weekCount; ++w) {
     const WeekRecord record = doc.GetWeek(w);
     if (record.speakerKey == 0)
       continue;

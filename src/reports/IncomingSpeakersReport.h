@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/WeekListReport.h"
+#include "store/Week.h"
 
 struct WeekRecord;
 
@@ -12,7 +13,7 @@ public:
   static constexpr int MaxRows = 18;
   static constexpr int MaxWeeks = 18; // what the week range picker offers
 
-  CIncomingSpeakersReport(const CQrDoc &doc, int firstWeek, int weekCount);
+  CIncomingSpeakersReport(const CQrDoc &doc, CWeek firstWeek, int weekCount);
 
 protected:
   QString Title() const override;
@@ -20,9 +21,9 @@ protected:
   void DrawPage(CPageBuilder &page, int index) const override;
 
 private:
-  void DrawWeek(CPageBuilder &page, const WeekRecord &record, int week, int cursorY) const;
+  void DrawWeek(CPageBuilder &page, const WeekRecord &record, CWeek week, int cursorY) const;
   void DrawContacts(CPageBuilder &page, int speaker, int y, int y2) const;
 
-  int firstWeek;
+  CWeek firstWeek;
   int weekCount;
 };

@@ -23,8 +23,9 @@ QFont FontToFit(const QFont &font, const QString &text, int width) {
 
 } // namespace
 
-CLocalTalkFormReport::CLocalTalkFormReport(const CQrDoc &doc, int firstWeek, int weekCount)
-    : CWeekListReport(doc), firstWeek(std::max(0, firstWeek)), weekCount(std::max(0, weekCount)) {}
+CLocalTalkFormReport::CLocalTalkFormReport(const CQrDoc &doc, CWeek firstWeek, int weekCount)
+    : CWeekListReport(doc), firstWeek(std::max(CWeek::OfNumber(1), firstWeek)),
+      weekCount(std::max(0, weekCount)) {}
 
 QString CLocalTalkFormReport::Title() const { return LoadText(TextId::LocalTalks); }
 
@@ -83,8 +84,8 @@ QString CLocalTalkFormReport::PhoneText(int speaker) const {
 
 // From the week of today's date on, how far the talk is agreed; before it,
 // the speaker's note unless it is marked private with a leading "!".
-QString CLocalTalkFormReport::NoteText(const WeekRecord &record, int week, int speaker) const {
-  if (week + 1 >= doc.todayWeek) {
+QString CLocalTalkFormReport::NoteText(const WeekRecord &record, CWeek week, int speaker) const {
+  if (week >= doc.TodayWeek()) {
     if (record.confirmedWeek != 0)
       return LoadText(TextId::Confirmed);
     return record.requestedWeek != 0 ? LoadText(TextId::Requested) : QString();
@@ -93,7 +94,7 @@ QString CLocalTalkFormReport::NoteText(const WeekRecord &record, int week, int s
   return note.startsWith(u'!') ? QString() : note.left(NoteLength);
 }
 
-void CLocalTalkFormReport::DrawWeek(CPageBuilder &page, const Columns &x, int week,
+void CLocalTalkFormReport::DrawWeek(CPageBuilder &page, const Columns &x, CWeek week,
                                     int cursorY) const {
   const int dy = metrics.dpiY, pad = Gap();
   const int baseline = metrics.topOffset + cursorY - (dy / 3 - dy / 20);
@@ -135,5 +136,5 @@ void CLocalTalkFormReport::DrawPage(CPageBuilder &page, int index) const {
   grid.Draw(page);
   DrawHeadings(page, x, grid.top);
   for (int i = 0; i < rows; ++i)
-    DrawWeek(page, x, firstWeek + first + i, (4 + i) * lh);
+    DrawWeek(page, x, firstWeek + (first + i), (4 + i) * lh);
 }

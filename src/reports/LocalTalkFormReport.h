@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/WeekListReport.h"
+#include "store/Week.h"
 
 #include <array>
 
@@ -16,7 +17,7 @@ public:
   static constexpr int MaxWeeks = 144; // what the week range picker offers
   static constexpr int NoteLength = 20;
 
-  CLocalTalkFormReport(const CQrDoc &doc, int firstWeek, int weekCount);
+  CLocalTalkFormReport(const CQrDoc &doc, CWeek firstWeek, int weekCount);
 
 protected:
   QString Title() const override;
@@ -30,11 +31,11 @@ private:
   // Between a cell's text and its rules.
   int Gap() const;
   void DrawHeadings(CPageBuilder &page, const Columns &x, int top) const;
-  void DrawWeek(CPageBuilder &page, const Columns &x, int week, int cursorY) const;
+  void DrawWeek(CPageBuilder &page, const Columns &x, CWeek week, int cursorY) const;
   QString SpeakerText(const WeekRecord &record) const;
   QString PhoneText(int speaker) const;
-  QString NoteText(const WeekRecord &record, int week, int speaker) const;
+  QString NoteText(const WeekRecord &record, CWeek week, int speaker) const;
 
-  int firstWeek;
+  CWeek firstWeek;
   int weekCount;
 };

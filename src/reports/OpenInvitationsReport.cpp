@@ -48,7 +48,7 @@ void COpenInvitationsReport::DrawPage(CPageBuilder &page, int index) const {
     const SubstitutionRecord &invitation = invitations[std::size_t(row)];
     y += lh;
     const QString cells[] = {
-        WeekDate(int(invitation.week) - 1),
+        WeekDate(invitation.Week()),
         doc.Speakers().SpeakerNameByKey(invitation.invitedSpeakerKey, 0),
         doc.Congregations().CongregationNameByKey(invitation.invitedCongregationKey, false)};
     for (int c = 0; c < 3; ++c)

@@ -23,8 +23,8 @@ QString InBrackets(const QString &text) {
 
 } // namespace
 
-COutgoingNoticeReport::COutgoingNoticeReport(const CQrDoc &doc, int weekIndex, int slot)
-    : CLetterReport(doc), weekIndex(weekIndex), slot(slot) {
+COutgoingNoticeReport::COutgoingNoticeReport(const CQrDoc &doc, CWeek week, int slot)
+    : CLetterReport(doc), week(week), slot(slot) {
   LoadMap(Current().destination);
 }
 
@@ -33,7 +33,7 @@ QString COutgoingNoticeReport::JobName() const { return LoadText(TextId::PublicT
 COutgoingNoticeReport::Assignment COutgoingNoticeReport::Current() const {
   if (slot < 0 || slot >= Slots)
     return {};
-  const WeekRecord w = doc.GetWeek(weekIndex);
+  const WeekRecord w = doc.GetWeek(week);
   const auto k = std::size_t(slot);
   return {w.outSpeakerKeys[k], w.outCongregationKeys[k], w.outTalkNumbers[k]};
 }
@@ -49,7 +49,7 @@ void COutgoingNoticeReport::Draw(CPageBuilder &page) const {
   CongregationRecord rec{};
   const int pos = doc.Congregations().FindCongregationByKey(a.destination) - 1;
   const bool found = pos >= 0 && doc.Congregations().ReadCongregation(pos, rec) != 0;
-  const Destination d{found ? &rec : nullptr, doc.IsOddPeriod(weekIndex)};
+  const Destination d{found ? &rec : nullptr, doc.IsOddPeriod(week)};
   DrawHeading(page, a, d);
   const int shift = DrawTalk(page, a, d);
   DrawCoordinators(page, a, shift);
@@ -96,8 +96,7 @@ void COutgoingNoticeReport::DrawHeading(CPageBuilder &page, const Assignment &a,
   const std::uint8_t stored =
       d.record ? (d.odd ? d.record->meetingDayOdd : d.record->meetingDayEven) : std::uint8_t(0);
   const int day = CCongregationTable::DaysAfterMonday(stored) + 1;
-  const QString date =
-      doc.FormatWeek(WeekNumber(weekIndex + 1), DateFormat::ShortMonthDayYear, day);
+  const QString date = doc.FormatWeek(week, DateFormat::ShortMonthDayYear, day);
   const QFont &dateFont = Fonts().Font(FontSlot::Date);
   page.Text(metrics.textLeft, yb, date, dateFont, colour(FontSlot::Date));
   const QFont &talkFont = Fonts().Font(FontSlot::Talk);
@@ -131,7 +130,7 @@ int COutgoingNoticeReport::DrawTalk(CPageBuilder &page, const Assignment &a,
     titleX = std::max(titleX, left + CPageBuilder::Width(font, time) + gap);
   }
   std::uint8_t day = 0;
-  if (doc.MeetingDayDiffers(a.destination, weekIndex, day)) {
+  if (doc.MeetingDayDiffers(a.destination, week, day)) {
     const QString text = QStringLiteral("( ") +
                          LoadText(TextId::Monday + CCongregationTable::DaysAfterMonday(day)) +
                          QStringLiteral(" )");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/LetterReport.h"
+#include "store/Week.h"
 
 #include <cstdint>
 
@@ -13,7 +14,7 @@ struct CongregationRecord;
 class COutgoingNoticeReport : public CLetterReport {
 public:
   // slot 0..5 of the outgoing assignments of the week index.
-  COutgoingNoticeReport(const CQrDoc &doc, int weekIndex, int slot);
+  COutgoingNoticeReport(const CQrDoc &doc, CWeek week, int slot);
 
   QString JobName() const override;
 
@@ -48,6 +49,6 @@ private:
   // Y0: an inch below the top margin.
   int Y0() const { return metrics.topMargin + metrics.dpiY; }
 
-  int weekIndex;
+  CWeek week;
   int slot;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/WeekListReport.h"
+#include "store/Week.h"
 
 #include <vector>
 
@@ -10,14 +11,14 @@
 class COutgoingSpeakersReport : public CWeekListReport {
 public:
   static constexpr int RowsPerPage = 18;
-  // Week indices listed, from the week of today's date.
+  // Weeks listed, from the week of today's date.
   static constexpr int Weeks = 55;
 
   explicit COutgoingSpeakersReport(const CQrDoc &doc) : CWeekListReport(doc) {}
 
   // A talk given elsewhere: a slot with a brother, a host and a talk.
   struct Row {
-    int weekIndex = 0;
+    CWeek week;
     int slot = 0;
   };
   const std::vector<Row> &Rows() const { return rows; }
@@ -30,7 +31,7 @@ protected:
 
 private:
   void DrawRow(CPageBuilder &page, const Row &row, int y) const;
-  QString MeetingText(int congregationKey, int weekIndex) const;
+  QString MeetingText(int congregationKey, CWeek week) const;
 
   std::vector<Row> rows;
 };

@@ -9,8 +9,9 @@
 
 #include <algorithm>
 
-CProgrammeReport::CProgrammeReport(const CQrDoc &doc, int firstWeek, int weekCount)
-    : doc(doc), firstWeek(std::max(0, firstWeek)), weekCount(std::max(1, weekCount)) {}
+CProgrammeReport::CProgrammeReport(const CQrDoc &doc, CWeek firstWeek, int weekCount)
+    : doc(doc), firstWeek(std::max(CWeek::OfNumber(1), firstWeek)),
+      weekCount(std::max(1, weekCount)) {}
 
 QString CProgrammeReport::JobName() const { return CReportBands::TitleText(doc.settings); }
 

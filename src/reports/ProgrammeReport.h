@@ -3,6 +3,7 @@
 #include "reports/DeviceFonts.h"
 #include "reports/PageMetrics.h"
 #include "reports/Report.h"
+#include "store/Week.h"
 
 #include <memory>
 #include <vector>
@@ -15,7 +16,7 @@ class CQrDoc;
 // elsewhere that week.
 class CProgrammeReport : public CReport {
 public:
-  CProgrammeReport(const CQrDoc &doc, int firstWeek, int weekCount);
+  CProgrammeReport(const CQrDoc &doc, CWeek firstWeek, int weekCount);
 
   int Paginate(const ReportDevice &device) override;
   int PageCount() const override { return int(starts.size()); }
@@ -30,7 +31,7 @@ private:
   std::vector<int> OutgoingRowsOfWeeks() const;
 
   const CQrDoc &doc;
-  int firstWeek;
+  CWeek firstWeek;
   int weekCount;
   ReportDevice device;
   PageMetrics metrics;

@@ -60,13 +60,13 @@ int CProgrammeWeek::OutgoingRows(const WeekRecord &week, const Settings &setting
                            [](std::uint16_t key) { return key != 0; }));
 }
 
-CProgrammeWeek::Week CProgrammeWeek::Read(int weekIndex, int cursorY) const {
+CProgrammeWeek::Week CProgrammeWeek::Read(CWeek week, int cursorY) const {
   Week w;
-  w.index = weekIndex;
-  w.record = doc.GetWeek(weekIndex);
+  w.week = week;
+  w.record = doc.GetWeek(week);
   w.firstOutRow = w.Bit(WeekFlag::Assembly) ? 0 : 2;
   if (!w.Normal()) {
-    if (const int position = doc.FindEventOfWeek(weekIndex); position > 0) {
+    if (const int position = doc.FindEventOfWeek(week); position > 0) {
       const SpecialEventRecord &event = doc.Events().Events()[std::size_t(position - 1)];
       w.eventName = RecordText::Read(event.name);
       w.eventTitle = RecordText::Read(event.talkTitle);
@@ -78,8 +78,8 @@ CProgrammeWeek::Week CProgrammeWeek::Read(int weekIndex, int cursorY) const {
   return w;
 }
 
-int CProgrammeWeek::Layout(CPageBuilder &page, int weekIndex, int cursorY) const {
-  const Week w = Read(weekIndex, cursorY);
+int CProgrammeWeek::Layout(CPageBuilder &page, CWeek week, int cursorY) const {
+  const Week w = Read(week, cursorY);
   Heading(page, w);
   Labels(page, w);
   Values(page, w);
@@ -103,19 +103,19 @@ QString CProgrammeWeek::HeadingText(const Week &w) const {
 
 // The talk starts an inch and a half in, or after the date when the date
 // font makes the date wider.
-int CProgrammeWeek::TitleX(int weekIndex) const {
-  const int date = fonts.TextWidth(
-      FontSlot::Date, doc.WeekDateText(WeekNumber(weekIndex + 1), DateFormat::ShortMonthDayYear));
+int CProgrammeWeek::TitleX(CWeek week) const {
+  const int date =
+      fonts.TextWidth(FontSlot::Date, doc.WeekDateText(week, DateFormat::ShortMonthDayYear));
   return std::max(m.X(m.dpiX + m.dpiX / 2), m.textLeft + date + m.dpiX / 10);
 }
 
 QStringList CProgrammeWeek::HeadingLines(const Week &w) const {
   return CPageBuilder::Wrapped(HeadingText(w), fonts.Font(FontSlot::Talk),
-                               m.textRight - TitleX(w.index));
+                               m.textRight - TitleX(w.week));
 }
 
-int CProgrammeWeek::ExtraHeadingLines(int weekIndex) const {
-  Week w = Read(weekIndex, 0);
+int CProgrammeWeek::ExtraHeadingLines(CWeek week) const {
+  Week w = Read(week, 0);
   return std::max(0, int(w.heading.size()) - 1);
 }
 
@@ -124,10 +124,9 @@ void CProgrammeWeek::Heading(CPageBuilder &page, const Week &w) const {
   const int below = std::max(0, int(w.heading.size()) - 1) * lh;
   const bool white =
       bands.DrawEntryBand(page, yh, fonts.Font(FontSlot::Talk), fonts.Font(FontSlot::Date), below);
-  page.Text(m.textLeft, yh,
-            doc.WeekDateText(WeekNumber(w.index + 1), DateFormat::ShortMonthDayYear),
+  page.Text(m.textLeft, yh, doc.WeekDateText(w.week, DateFormat::ShortMonthDayYear),
             fonts.Font(FontSlot::Date), white ? QColor(Qt::white) : fonts.Colour(FontSlot::Date));
-  const int x = TitleX(w.index);
+  const int x = TitleX(w.week);
   for (int i = 0; i < w.heading.size(); ++i)
     page.Text(x, yh + i * lh, w.heading[i], fonts.Font(FontSlot::Talk),
               white ? QColor(Qt::white) : fonts.Colour(FontSlot::Talk));
@@ -217,9 +216,9 @@ void CProgrammeWeek::Values(CPageBuilder &page, const Week &w) const {
 
 QString CProgrammeWeek::OutgoingEntry(const Week &w, int slot) const {
   const int key = w.record.outCongregationKeys[slot];
-  QString time = doc.MeetingTimeOfWeek(key, w.index);
+  QString time = doc.MeetingTimeOfWeek(key, w.week);
   std::uint8_t day = 0;
-  const bool showDay = settings.omitTalkNumbers && doc.MeetingDayDiffers(key, w.index, day);
+  const bool showDay = settings.omitTalkNumbers && doc.MeetingDayDiffers(key, w.week, day);
   if (showDay) {
     if (!time.isEmpty())
       time += QStringLiteral(" - ");

@@ -2,6 +2,7 @@
 
 #include "reports/PageBuilder.h"
 #include "reports/PageMetrics.h"
+#include "store/Week.h"
 #include "store/WeekRecord.h"
 
 #include <QString>
@@ -23,17 +24,17 @@ public:
   static int OutgoingRows(const WeekRecord &week, const Settings &settings);
   // Lines the week's heading takes beyond its first: a talk title that
   // does not fit the line wraps.
-  int ExtraHeadingLines(int weekIndex) const;
-  // Lays out week index weekIndex with its rows measured from cursorY;
+  int ExtraHeadingLines(CWeek week) const;
+  // Lays out the week with its rows measured from cursorY;
   // returns how far the cursor moves.
-  int Layout(CPageBuilder &page, int weekIndex, int cursorY) const;
+  int Layout(CPageBuilder &page, CWeek week, int cursorY) const;
   // The usual three-letter Turkish name of a meeting day, 1 = Monday ..
   // 7 = Sunday; Sunday for a day that is not set.
   static QString DayAbbreviation(int day);
 
 private:
   struct Week {
-    int index = 0;
+    CWeek week;
     WeekRecord record;
     int base = 0;
     int firstOutRow = 2;
@@ -45,7 +46,7 @@ private:
     bool Normal() const { return (record.flags & WeekFlag::EventKindBits) == 0; }
   };
 
-  Week Read(int weekIndex, int cursorY) const;
+  Week Read(CWeek week, int cursorY) const;
   void Heading(CPageBuilder &page, const Week &w) const;
   QString HeadingText(const Week &w) const;
   void Labels(CPageBuilder &page, const Week &w) const;
@@ -54,7 +55,7 @@ private:
   QString OutgoingEntry(const Week &w, int slot) const;
   QString TalkText(int talk) const;
   int ValueX(int column, int label) const;
-  int TitleX(int weekIndex) const;
+  int TitleX(CWeek week) const;
   QStringList HeadingLines(const Week &w) const;
   // Where a text before a right-aligned label must end.
   int LabelLeft(int rightEdge, int label) const;

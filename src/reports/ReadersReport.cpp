@@ -10,12 +10,12 @@
 
 QString CReadersReport::Title() const { return LoadText(TextId::WatchtowerReaders); }
 
-int CReadersReport::FirstWeek() const { return doc.todayWeek - 1; }
+CWeek CReadersReport::FirstWeek() const { return doc.TodayWeek(); }
 
 // Counted at every pagination, so a reader assigned meanwhile shows.
 int CReadersReport::CountPages() {
   count = 0;
-  for (int w = FirstWeek(); w < FirstWeek() + WeeksCounted; ++w)
+  for (CWeek w = FirstWeek(); w < FirstWeek() + WeeksCounted; ++w)
     if (doc.GetWeek(w).readerKey != 0)
       ++count;
   count = std::min(count, MaxCount);
@@ -37,15 +37,15 @@ QString CReadersReport::ReaderText(const WeekRecord &record) const {
   return Covered(record) ? EventText(record.flags) : QString();
 }
 
-void CReadersReport::DrawEntry(CPageBuilder &page, int week, int x, int readerX,
+void CReadersReport::DrawEntry(CPageBuilder &page, CWeek week, int x, int readerX,
                                int baseline) const {
   const QFont &font = Fonts().Font(FontSlot::Speaker);
   page.Text(x, baseline, WeekDate(week), font, Qt::black);
   page.Text(readerX, baseline, ReaderText(doc.GetWeek(week)), font, Qt::black);
 }
 
-bool CReadersReport::ReaderAfter(int week) const {
-  for (int w = week + 1; w < FirstWeek() + WeeksCounted; ++w)
+bool CReadersReport::ReaderAfter(CWeek week) const {
+  for (CWeek w = week + 1; w < FirstWeek() + WeeksCounted; ++w)
     if (doc.GetWeek(w).readerKey != 0)
       return true;
   return false;
@@ -62,11 +62,11 @@ void CReadersReport::DrawPage(CPageBuilder &page, int) const {
   for (int r = 0; r <= half; ++r) {
     const int baseline = top + lh + r * 2 * lh;
     DrawEntry(page, FirstWeek() + r, dx / 10 + lmc, dx + dx / 3 + lmc, baseline);
-    const int right = doc.todayWeek + half + r;
+    const CWeek right = FirstWeek() + (half + 1 + r);
     if (r < half || Covered(doc.GetWeek(right)))
       DrawEntry(page, right, 4 * dx + lmc, 5 * dx + dx / 4 + lmc, baseline);
   }
-  if (ReaderAfter(doc.todayWeek + 2 * half))
+  if (ReaderAfter(FirstWeek() + (2 * half + 1)))
     page.Text(dx / 10 + lmc, top + lh + (half + 1) * 2 * lh, MoreRowsText(),
               Fonts().Font(FontSlot::Speaker), Qt::black);
 }

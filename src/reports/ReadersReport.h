@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/WeekListReport.h"
+#include "store/Week.h"
 
 struct WeekRecord;
 
@@ -27,10 +28,10 @@ protected:
   void DrawPage(CPageBuilder &page, int index) const override;
 
 private:
-  int FirstWeek() const; // the week of today's date
+  CWeek FirstWeek() const; // the week of today's date
   QString ReaderText(const WeekRecord &record) const;
-  void DrawEntry(CPageBuilder &page, int week, int x, int readerX, int baseline) const;
-  bool ReaderAfter(int week) const;
+  void DrawEntry(CPageBuilder &page, CWeek week, int x, int readerX, int baseline) const;
+  bool ReaderAfter(CWeek week) const;
 
   int count = 0;
 };

@@ -144,15 +144,16 @@ void CSpeakerSheetReport::DrawFirstPageLead(CPageBuilder &page) const {
     row(QString(), TrimBoth(RecordText::Read(rec.hallAddress2)));
   row(QStringLiteral("Çevre"), doc.Circuits().CircuitNameByKey(entry->circuitKey));
   // This year's day and time.
-  const bool odd = doc.IsOddPeriod(doc.todayWeek);
+  const bool odd = doc.IsOddPeriod(doc.TodayWeek() + 1);
   const QString time = TrimBoth(doc.Congregations().MeetingTimeOfPeriod(congregationKey, odd));
   const int day =
       CCongregationTable::DaysAfterMonday(doc.Congregations().MeetingDayOfPeriod(pos, odd));
   row(QStringLiteral("İbadet Saati"),
-      time.isEmpty() ? QString()
-                     : Joined({LoadText(FirstDayText + day), time,
-                               QStringLiteral("( %1 )").arg(doc.MeetingYearText(doc.todayWeek))},
-                              QStringLiteral(" ")));
+      time.isEmpty()
+          ? QString()
+          : Joined({LoadText(FirstDayText + day), time,
+                    QStringLiteral("( %1 )").arg(doc.MeetingYearText(doc.TodayWeek() + 1))},
+                   QStringLiteral(" ")));
   y = DrawCoordinator(page, y, QStringLiteral("İhtiyarlar Kurulu Koordinatörü"),
                       entry->eldersCoordinatorKey);
   DrawCoordinator(page, y, QStringLiteral("Konuşma Koordinatörü"), entry->talkCoordinatorKey);

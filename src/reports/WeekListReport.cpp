@@ -39,8 +39,8 @@ ReportPage CWeekListReport::LayoutPage(int page) const {
   return builder.Take();
 }
 
-QString CWeekListReport::WeekDate(int weekIndex) const {
-  return doc.WeekDateText(WeekNumber(weekIndex + 1), DateFormat::ShortMonthDayYear);
+QString CWeekListReport::WeekDate(CWeek week) const {
+  return doc.WeekDateText(week, DateFormat::ShortMonthDayYear);
 }
 
 QString CWeekListReport::EventText(std::uint16_t flags) {
@@ -84,18 +84,17 @@ std::vector<int> CWeekListReport::SlotsWith(const std::uint16_t (&keys)[6], std:
   return found;
 }
 
-CWeekListReport::MeetingDay CWeekListReport::DayOf(int congregationKey, int weekIndex) const {
+CWeekListReport::MeetingDay CWeekListReport::DayOf(int congregationKey, CWeek week) const {
   MeetingDay meeting;
-  meeting.differs = doc.MeetingDayDiffers(congregationKey, weekIndex, meeting.day);
+  meeting.differs = doc.MeetingDayDiffers(congregationKey, week, meeting.day);
   if (meeting.day > Sunday) // not a day a record can mean
     meeting.day = 0;
   return meeting;
 }
 
-QString CWeekListReport::VisitDate(int congregationKey, int weekIndex) const {
-  const std::uint8_t day = DayOf(congregationKey, weekIndex).day;
-  return doc.FormatWeek(WeekNumber(weekIndex + 1), DateFormat::ShortMonthDayYear,
-                        day == 0 ? Sunday : day);
+QString CWeekListReport::VisitDate(int congregationKey, CWeek week) const {
+  const std::uint8_t day = DayOf(congregationKey, week).day;
+  return doc.FormatWeek(week, DateFormat::ShortMonthDayYear, day == 0 ? Sunday : day);
 }
 
 QString CWeekListReport::WeekdayName(std::uint8_t day) {

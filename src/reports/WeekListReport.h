@@ -3,6 +3,7 @@
 #include "reports/DeviceFonts.h"
 #include "reports/PageMetrics.h"
 #include "reports/Report.h"
+#include "store/Week.h"
 
 #include "reports/PageBuilder.h"
 
@@ -48,8 +49,8 @@ protected:
   virtual void DrawPage(CPageBuilder &page, int index) const = 0;
 
   const CDeviceFonts &Fonts() const { return *fonts; }
-  // The meeting day of week index w: abbreviated month, day and year.
-  QString WeekDate(int weekIndex) const;
+  // The week's meeting day: abbreviated month, day and year.
+  QString WeekDate(CWeek week) const;
   // "Toplantı", "ÇG Ziyareti" or "Özel Etkinlik" for a special week; empty
   // for an ordinary one.
   static QString EventText(std::uint16_t flags);
@@ -72,10 +73,10 @@ protected:
     std::uint8_t day = 0;
     bool differs = false;
   };
-  MeetingDay DayOf(int congregationKey, int weekIndex) const;
+  MeetingDay DayOf(int congregationKey, CWeek week) const;
   // The date of a talk given elsewhere: on the host's meeting day, Sunday
   // when it has none.
-  QString VisitDate(int congregationKey, int weekIndex) const;
+  QString VisitDate(int congregationKey, CWeek week) const;
   // The full weekday name of a meeting day; Sunday when it is not set.
   static QString WeekdayName(std::uint8_t day);
   // A label, a space and the talk's number text (nothing for no talk).

@@ -4,10 +4,10 @@
 
 CYearlyTalksGrid::CYearlyTalksGrid(const CQrDoc &doc, int talkCount)
     : cells(std::size_t(std::max(0, talkCount))) {
-  const int latest = LatestPlannedWeek(doc);
+  const CWeek latest = LatestPlannedWeek(doc);
   lastYear = doc.MeetingYear(latest);
   const int firstYear = lastYear - (Years - 1);
-  for (int w = latest; w >= 0; --w) {
+  for (CWeek w = latest; w >= CWeek::OfNumber(1); --w) {
     const int year = doc.MeetingYear(w);
     if (year < firstYear)
       break;
@@ -15,21 +15,21 @@ CYearlyTalksGrid::CYearlyTalksGrid(const CQrDoc &doc, int talkCount)
     if (talk < 1 || talk > TalkCount() || year > lastYear)
       continue;
     Cell &cell = cells[std::size_t(talk - 1)][std::size_t(year - firstYear)];
-    if (cell.week == 0)
-      cell.week = w + 1;
+    if (cell.week.IsNone())
+      cell.week = w;
     else
       cell.again = true;
   }
 }
 
-int CYearlyTalksGrid::LatestPlannedWeek(const CQrDoc &doc) const {
-  const int current = doc.todayWeek;
-  for (int w = current + 69; w >= current; --w) {
+CWeek CYearlyTalksGrid::LatestPlannedWeek(const CQrDoc &doc) const {
+  const CWeek next = doc.TodayWeek() + 1;
+  for (CWeek w = next + 69; w >= next; --w) {
     const WeekRecord week = doc.GetWeek(w);
     if (week.talkNumber != 0 && week.speakerKey != 0)
       return w;
   }
-  return current;
+  return next;
 }
 
 CYearlyTalksGrid::Cell CYearlyTalksGrid::At(int talk, int column) const {

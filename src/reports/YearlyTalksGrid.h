@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Week.h"
+
 #include <array>
 #include <vector>
 
@@ -13,7 +15,7 @@ public:
   static constexpr int Years = 6;
 
   struct Cell {
-    int week = 0; // week number (index + 1); 0 = not given that year
+    CWeek week; // none: not given that year
     bool again = false;
   };
 
@@ -27,7 +29,7 @@ public:
   Cell At(int talk, int column) const;
 
 private:
-  int LatestPlannedWeek(const CQrDoc &doc) const;
+  CWeek LatestPlannedWeek(const CQrDoc &doc) const;
 
   int lastYear = 0;
   std::vector<std::array<Cell, Years>> cells;

@@ -64,15 +64,15 @@ void CYearlyTalksReport::DrawGrid(CPageBuilder &page, int top, int rows) const {
 
 void CYearlyTalksReport::DrawCell(CPageBuilder &page, int talk, int column, int baseline) const {
   const CYearlyTalksGrid::Cell cell = grid.At(talk, column);
-  if (cell.week == 0)
+  if (cell.week.IsNone())
     return;
-  QString text = doc.WeekDateText(WeekNumber(cell.week), DateFormat::ShortMonthDay);
+  QString text = doc.WeekDateText(cell.week, DateFormat::ShortMonthDay);
   if (cell.again)
     text += u'+';
   const int dx = metrics.dpiX;
   QFont font = fonts->Font(FontSlot::Plain);
   QColor colour = fonts->Colour(FontSlot::Plain);
-  if (cell.week >= doc.todayWeek) {
+  if (cell.week >= doc.TodayWeek()) {
     font.setItalic(true);
     colour = QColor(255, 0, 0);
   }

@@ -45,7 +45,7 @@ void CAvailabilityTable::Put(std::size_t slot, const BlackoutRecord &record) {
   else if (entries[slot].speakerKey != 0)
     Clear(slot);
   entries[slot] = record;
-  ++unavailable[Pair(record.speakerKey, record.week)];
+  ++unavailable[Pair(record.speakerKey, record.Week())];
   if (Expired(record))
     reusable.insert(slot);
   else
@@ -54,7 +54,7 @@ void CAvailabilityTable::Put(std::size_t slot, const BlackoutRecord &record) {
 
 void CAvailabilityTable::Clear(std::size_t slot) {
   BlackoutRecord &record = entries[slot];
-  const auto it = unavailable.find(Pair(record.speakerKey, record.week));
+  const auto it = unavailable.find(Pair(record.speakerKey, record.Week()));
   if (it != unavailable.end() && --*it == 0)
     unavailable.erase(it);
   record = BlackoutRecord{};
@@ -65,7 +65,7 @@ bool CAvailabilityTable::Expired(const BlackoutRecord &record) const {
   return record.week < todayWeek - 1;
 }
 
-bool CAvailabilityTable::AddUnavailable(std::uint16_t key, WeekNumber week) {
+bool CAvailabilityTable::AddUnavailable(std::uint16_t key, CWeek week) {
   if (key == 0)
     return false;
   dirty = true;
@@ -74,36 +74,36 @@ bool CAvailabilityTable::AddUnavailable(std::uint16_t key, WeekNumber week) {
   const std::size_t slot = reusable.empty() ? entries.size() : *reusable.begin();
   if (unavailable.contains(Pair(key, week)))
     for (std::size_t s = 0; s <= slot && s < entries.size(); ++s)
-      if (entries[s].speakerKey == key && entries[s].week == week)
+      if (entries[s].speakerKey == key && entries[s].week == week.Stored())
         return true;
   BlackoutRecord record;
   record.speakerKey = key;
-  record.week = week;
+  record.week = week.Stored();
   Put(slot, record);
   return true;
 }
 
-void CAvailabilityTable::RemoveUnavailable(std::uint16_t key, WeekNumber week) {
+void CAvailabilityTable::RemoveUnavailable(std::uint16_t key, CWeek week) {
   dirty = true;
   if (!unavailable.contains(Pair(key, week)))
     return;
   for (std::size_t slot = 0; slot < entries.size(); ++slot)
-    if (entries[slot].speakerKey == key && entries[slot].week == week)
+    if (entries[slot].speakerKey == key && entries[slot].week == week.Stored())
       Clear(slot);
 }
 
-bool CAvailabilityTable::IsAvailable(std::uint16_t key, WeekNumber week) const {
+bool CAvailabilityTable::IsAvailable(std::uint16_t key, CWeek week) const {
   return key == 0 || !unavailable.contains(Pair(key, week));
 }
 
-std::vector<WeekNumber> CAvailabilityTable::UnavailableWeeks(std::uint16_t key, int max) const {
+std::vector<CWeek> CAvailabilityTable::UnavailableWeeks(std::uint16_t key, int max) const {
   const std::size_t limit = std::size_t(max > 0 ? max : DefaultWeeks);
-  std::vector<WeekNumber> weeks;
+  std::vector<CWeek> weeks;
   for (const BlackoutRecord &r : entries) {
     if (weeks.size() >= limit)
       break;
     if (key != 0 && r.speakerKey == key)
-      weeks.push_back(r.week);
+      weeks.push_back(CWeek::OfNumber(r.week));
   }
   return weeks;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/Week.h"
 #include "store/WeekCalendar.h"
 
 #include <QHash>
@@ -14,8 +15,10 @@ class DataDirectory;
 // One week in which a brother cannot serve (blackout.dat, 8 bytes).
 struct BlackoutRecord {
   std::uint16_t speakerKey = 0; // 0: empty slot
-  std::uint16_t week = 0;       // WeekNumber
+  std::uint16_t week = 0;       // CWeek::Number
   std::uint8_t reserved[4] = {};
+
+  CWeek Week() const { return CWeek::OfNumber(week); }
 };
 
 static_assert(sizeof(BlackoutRecord) == 8);
@@ -40,11 +43,11 @@ public:
   bool SaveAvailability(DataDirectory &files);
 
   // Reuses the first empty or expired slot; false for key 0.
-  bool AddUnavailable(std::uint16_t speakerKey, WeekNumber week);
-  void RemoveUnavailable(std::uint16_t speakerKey, WeekNumber week);
-  bool IsAvailable(std::uint16_t speakerKey, WeekNumber week) const;
+  bool AddUnavailable(std::uint16_t speakerKey, CWeek week);
+  void RemoveUnavailable(std::uint16_t speakerKey, CWeek week);
+  bool IsAvailable(std::uint16_t speakerKey, CWeek week) const;
   // His weeks in table order, at most max of them (0: DefaultWeeks).
-  std::vector<WeekNumber> UnavailableWeeks(std::uint16_t speakerKey, int max = 0) const;
+  std::vector<CWeek> UnavailableWeeks(std::uint16_t speakerKey, int max = 0) const;
 
   // Takes every entry of the brother out of memory and out of
   // blackout.dat, so that his key, when given out again, starts free.
@@ -55,8 +58,8 @@ public:
   const std::vector<BlackoutRecord> &Slots() const { return entries; }
 
 private:
-  static std::uint32_t Pair(std::uint16_t speakerKey, WeekNumber week) {
-    return std::uint32_t(speakerKey) << 16 | week;
+  static std::uint32_t Pair(std::uint16_t speakerKey, CWeek week) {
+    return std::uint32_t(speakerKey) << 16 | week.Stored();
   }
   void Put(std::size_t slot, const BlackoutRecord &record);
   void Clear(std::size_t slot);

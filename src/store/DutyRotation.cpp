@@ -10,11 +10,11 @@ namespace {
 // never served ends the search.
 struct Best {
   std::uint16_t key = 0;
-  WeekNumber last = 0;
+  CWeek last;
   bool done = false;
 
-  void Offer(std::uint16_t candidate, WeekNumber turn) {
-    if (turn == 0) {
+  void Offer(std::uint16_t candidate, CWeek turn) {
+    if (turn.IsNone()) {
       key = candidate;
       done = true;
     } else if (key == 0 || turn < last) {
@@ -26,46 +26,45 @@ struct Best {
 
 } // namespace
 
-WeekNumber CDutyRotation::LastTurn(std::uint16_t key, WeekDuty duty, int weekIndex) const {
+CWeek CDutyRotation::LastTurn(std::uint16_t key, WeekDuty duty, CWeek week) const {
   if (key == 0)
-    return 0;
+    return {};
   const CWeekIndex &index = doc.Weeks().Index();
   const CSlotLists &lists = duty == WeekDuty::Chairman ? index.Chairmen()
                             : duty == WeekDuty::Reader ? index.Readers()
                                                        : index.Hosts();
-  const int first = doc.windowFirst;
-  const int low = std::max(FirstCountedWeek - 1 - first, 0);
-  const int high = std::min(weekIndex - 1 - first, CWeekTable::WindowWeeks - 1);
+  const CWeekTable &weeks = doc.Weeks();
+  const int low = std::max(weeks.SlotOf(CWeek::OfNumber(FirstCountedWeek)), 0);
+  const int high = std::min(weeks.SlotOf(week - 1), CWeekTable::WindowWeeks - 1);
   if (high < low)
-    return 0;
+    return {};
   const int slot = lists.Latest(key, low, high);
-  return slot < 0 ? 0 : WeekNumber(first + 1 + slot);
+  return slot < 0 ? CWeek() : weeks.WeekOfSlot(slot);
 }
 
-bool CDutyRotation::EligibleBrother(int entry, int role, int weekIndex) const {
+bool CDutyRotation::EligibleBrother(int entry, int role, CWeek week) const {
   const std::uint16_t key = doc.LocalSpeakers().Entries()[std::size_t(entry)].speakerKey;
   return key != 0 && doc.LocalSpeakers().HasRole(entry, role) && !doc.Speakers().IsSuspended(key) &&
-         doc.IsAvailable(key, WeekNumber(weekIndex + 1)) &&
-         doc.AssignmentOf(key, weekIndex, Duty::None) == Duty::None;
+         doc.IsAvailable(key, week) && doc.AssignmentOf(key, week, Duty::None) == Duty::None;
 }
 
-std::uint16_t CDutyRotation::AutoChooseBrother(int weekIndex, WeekDuty duty) const {
+std::uint16_t CDutyRotation::AutoChooseBrother(CWeek week, WeekDuty duty) const {
   const int role = WeekDuties::Role(duty);
-  if (role == 0 || !WeekDuties::TakesPlace(doc.GetWeek(weekIndex), duty))
+  if (role == 0 || !WeekDuties::TakesPlace(doc.GetWeek(week), duty))
     return 0;
   Best best;
   const CLocalSpeakerList &locals = doc.LocalSpeakers();
   for (int entry = 0; entry < locals.Count() && !best.done; ++entry) {
-    if (!EligibleBrother(entry, role, weekIndex))
+    if (!EligibleBrother(entry, role, week))
       continue;
     const std::uint16_t key = locals.Entries()[std::size_t(entry)].speakerKey;
-    best.Offer(key, LastTurn(key, duty, weekIndex));
+    best.Offer(key, LastTurn(key, duty, week));
   }
   return best.key;
 }
 
-std::uint16_t CDutyRotation::AutoChooseHost(int weekIndex) const {
-  if (!WeekDuties::TakesPlace(doc.GetWeek(weekIndex), WeekDuty::Host))
+std::uint16_t CDutyRotation::AutoChooseHost(CWeek week) const {
+  if (!WeekDuties::TakesPlace(doc.GetWeek(week), WeekDuty::Host))
     return 0;
   Best best;
   const CHostTable &hosts = doc.Hosts();
@@ -73,7 +72,7 @@ std::uint16_t CDutyRotation::AutoChooseHost(int weekIndex) const {
     const HostRecord *host = hosts.At(pos);
     if (!host || host->key == 0 || hosts.IsMarkedHost(pos))
       continue;
-    best.Offer(host->key, LastTurn(host->key, WeekDuty::Host, weekIndex));
+    best.Offer(host->key, LastTurn(host->key, WeekDuty::Host, week));
   }
   return best.key;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/Week.h"
 #include "store/WeekCalendar.h"
 #include "store/WeekDuty.h"
 
@@ -19,20 +20,19 @@ public:
 
   explicit CDutyRotation(const CQrDoc &doc) : doc(doc) {}
 
-  // Chairman or reader of week index w: our brothers with the duty's role
-  // who are not suspended, are available in week w + 1 and have no other
-  // duty that week. 0 when nobody is eligible or the duty does not take
-  // place.
-  std::uint16_t AutoChooseBrother(int weekIndex, WeekDuty duty) const;
-  // Host of week index w: every host of the table without the "~" mark,
-  // in table order.
-  std::uint16_t AutoChooseHost(int weekIndex) const;
-  // The latest week before week index w in which key held the duty; 0 when
-  // none since the first counted week.
-  WeekNumber LastTurn(std::uint16_t key, WeekDuty duty, int weekIndex) const;
+  // Chairman or reader of the week: our brothers with the duty's role who
+  // are not suspended, are available that week and have no other duty in
+  // it. 0 when nobody is eligible or the duty does not take place.
+  std::uint16_t AutoChooseBrother(CWeek week, WeekDuty duty) const;
+  // Host of the week: every host of the table without the "~" mark, in
+  // table order.
+  std::uint16_t AutoChooseHost(CWeek week) const;
+  // The latest week before the week in which key held the duty; no week
+  // when none since the first counted week.
+  CWeek LastTurn(std::uint16_t key, WeekDuty duty, CWeek week) const;
 
 private:
-  bool EligibleBrother(int entry, int role, int weekIndex) const;
+  bool EligibleBrother(int entry, int role, CWeek week) const;
 
   const CQrDoc &doc;
 };

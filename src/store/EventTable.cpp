@@ -26,34 +26,34 @@ bool CEventTable::SaveEvents(DataDirectory &files) const {
 void CEventTable::Reindex() {
   positionOfWeek.clear();
   for (int p = int(events.size()) - 1; p >= 0; --p)
-    positionOfWeek.insert(events[p].week, p);
+    positionOfWeek.insert(events[p].Week().Number(), p);
 }
 
-int CEventTable::FindEventOfWeek(int weekIndex) const {
-  const auto it = positionOfWeek.constFind(weekIndex);
+int CEventTable::FindEventOfWeek(CWeek week) const {
+  const auto it = positionOfWeek.constFind(week.Number());
   return it == positionOfWeek.constEnd() ? 0 : *it + 1;
 }
 
 bool CEventTable::PutEvent(const SpecialEventRecord &event, CWeekTable &weeks) {
-  if (!weeks.InWindow(event.week) ||
+  if (!weeks.InWindow(event.Week()) ||
       std::popcount(unsigned(event.flags & WeekFlag::EventKindBits)) != 1)
     return false;
   SpecialEventRecord stored = event;
   stored.flags &= WeekFlag::EventBits; // cancellation marks are never stored
-  if (const int found = FindEventOfWeek(event.week)) {
+  if (const int found = FindEventOfWeek(event.Week())) {
     events[found - 1] = stored;
   } else {
     events.push_back(stored);
     SortEvents();
   }
-  weeks.MarkEvent(event.week, stored.flags);
+  weeks.MarkEvent(event.Week(), stored.flags);
   return true;
 }
 
 bool CEventTable::DeleteEvent(int position, CWeekTable &weeks) {
   if (position < 0 || position >= int(events.size()))
     return false;
-  const int week = events[position].week;
+  const CWeek week = events[position].Week();
   events.erase(events.begin() + position);
   Reindex();
   // A file may hold a second event of the week; it takes the week over.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Week.h"
+
 #include <QHash>
 
 #include <cstddef>
@@ -16,6 +18,9 @@ struct SpecialEventRecord {
   std::uint16_t flags = 0; // kind (bits 1-3) and keep bits (4-6) as in WeekFlag
   char name[40] = {};      // speaker or event
   char talkTitle[100] = {};
+
+  CWeek Week() const { return CWeek::OfNumber(week + 1); }
+  void SetWeek(CWeek to) { week = std::uint16_t(to.Number() - 1); }
 };
 
 static_assert(sizeof(SpecialEventRecord) == 144);
@@ -36,7 +41,7 @@ public:
   bool SaveEvents(DataDirectory &files) const;
 
   // Position + 1 of the week's event, 0 when none.
-  int FindEventOfWeek(int weekIndex) const;
+  int FindEventOfWeek(CWeek week) const;
   // Adds the event, or replaces the one of its week, and gives the week
   // the event's kind and keep bits. Refused (false) for a week outside the
   // window or flags without exactly one kind.
@@ -53,5 +58,5 @@ private:
   void Reindex();
 
   std::vector<SpecialEventRecord> events;
-  QHash<int, int> positionOfWeek; // week index → position
+  QHash<int, int> positionOfWeek; // week number → position
 };

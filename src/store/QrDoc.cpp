@@ -141,7 +141,7 @@ void CQrDoc::LoadTalkFile() { talks.LoadTalks(); }
 void CQrDoc::LoadTopicFile() { topics.LoadTopics(); }
 
 void CQrDoc::LoadWeekFile() {
-  weeks.LoadWeeks(files, windowFirst);
+  weeks.LoadWeeks(files, CWeek::OfNumber(windowFirst + 1));
   substitutions.Load(files, weeks, speakers, congregations);
 }
 
@@ -161,8 +161,8 @@ QString CQrDoc::TodayDateText() const {
   return WeekCalendar::DateText(todayYear, todayMonth, todayDay);
 }
 
-bool CQrDoc::IsOddPeriod(int weekIndex) const {
-  return WeekCalendar::IsOddPeriod(weekIndex, settings.serviceYear);
+bool CQrDoc::IsOddPeriod(CWeek week) const {
+  return WeekCalendar::IsOddPeriod(week, settings.serviceYear);
 }
 
 void CQrDoc::ShiftToMeetingDay(QString &date, int code) const {
@@ -177,10 +177,8 @@ QString CQrDoc::FormatWeek(WeekNumber week, DateFormat format, int a) const {
   return WeekCalendar::FormatWeek(week, format, a, meetingDays(), dateStyle());
 }
 
-int CQrDoc::MeetingYear(int weekIndex) const {
-  return WeekCalendar::MeetingYear(weekIndex, meetingDays());
-}
+int CQrDoc::MeetingYear(CWeek week) const { return WeekCalendar::MeetingYear(week, meetingDays()); }
 
-QString CQrDoc::MeetingYearText(int weekIndex) const {
-  return WeekCalendar::MeetingYearText(weekIndex, meetingDays());
+QString CQrDoc::MeetingYearText(CWeek week) const {
+  return WeekCalendar::MeetingYearText(week, meetingDays());
 }

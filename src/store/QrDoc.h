@@ -17,6 +17,7 @@
 #include "store/SubstitutionTable.h"
 #include "store/TalkTable.h"
 #include "store/TopicTable.h"
+#include "store/Week.h"
 #include "store/WeekCalendar.h"
 #include "store/WeekDateTexts.h"
 #include "store/WeekQueries.h"
@@ -40,10 +41,10 @@ struct DocumentSetup {
   Prompter *prompter = nullptr;
 };
 
-// A week in a list: its text and its week index.
+// A week in a list: its text and the week.
 struct WeekListItem {
   QString text;
-  int weekIndex = 0;
+  CWeek week;
 };
 
 // The one document of a run: owns every table, the settings, today's week
@@ -109,7 +110,7 @@ public:
   MeetingDays meetingDays() const;
   DateStyle dateStyle() const;
   QString TodayDateText() const;
-  bool IsOddPeriod(int weekIndex) const;
+  bool IsOddPeriod(CWeek week) const;
   void ShiftToMeetingDay(QString &date, int code) const;
   QString FormatDate(const QString &date, DateFormat format, int a) const;
   QString FormatWeek(WeekNumber week, DateFormat format, int a) const;
@@ -118,59 +119,68 @@ public:
   QString WeekDateText(WeekNumber week, DateFormat format) const {
     return weekDates.Text(week, format, windowFirst, meetingDays(), dateStyle());
   }
-  int MeetingYear(int weekIndex) const;
-  QString MeetingYearText(int weekIndex) const;
+  QString FormatWeek(CWeek week, DateFormat format, int a) const {
+    return FormatWeek(week.Stored(), format, a);
+  }
+  QString WeekDateText(CWeek week, DateFormat format) const {
+    return WeekDateText(week.Stored(), format);
+  }
+  int MeetingYear(CWeek week) const;
+  QString MeetingYearText(CWeek week) const;
 
   // -- the programme: the 1000-week window
   CWeekTable &Weeks() { return weeks; }
   const CWeekTable &Weeks() const { return weeks; }
-  WeekRecord GetWeek(int weekIndex) const { return weeks.GetWeek(weekIndex); }
+  CWeek TodayWeek() const { return CWeek::OfNumber(todayWeek); }
+  WeekRecord GetWeek(CWeek week) const { return weeks.GetWeek(week); }
   // A week given another speaker than its substitute ends the substitution.
-  bool StoreWeek(const WeekRecord &record, int weekIndex);
+  bool StoreWeek(const WeekRecord &record, CWeek week);
+
   // subst.dat first, then history.dat; when history.dat cannot be written,
   // subst.dat is put back, so the two files always agree.
   bool SaveWeeks();
-  int AssignmentOf(std::uint16_t speakerKey, int weekIndex, int skip) const {
-    return weeks.AssignmentOf(speakerKey, weekIndex, skip);
+  int AssignmentOf(std::uint16_t speakerKey, CWeek week, int skip) const {
+    return weeks.AssignmentOf(speakerKey, week, skip);
   }
+
   // When a talk was last given here and when a brother last spoke here or
   // went out: see CWeekQueries. Fast enough to ask for every row of a list.
   // planned: the week being planned (the console's first week).
-  WeekNumber LastWeekOfTalk(int talk, int reference) const {
+  CWeek LastWeekOfTalk(int talk, CWeek reference) const {
     return weekQueries.LastWeekOfTalk(talk, reference);
   }
-  bool TalkUsedNearStartWeek(int talk, int planned) const {
+  bool TalkUsedNearStartWeek(int talk, CWeek planned) const {
     return weekQueries.TalkUsedNearStartWeek(talk, planned);
   }
-  bool TalkUsedSince(int talk, int weeks, int planned) const {
+  bool TalkUsedSince(int talk, int weeks, CWeek planned) const {
     return weekQueries.TalkUsedSince(talk, weeks, planned);
   }
-  WeekNumber LastOutgoingWeek(int speakerKey, int last) const {
+  CWeek LastOutgoingWeek(int speakerKey, CWeek last) const {
     return weekQueries.LastOutgoingWeek(speakerKey, last);
   }
-  int CountWeeksOfSpeaker(int speakerKey, int planned) const {
+  int CountWeeksOfSpeaker(int speakerKey, CWeek planned) const {
     return weekQueries.CountWeeksOfSpeaker(speakerKey, planned);
   }
-  // Weeks with a duty among the 55 week indices from todayWeek.
+  // Weeks with a duty among the 55 weeks from the week after today's.
   int CountDutiesAhead(std::uint16_t speakerKey) const {
-    return weeks.CountDutiesAhead(speakerKey, todayWeek);
+    return weeks.CountDutiesAhead(speakerKey, TodayWeek() + 1);
   }
 
   // -- substitute speakers (subst.dat), loaded, saved and reloaded with the weeks
   CSubstitutionTable &Substitutions() { return substitutions; }
   const CSubstitutionTable &Substitutions() const { return substitutions; }
-  const SubstitutionRecord *SubstitutionOfWeek(int weekIndex) const {
-    return substitutions.OfWeek(weeks, weekIndex);
+  const SubstitutionRecord *SubstitutionOfWeek(CWeek week) const {
+    return substitutions.OfWeek(weeks, week);
   }
   // Why the brother at speaker position speakerPos (-1: any) cannot speak
   // in the week instead of its speaker; empty when he can.
-  QString SubstituteRefusal(int weekIndex, int speakerPos) const;
+  QString SubstituteRefusal(CWeek week, int speakerPos) const;
   // He speaks instead, with talk (0: the week's talk); the week is marked
   // requested and confirmed with stamp. False when refused.
-  bool Substitute(int weekIndex, int speakerPos, int talk, std::uint16_t stamp);
+  bool Substitute(CWeek week, int speakerPos, int talk, std::uint16_t stamp);
   // Puts back the invited speaker, his congregation, the talk and the
   // marks; false when the week has no substitution.
-  bool UndoSubstitution(int weekIndex);
+  bool UndoSubstitution(CWeek week);
   // Invitations from 52 weeks before today to the window's end whose
   // brother has no local talk in a later week, in week order.
   std::vector<SubstitutionRecord> OpenInvitations() const;
@@ -179,30 +189,30 @@ public:
   CEventTable &Events() { return events; }
   const CEventTable &Events() const { return events; }
   bool SaveEvents() { return events.SaveEvents(files); }
-  int FindEventOfWeek(int weekIndex) const { return events.FindEventOfWeek(weekIndex); }
+  int FindEventOfWeek(CWeek week) const { return events.FindEventOfWeek(week); }
   bool PutEvent(const SpecialEventRecord &event) { return events.PutEvent(event, weeks); }
   bool DeleteEvent(int position) { return events.DeleteEvent(position, weeks); }
   void SortEvents() { events.SortEvents(); }
-  bool EventCancellations(int weekIndex, std::uint16_t &flags) const {
-    return weeks.EventCancellations(weekIndex, flags);
+  bool EventCancellations(CWeek week, std::uint16_t &flags) const {
+    return weeks.EventCancellations(week, flags);
   }
-  void ApplyCancellations(int weekIndex, std::uint16_t flags) {
-    weeks.ApplyCancellations(weekIndex, flags);
+  void ApplyCancellations(CWeek week, std::uint16_t flags) {
+    weeks.ApplyCancellations(week, flags);
   }
 
   // -- availability (blackout.dat)
   CAvailabilityTable &Availability() { return availability; }
   const CAvailabilityTable &Availability() const { return availability; }
-  bool IsAvailable(std::uint16_t speakerKey, WeekNumber week) const {
+  bool IsAvailable(std::uint16_t speakerKey, CWeek week) const {
     return availability.IsAvailable(speakerKey, week);
   }
-  bool AddUnavailable(std::uint16_t speakerKey, WeekNumber week) {
+  bool AddUnavailable(std::uint16_t speakerKey, CWeek week) {
     return availability.AddUnavailable(speakerKey, week);
   }
-  void RemoveUnavailable(std::uint16_t speakerKey, WeekNumber week) {
+  void RemoveUnavailable(std::uint16_t speakerKey, CWeek week) {
     availability.RemoveUnavailable(speakerKey, week);
   }
-  std::vector<WeekNumber> UnavailableWeeks(std::uint16_t speakerKey, int max = 0) const {
+  std::vector<CWeek> UnavailableWeeks(std::uint16_t speakerKey, int max = 0) const {
     return availability.UnavailableWeeks(speakerKey, max);
   }
   bool SaveAvailability() { return availability.SaveAvailability(files); }
@@ -261,10 +271,10 @@ public:
   }
   QString SpeakerNote(int i) const { return speakerQueries.SpeakerNote(i); }
   std::uint16_t CircuitOfSpeaker(int i) const { return speakerQueries.CircuitOfSpeaker(i); }
-  WeekNumber LastWeekOfSpeaker(int s, int last) const {
+  CWeek LastWeekOfSpeaker(int s, CWeek last) const {
     return weekQueries.LastWeekOfSpeaker(s, last);
   }
-  std::vector<WeekNumber> LastWeeksOfSpeakers(int last) const {
+  std::vector<WeekNumber> LastWeeksOfSpeakers(CWeek last) const {
     return speakerQueries.LastWeeksOfSpeakers(last);
   }
 
@@ -282,19 +292,19 @@ public:
   // Our meeting days from our congregation's entry; Sunday when we have none.
   void SetOurMeetingDays();
   // Stored day byte of entry pos for the period of the week index.
-  std::uint8_t MeetingDayOfWeek(int pos, int weekIndex) const;
+  std::uint8_t MeetingDayOfWeek(int pos, CWeek week) const;
   // out = the stored day byte of congregation key for the week (ours when
   // the key is unknown); true when it differs from ours.
-  bool MeetingDayDiffers(int key, int weekIndex, std::uint8_t &out) const;
-  QString MeetingTimeOfWeek(int key, int weekIndex) const;
+  bool MeetingDayDiffers(int key, CWeek week, std::uint8_t &out) const;
+  QString MeetingTimeOfWeek(int key, CWeek week) const;
   // Week of the latest local talk given by a speaker of the congregation,
-  // up to 25 weeks after the planned week; 0 when none.
-  WeekNumber LastWeekFromCongregation(int key, int planned) const {
+  // up to 26 weeks after the planned week; no week when none.
+  CWeek LastWeekFromCongregation(int key, CWeek planned) const {
     return weekQueries.LastWeekFromCongregation(key, planned);
   }
   // The same for every key at once, indexed by key, for lists that show it
   // on each row.
-  std::vector<WeekNumber> LastWeeksFromCongregations(int planned) const;
+  std::vector<WeekNumber> LastWeeksFromCongregations(CWeek planned) const;
   // Brothers whose congregation is key (key 0: those without one).
   int CountSpeakersOfCongregation(int key) const;
   // The same for every key at once, indexed by key.
@@ -322,15 +332,19 @@ public:
   QString TalkNumberText(int talk) const { return talks.NumberText(talk); }
   // One of the talk's topics is the topic at topicPos.
   bool TalkHasTopic(int slot, int topicPos) const;
-  // The weeks from the planned week down to the window's second week in
-  // which the talk was given here, latest first.
-  std::vector<WeekListItem> ListWeeksOfTalk(int number, int planned) const;
+  // The weeks from the week after the planned week down to the window's
+  // second week in which the talk was given here, latest first.
+  std::vector<WeekListItem> ListWeeksOfTalk(int number, CWeek planned) const;
   // These take the record's key off every table that names it and save
   // what changed there; the caller saves the table itself. False when a
   // write failed (reported); the circuit then stays.
   bool DeleteCircuit(int pos);
   bool DeleteTopic(int pos);
   bool DeleteHost(int pos);
+  // The week numbered weekIndex + 1: how the window's rows, the
+  // companion's options and special.dat count weeks.
+  static CWeek OfIndex(int weekIndex) { return CWeek::OfNumber(weekIndex + 1); }
+
   // The locale name of the collation chosen by the language code.
   static QString CollationLocaleName(const QString &languageCode);
 
@@ -377,5 +391,5 @@ private:
   CWeekDateTexts weekDates;
 
   void NoteCongregationEntry(const CongregationIndexEntry &entry);
-  int LastSlotForVisits(int planned) const;
+  int LastSlotForVisits(CWeek planned) const;
 };

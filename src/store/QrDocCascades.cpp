@@ -44,12 +44,12 @@ bool CQrDoc::DeleteCongregation(int pos) {
   return (weeks.ClearCongregationKey(key) == 0 && !invited) || SaveWeeks();
 }
 
-std::uint8_t CQrDoc::MeetingDayOfWeek(int pos, int weekIndex) const {
-  return congregations.MeetingDayOfPeriod(pos, IsOddPeriod(weekIndex));
+std::uint8_t CQrDoc::MeetingDayOfWeek(int pos, CWeek week) const {
+  return congregations.MeetingDayOfPeriod(pos, IsOddPeriod(week));
 }
 
-bool CQrDoc::MeetingDayDiffers(int key, int weekIndex, std::uint8_t &out) const {
-  const bool odd = IsOddPeriod(weekIndex);
+bool CQrDoc::MeetingDayDiffers(int key, CWeek week, std::uint8_t &out) const {
+  const bool odd = IsOddPeriod(week);
   const int ours = congregations.FindCongregationByKey(ourCongregationKey) - 1;
   out = ours >= 0 ? congregations.MeetingDayOfPeriod(ours, odd) : 0;
   const int theirs = congregations.FindCongregationByKey(key) - 1;
@@ -61,17 +61,17 @@ bool CQrDoc::MeetingDayDiffers(int key, int weekIndex, std::uint8_t &out) const 
   return CCongregationTable::DaysAfterMonday(out) != CCongregationTable::DaysAfterMonday(ourDay);
 }
 
-QString CQrDoc::MeetingTimeOfWeek(int key, int weekIndex) const {
-  return congregations.MeetingTimeOfPeriod(key, IsOddPeriod(weekIndex));
+QString CQrDoc::MeetingTimeOfWeek(int key, CWeek week) const {
+  return congregations.MeetingTimeOfPeriod(key, IsOddPeriod(week));
 }
 
-// Slots from 25 weeks after the planned week down to the second slot of the
+// Slots from 26 weeks after the planned week down to the second slot of the
 // window; slot 0 is not looked at.
-int CQrDoc::LastSlotForVisits(int planned) const {
-  return std::min(planned - int(windowFirst) + 25, CWeekTable::WindowWeeks - 1);
+int CQrDoc::LastSlotForVisits(CWeek planned) const {
+  return std::min(weeks.SlotOf(planned + 26), CWeekTable::WindowWeeks - 1);
 }
 
-std::vector<WeekNumber> CQrDoc::LastWeeksFromCongregations(int planned) const {
+std::vector<WeekNumber> CQrDoc::LastWeeksFromCongregations(CWeek planned) const {
   std::vector<WeekNumber> last(65536, 0);
   const std::vector<WeekRecord> &window = weeks.Slots();
   const int top = std::min(LastSlotForVisits(planned), int(window.size()) - 1);
@@ -88,13 +88,13 @@ bool CQrDoc::TalkHasTopic(int slot, int topicPos) const {
   return topic && talks.TalkHasTopicKey(slot, topic->key);
 }
 
-std::vector<WeekListItem> CQrDoc::ListWeeksOfTalk(int number, int planned) const {
+std::vector<WeekListItem> CQrDoc::ListWeeksOfTalk(int number, CWeek planned) const {
   std::vector<WeekListItem> out;
-  const int top = std::min(planned, int(windowFirst) + CWeekTable::WindowWeeks - 1);
-  for (int index = top; index > int(windowFirst); --index) {
-    const WeekRecord week = weeks.GetWeek(index);
+  const CWeek top = std::min(planned + 1, weeks.LastWeek());
+  for (CWeek at = top; at > weeks.FirstWeek(); --at) {
+    const WeekRecord &week = weeks.At(at);
     if (week.talkNumber == number && number != 0)
-      out.push_back({WeekDateText(week.week, DateFormat::ShortMonthDayYear), index});
+      out.push_back({WeekDateText(week.week, DateFormat::ShortMonthDayYear), at});
   }
   return out;
 }

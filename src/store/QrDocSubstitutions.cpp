@@ -4,11 +4,11 @@
 
 #include "store/DataFiles.h"
 
-bool CQrDoc::StoreWeek(const WeekRecord &record, int weekIndex) {
-  if (const SubstitutionRecord *s = substitutions.OfWeek(weeks, weekIndex);
+bool CQrDoc::StoreWeek(const WeekRecord &record, CWeek week) {
+  if (const SubstitutionRecord *s = substitutions.OfWeek(weeks, week);
       s && record.speakerKey != s->substituteKey)
-    substitutions.Remove(weeks, weekIndex);
-  return weeks.StoreWeek(record, weekIndex);
+    substitutions.Remove(weeks, week);
+  return weeks.StoreWeek(record, week);
 }
 
 bool CQrDoc::SaveWeeks() {
@@ -20,15 +20,15 @@ bool CQrDoc::SaveWeeks() {
   return false;
 }
 
-QString CQrDoc::SubstituteRefusal(int weekIndex, int speakerPos) const {
-  if (!weeks.InWindow(weekIndex))
+QString CQrDoc::SubstituteRefusal(CWeek of, int speakerPos) const {
+  if (!weeks.InWindow(of))
     return QStringLiteral("Bu hafta programın tuttuğu haftaların dışında.");
-  const WeekRecord week = weeks.GetWeek(weekIndex);
+  const WeekRecord week = weeks.GetWeek(of);
   if (week.flags & WeekFlag::EventKindBits)
     return QStringLiteral("Bu haftada özel bir etkinlik var.");
   if (week.speakerKey == 0)
     return QStringLiteral("Bu haftanın konuşmacısı yok.");
-  if (SubstitutionOfWeek(weekIndex))
+  if (SubstitutionOfWeek(of))
     return QStringLiteral("Bu haftanın konuşmacısının yerine zaten başka biri konuşuyor.");
   if (substitutions.Damaged() || files.IsUnreadable(DataFile::Substitutions))
     return substitutions.DamagedMessage(files);
@@ -42,11 +42,11 @@ QString CQrDoc::SubstituteRefusal(int weekIndex, int speakerPos) const {
   return QString();
 }
 
-bool CQrDoc::Substitute(int weekIndex, int speakerPos, int talk, std::uint16_t stamp) {
-  if (!SubstituteRefusal(weekIndex, speakerPos).isEmpty() || speakerPos < 0 || talk < 0 ||
+bool CQrDoc::Substitute(CWeek of, int speakerPos, int talk, std::uint16_t stamp) {
+  if (!SubstituteRefusal(of, speakerPos).isEmpty() || speakerPos < 0 || talk < 0 ||
       (talk != 0 && TalkNumberText(talk).isEmpty()))
     return false;
-  WeekRecord week = weeks.GetWeek(weekIndex);
+  WeekRecord week = weeks.GetWeek(of);
   SubstitutionRecord invitation;
   invitation.week = week.week;
   invitation.invitedSpeakerKey = week.speakerKey;
@@ -66,33 +66,32 @@ bool CQrDoc::Substitute(int weekIndex, int speakerPos, int talk, std::uint16_t s
     week.requestedWeek = stamp;
   week.confirmedWeek = stamp;
   week.reminderWeek = 0;
-  return weeks.StoreWeek(week, weekIndex) && substitutions.Put(weeks, invitation);
+  return weeks.StoreWeek(week, of) && substitutions.Put(weeks, invitation);
 }
 
-bool CQrDoc::UndoSubstitution(int weekIndex) {
-  const SubstitutionRecord *found = SubstitutionOfWeek(weekIndex);
+bool CQrDoc::UndoSubstitution(CWeek of) {
+  const SubstitutionRecord *found = SubstitutionOfWeek(of);
   if (!found)
     return false;
   const SubstitutionRecord invitation = *found;
-  WeekRecord week = weeks.GetWeek(weekIndex);
+  WeekRecord week = weeks.GetWeek(of);
   week.speakerKey = invitation.invitedSpeakerKey;
   week.speakerCongregationKey = invitation.invitedCongregationKey;
   week.talkNumber = invitation.talkNumber;
   week.requestedWeek = invitation.requestedWeek;
   week.confirmedWeek = invitation.confirmedWeek;
   week.reminderWeek = invitation.reminderWeek;
-  substitutions.Remove(weeks, weekIndex);
-  return weeks.StoreWeek(week, weekIndex);
+  substitutions.Remove(weeks, of);
+  return weeks.StoreWeek(week, of);
 }
 
 std::vector<SubstitutionRecord> CQrDoc::OpenInvitations() const {
   std::vector<SubstitutionRecord> open;
   const CSlotLists &speakerWeeks = weeks.Index().Speakers();
   for (const SubstitutionRecord &invitation : substitutions.Records(weeks)) {
-    if (int(invitation.week) < todayWeek - 52)
+    if (invitation.Week() < TodayWeek() - 52)
       continue;
-    // Week number w lies in slot w - windowFirst - 1.
-    const int slot = int(invitation.week) - int(windowFirst) - 1;
+    const int slot = weeks.SlotOf(invitation.Week());
     if (speakerWeeks.Latest(invitation.invitedSpeakerKey, slot + 1, CWeekTable::WindowWeeks - 1) >=
         0)
       continue;

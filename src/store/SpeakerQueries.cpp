@@ -54,13 +54,13 @@ std::uint16_t CSpeakerQueries::CircuitOfSpeaker(int i) const {
   return congregation ? congregation->circuitKey : 0;
 }
 
-// Slot of the week index to start from; the window's first slot is never
-// looked at.
-int CSpeakerQueries::TopSlot(int last) const {
-  return std::min(last - int(doc.windowFirst), CWeekTable::WindowWeeks - 1);
+// Slot of the week to start from; the window's first slot is never looked
+// at.
+int CSpeakerQueries::TopSlot(CWeek last) const {
+  return std::min(doc.Weeks().SlotOf(last), CWeekTable::WindowWeeks - 1);
 }
 
-std::vector<WeekNumber> CSpeakerQueries::LastWeeksOfSpeakers(int last) const {
+std::vector<WeekNumber> CSpeakerQueries::LastWeeksOfSpeakers(CWeek last) const {
   std::vector<WeekNumber> weeks(65536, 0);
   const std::vector<WeekRecord> &window = doc.Weeks().Slots();
   const int top = TopSlot(last);

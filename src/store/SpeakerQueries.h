@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/Week.h"
 #include "store/WeekCalendar.h"
 
 #include <QString>
@@ -27,10 +28,10 @@ public:
   std::uint16_t CircuitOfSpeaker(int i) const;
 
   // LastWeekOfSpeaker for every key at once (indexed by key).
-  std::vector<WeekNumber> LastWeeksOfSpeakers(int last) const;
+  std::vector<WeekNumber> LastWeeksOfSpeakers(CWeek last) const;
 
 private:
-  int TopSlot(int last) const;
+  int TopSlot(CWeek last) const;
 
   const CQrDoc &doc;
 };

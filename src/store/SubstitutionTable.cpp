@@ -40,8 +40,8 @@ std::optional<std::vector<SubstitutionRecord>> ParseFile(const QByteArray &bytes
 
 } // namespace
 
-int CSubstitutionTable::SlotOf(const CWeekTable &weeks, int weekIndex) const {
-  return weeks.InWindow(weekIndex) ? weekIndex - weeks.WindowFirst() : -1;
+int CSubstitutionTable::SlotOf(const CWeekTable &weeks, CWeek week) const {
+  return weeks.InWindow(week) ? weeks.SlotOf(week) : -1;
 }
 
 bool CSubstitutionTable::Live(const CWeekTable &weeks, std::size_t slot) const {
@@ -74,7 +74,7 @@ void CSubstitutionTable::Load(DataDirectory &files, const CWeekTable &weeks,
   }
   onDisk = bytes;
   for (SubstitutionRecord record : *records) {
-    const int slot = SlotOf(weeks, int(record.week) - 1);
+    const int slot = SlotOf(weeks, record.Week());
     if (slot < 0 || bySlot[std::size_t(slot)].week != 0 || record.substituteKey == 0 ||
         record.invitedSpeakerKey == record.substituteKey ||
         speakers.SpeakerIndexOfKey(record.invitedSpeakerKey) == CSpeakerTable::NotFound)
@@ -132,8 +132,8 @@ bool CSubstitutionTable::RestoreFile(DataDirectory &files) {
   return restored;
 }
 
-const SubstitutionRecord *CSubstitutionTable::OfWeek(const CWeekTable &weeks, int weekIndex) const {
-  const int slot = SlotOf(weeks, weekIndex);
+const SubstitutionRecord *CSubstitutionTable::OfWeek(const CWeekTable &weeks, CWeek week) const {
+  const int slot = SlotOf(weeks, week);
   if (slot < 0 || std::size_t(slot) >= bySlot.size() || !Live(weeks, std::size_t(slot)))
     return nullptr;
   return &bySlot[std::size_t(slot)];
@@ -148,7 +148,7 @@ std::vector<SubstitutionRecord> CSubstitutionTable::Records(const CWeekTable &we
 }
 
 bool CSubstitutionTable::Put(const CWeekTable &weeks, const SubstitutionRecord &record) {
-  const int slot = SlotOf(weeks, int(record.week) - 1);
+  const int slot = SlotOf(weeks, record.Week());
   if (slot < 0)
     return false;
   if (bySlot.empty())
@@ -157,8 +157,8 @@ bool CSubstitutionTable::Put(const CWeekTable &weeks, const SubstitutionRecord &
   return true;
 }
 
-bool CSubstitutionTable::Remove(const CWeekTable &weeks, int weekIndex) {
-  const int slot = SlotOf(weeks, weekIndex);
+bool CSubstitutionTable::Remove(const CWeekTable &weeks, CWeek week) {
+  const int slot = SlotOf(weeks, week);
   if (slot < 0 || std::size_t(slot) >= bySlot.size() || bySlot[std::size_t(slot)].week == 0)
     return false;
   bySlot[std::size_t(slot)] = SubstitutionRecord{};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Week.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -27,6 +29,8 @@ struct SubstitutionRecord {
   std::uint16_t requestedWeek = 0;
   std::uint16_t confirmedWeek = 0;
   std::uint16_t reminderWeek = 0;
+
+  CWeek Week() const { return CWeek::OfNumber(week); }
 };
 
 static_assert(sizeof(SubstitutionRecord) == 16);
@@ -80,15 +84,15 @@ public:
   bool Damaged() const { return damaged; }
   QString DamagedMessage(const DataDirectory &files) const;
 
-  // The live substitution of a week index; nullptr when none.
-  const SubstitutionRecord *OfWeek(const CWeekTable &weeks, int weekIndex) const;
+  // The live substitution of the week; nullptr when none.
+  const SubstitutionRecord *OfWeek(const CWeekTable &weeks, CWeek week) const;
   // Live records in week order.
   std::vector<SubstitutionRecord> Records(const CWeekTable &weeks) const;
 
   // Remembers the week's invitation; false outside the window.
   bool Put(const CWeekTable &weeks, const SubstitutionRecord &record);
   // Forgets the week's substitution; false when it had none.
-  bool Remove(const CWeekTable &weeks, int weekIndex);
+  bool Remove(const CWeekTable &weeks, CWeek week);
   // Keys given out again name nothing old: a deleted invited brother takes
   // his invitations with him, a deleted congregation leaves them without
   // one. The number of records changed.
@@ -100,7 +104,7 @@ public:
 
 private:
   bool Live(const CWeekTable &weeks, std::size_t slot) const;
-  int SlotOf(const CWeekTable &weeks, int weekIndex) const;
+  int SlotOf(const CWeekTable &weeks, CWeek week) const;
 
   std::vector<SubstitutionRecord> bySlot; // week 0: none
   bool damaged = false;

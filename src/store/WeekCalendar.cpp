@@ -136,8 +136,8 @@ WeekNumber WeekOfDate(QStringView text) {
   return WeekNumber(text == DateOfWeek(WeekNumber(lo)) ? lo : lo - 1);
 }
 
-bool IsOddPeriod(int weekIndex, bool serviceYear) {
-  const Ymd v = Unpack(Mondays()[WeekNumber(weekIndex + 1)]);
+bool IsOddPeriod(CWeek week, bool serviceYear) {
+  const Ymd v = Unpack(Mondays()[week.Stored()]);
   bool odd = v.yy % 2 == 1;
   if (serviceYear && v.m >= 9)
     odd = !odd;
@@ -222,8 +222,8 @@ QString FormatWeek(WeekNumber week, DateFormat format, int a, const MeetingDays 
   return FormatDate(DateOfWeek(week), format, a, days, style);
 }
 
-int MeetingYear(int weekIndex, const MeetingDays &days) {
-  const Ymd v = Unpack(Mondays()[WeekNumber(weekIndex + 1)]);
+int MeetingYear(CWeek week, const MeetingDays &days) {
+  const Ymd v = Unpack(Mondays()[week.Stored()]);
   bool odd = v.yy % 2 == 1;
   if (v.m == 12 && v.d > 25)
     odd = !odd;
@@ -233,8 +233,8 @@ int MeetingYear(int weekIndex, const MeetingDays &days) {
   return 2000 + v.yy;
 }
 
-QString MeetingYearText(int weekIndex, const MeetingDays &days) {
-  return QString::number(MeetingYear(weekIndex, days));
+QString MeetingYearText(CWeek week, const MeetingDays &days) {
+  return QString::number(MeetingYear(week, days));
 }
 
 QString DateText(int year, int month, int day) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Week.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -51,7 +53,7 @@ QString DateOfWeek(WeekNumber week);
 // the same answers as a walk over the first 1999 weeks.
 WeekNumber WeekOfDate(QStringView text);
 
-bool IsOddPeriod(int weekIndex, bool serviceYear);
+bool IsOddPeriod(CWeek week, bool serviceYear);
 // code 0: our meeting day; 1 = Sunday, 2 = Monday .. 7 = Saturday.
 QString ShiftToMeetingDay(QStringView date, int code, const MeetingDays &days);
 // a = 0: the meeting day; a = 1..6: Monday..Saturday of the week.
@@ -59,8 +61,8 @@ QString FormatDate(QStringView date, DateFormat format, int a, const MeetingDays
                    const DateStyle &style);
 QString FormatWeek(WeekNumber week, DateFormat format, int a, const MeetingDays &days,
                    const DateStyle &style);
-int MeetingYear(int weekIndex, const MeetingDays &days);
-QString MeetingYearText(int weekIndex, const MeetingDays &days);
+int MeetingYear(CWeek week, const MeetingDays &days);
+QString MeetingYearText(CWeek week, const MeetingDays &days);
 
 // The start-up date as a date text.
 QString DateText(int year, int month, int day);

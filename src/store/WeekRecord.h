@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/TextId.h"
+#include "store/Week.h"
 
 #include <bit>
 #include <cstddef>
@@ -23,6 +24,8 @@ struct WeekRecord {
   std::uint16_t outSpeakerKeys[6] = {};
   std::uint16_t outCongregationKeys[6] = {};
   std::uint16_t outTalkNumbers[6] = {};
+
+  CWeek Week() const { return CWeek::OfNumber(week); }
 };
 
 // Records are copied whole between file and memory.

@@ -13,12 +13,11 @@ bool Empty(const WeekRecord &r) {
 }
 
 // 3 or 5 when a speaker of the week is away or has another duty; 0 else.
-int SpeakerTrouble(const CQrDoc &doc, const WeekRecord &r, int weekIndex) {
-  const auto week = WeekNumber(weekIndex + 1);
+int SpeakerTrouble(const CQrDoc &doc, const WeekRecord &r, CWeek week) {
   if (r.speakerKey) {
     if (!doc.IsAvailable(r.speakerKey, week))
       return WeekStatus::Unavailable;
-    if (doc.AssignmentOf(r.speakerKey, weekIndex, Duty::LocalSpeaker))
+    if (doc.AssignmentOf(r.speakerKey, week, Duty::LocalSpeaker))
       return WeekStatus::Conflict;
   }
   for (std::uint16_t key : r.outSpeakerKeys) {
@@ -26,7 +25,7 @@ int SpeakerTrouble(const CQrDoc &doc, const WeekRecord &r, int weekIndex) {
       continue;
     if (!doc.IsAvailable(key, week))
       return WeekStatus::Unavailable;
-    if (doc.AssignmentOf(key, weekIndex, Duty::OutgoingSpeaker))
+    if (doc.AssignmentOf(key, week, Duty::OutgoingSpeaker))
       return WeekStatus::Conflict;
   }
   return WeekStatus::None;
@@ -42,13 +41,13 @@ int OverseerWeek(const CQrDoc &doc, const WeekRecord &r) {
 
 } // namespace
 
-int WeekStatus::Of(const CQrDoc &doc, int weekIndex) {
-  const WeekRecord r = doc.GetWeek(weekIndex);
+int WeekStatus::Of(const CQrDoc &doc, CWeek week) {
+  const WeekRecord r = doc.GetWeek(week);
   if (Has(r, WeekFlag::Assembly) || Has(r, WeekFlag::OtherEvent))
     return r.outSpeakerKeys[0] ? Conflict : Complete;
   if (Empty(r))
     return None;
-  if (const int trouble = SpeakerTrouble(doc, r, weekIndex))
+  if (const int trouble = SpeakerTrouble(doc, r, week))
     return trouble;
   if (r.outSpeakerKeys[0] && (!r.outTalkNumbers[0] || !r.outCongregationKeys[0]))
     return OutgoingGap;

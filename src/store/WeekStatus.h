@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Week.h"
+
 class CQrDoc;
 
 // How complete a week's programme is, as the summary grid colours it.
@@ -15,8 +17,7 @@ enum Status {
   OutgoingGap = 6, // the first outgoing assignment lacks talk or congregation
 };
 
-// The status of week index w (week number w + 1); the first rule that
-// applies gives it.
-int Of(const CQrDoc &doc, int weekIndex);
+// The status of the week; the first rule that applies gives it.
+int Of(const CQrDoc &doc, CWeek week);
 
 } // namespace WeekStatus

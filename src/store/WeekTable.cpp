@@ -10,18 +10,18 @@
 #include <algorithm>
 #include <cstring>
 
-CWeekTable::CWeekTable() { ClearWindow(0); }
+CWeekTable::CWeekTable() { ClearWindow(CWeek::OfNumber(1)); }
 
-void CWeekTable::ClearWindow(std::uint16_t first) {
-  BlankWindow(first);
+void CWeekTable::ClearWindow(CWeek from) {
+  BlankWindow(from);
   index.Rebuild(window);
 }
 
-void CWeekTable::BlankWindow(std::uint16_t first) {
-  windowFirst = first;
+void CWeekTable::BlankWindow(CWeek from) {
+  first = from;
   window.assign(WindowWeeks, WeekRecord{});
   for (int s = 0; s < WindowWeeks; ++s)
-    window[s].week = std::uint16_t(first + 1 + s);
+    window[s].week = WeekOfSlot(s).Stored();
 }
 
 void CWeekTable::Put(WeekRecord &slot, const WeekRecord &record) {
@@ -29,8 +29,8 @@ void CWeekTable::Put(WeekRecord &slot, const WeekRecord &record) {
   slot = record;
 }
 
-void CWeekTable::LoadWeeks(const DataDirectory &files, std::uint16_t first) {
-  BlankWindow(first);
+void CWeekTable::LoadWeeks(const DataDirectory &files, CWeek from) {
+  BlankWindow(from);
   ReadWeekFile(files);
   index.Rebuild(window);
 }
@@ -42,16 +42,15 @@ void CWeekTable::ReadWeekFile(const DataDirectory &files) {
   QFile file(files.DataFilePath(DataFile::Weeks));
   if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly))
     return;
-  const int first = windowFirst;
-  const int last = first + WindowWeeks - 1;
-  int cursor = first;
+  // The cursor is the next slot a record may fill.
+  int cursor = 0;
   WeekRecord record;
   while (file.read(reinterpret_cast<char *>(&record), sizeof record) == sizeof record) {
-    const int week = record.week;
-    if (cursor + 1 < week)
-      cursor = std::min(week - 1, last);
-    if (cursor + 1 == week)
-      window[cursor - first] = record;
+    const int slot = SlotOf(CWeek::OfNumber(record.week));
+    if (cursor < slot)
+      cursor = std::min(slot, WindowWeeks - 1);
+    if (cursor == slot)
+      window[std::size_t(slot)] = record;
   }
 }
 
@@ -63,16 +62,14 @@ bool CWeekTable::SaveWeeks(DataDirectory &files) const {
   return files.SaveWhole(DataFile::Weeks, bytes);
 }
 
-bool CWeekTable::InWindow(int weekIndex) const {
-  return weekIndex >= windowFirst && weekIndex < windowFirst + WindowWeeks;
+bool CWeekTable::InWindow(CWeek week) const { return week >= first && week <= LastWeek(); }
+
+WeekRecord *CWeekTable::Slot(CWeek week) {
+  return InWindow(week) ? &window[std::size_t(SlotOf(week))] : nullptr;
 }
 
-WeekRecord *CWeekTable::Slot(int weekIndex) {
-  return InWindow(weekIndex) ? &window[weekIndex - windowFirst] : nullptr;
-}
-
-WeekRecord CWeekTable::GetWeek(int weekIndex) const {
-  return InWindow(weekIndex) ? window[weekIndex - windowFirst] : WeekRecord{};
+WeekRecord CWeekTable::GetWeek(CWeek week) const {
+  return InWindow(week) ? At(week) : WeekRecord{};
 }
 
 bool CWeekTable::IsBlank(const WeekRecord &record) {
@@ -81,8 +78,8 @@ bool CWeekTable::IsBlank(const WeekRecord &record) {
   return std::memcmp(&blank, &record, sizeof record) == 0;
 }
 
-bool CWeekTable::StoreWeek(WeekRecord record, int weekIndex) {
-  WeekRecord *slot = Slot(weekIndex);
+bool CWeekTable::StoreWeek(WeekRecord record, CWeek week) {
+  WeekRecord *slot = Slot(week);
   if (!slot)
     return false;
   record.week = slot->week;
@@ -91,10 +88,10 @@ bool CWeekTable::StoreWeek(WeekRecord record, int weekIndex) {
   return true;
 }
 
-int CWeekTable::AssignmentOf(std::uint16_t key, int weekIndex, int skip) const {
+int CWeekTable::AssignmentOf(std::uint16_t key, CWeek of, int skip) const {
   if (key == 0)
     return Duty::None;
-  const WeekRecord week = GetWeek(weekIndex);
+  const WeekRecord week = GetWeek(of);
   if (skip != Duty::OutgoingSpeaker &&
       std::ranges::find(week.outSpeakerKeys, key) != std::end(week.outSpeakerKeys))
     return Duty::OutgoingSpeaker;
@@ -107,15 +104,15 @@ int CWeekTable::AssignmentOf(std::uint16_t key, int weekIndex, int skip) const {
   return Duty::None;
 }
 
-int CWeekTable::CountDutiesAhead(std::uint16_t key, int fromWeekIndex) const {
+int CWeekTable::CountDutiesAhead(std::uint16_t key, CWeek from) const {
   int count = 0;
-  for (int i = fromWeekIndex; i < fromWeekIndex + DutyWeeksAhead; ++i)
-    count += AssignmentOf(key, i, Duty::None) != Duty::None;
+  for (CWeek week = from; week < from + DutyWeeksAhead; ++week)
+    count += AssignmentOf(key, week, Duty::None) != Duty::None;
   return count;
 }
 
-bool CWeekTable::EventCancellations(int weekIndex, std::uint16_t &flags) const {
-  const WeekRecord week = GetWeek(weekIndex);
+bool CWeekTable::EventCancellations(CWeek of, std::uint16_t &flags) const {
+  const WeekRecord week = GetWeek(of);
   if ((week.speakerKey || week.talkNumber || week.speakerCongregationKey) &&
       (flags & WeekFlag::EventKindBits))
     SetFlag(flags, WeekFlag::CancelLocalTalk, true);
@@ -128,8 +125,8 @@ bool CWeekTable::EventCancellations(int weekIndex, std::uint16_t &flags) const {
   return (flags & WeekFlag::CancelBits) != 0;
 }
 
-void CWeekTable::ApplyCancellations(int weekIndex, std::uint16_t flags) {
-  WeekRecord *slot = Slot(weekIndex);
+void CWeekTable::ApplyCancellations(CWeek of, std::uint16_t flags) {
+  WeekRecord *slot = Slot(of);
   if (!slot || !(flags & WeekFlag::CancelBits))
     return;
   WeekRecord week = *slot;
@@ -144,16 +141,16 @@ void CWeekTable::ApplyCancellations(int weekIndex, std::uint16_t flags) {
   Put(*slot, week);
 }
 
-bool CWeekTable::MarkEvent(int weekIndex, std::uint16_t eventFlags) {
-  WeekRecord *week = Slot(weekIndex);
+bool CWeekTable::MarkEvent(CWeek of, std::uint16_t eventFlags) {
+  WeekRecord *week = Slot(of);
   if (!week)
     return false;
   week->flags = std::uint16_t((eventFlags & WeekFlag::EventBits) | 1u << WeekFlag::InUse);
   return true;
 }
 
-bool CWeekTable::UnmarkEvent(int weekIndex) {
-  WeekRecord *week = Slot(weekIndex);
+bool CWeekTable::UnmarkEvent(CWeek of) {
+  WeekRecord *week = Slot(of);
   if (!week)
     return false;
   week->flags &= std::uint16_t(1u << WeekFlag::InUse);

@@ -24,12 +24,12 @@ int RunExportProgramme(const QStringList &arguments) {
   if (const QString error = ReadCommandOptions(options, data); !error.isEmpty())
     return Refuse(error);
   const QString fromText = options.Value(QStringLiteral("from"));
-  const int first =
-      WeekWindow::IndexOfDate(QDate::fromString(fromText, QStringLiteral("yyyy-MM-dd")));
+  const CWeek first =
+      WeekWindow::WeekOfDate(QDate::fromString(fromText, QStringLiteral("yyyy-MM-dd")));
   bool ok = false;
   const int weeks = options.Value(QStringLiteral("weeks")).toInt(&ok);
   const QString out = options.Value(QStringLiteral("out"));
-  if (first < 0)
+  if (first.IsNone())
     return Refuse(QStringLiteral("--from wants a date from 2000 to 2099 as YYYY-MM-DD"));
   if (!ok || weeks < 1 || weeks > MaxWeeks)
     return Refuse(QStringLiteral("--weeks wants a number from 1 to %1").arg(MaxWeeks));

@@ -38,7 +38,7 @@ int Refuse(const QString &text) { return RefuseCommand("render", text); }
 struct RenderRequest {
   QString dir;
   QDate today;
-  int firstWeek = 0; // week index
+  CWeek firstWeek;
   int weeks = 0;
   QString out;
 };
@@ -58,9 +58,8 @@ QString ReadCommon(const ToolOptions &options, RenderRequest &request) {
 
 QString ReadWeeks(const ToolOptions &options, RenderRequest &request, int maxWeeks) {
   const QString from = options.Value(QStringLiteral("from"));
-  request.firstWeek =
-      WeekWindow::IndexOfDate(QDate::fromString(from, QStringLiteral("yyyy-MM-dd")));
-  if (request.firstWeek < 0)
+  request.firstWeek = WeekWindow::WeekOfDate(QDate::fromString(from, QStringLiteral("yyyy-MM-dd")));
+  if (request.firstWeek.IsNone())
     return QStringLiteral("--from wants a date from 2000 to 2099 as YYYY-MM-DD, not \"%1\"")
         .arg(from);
   bool ok = false;

@@ -10,19 +10,18 @@
 
 namespace {
 
-// --week YYYY-MM-DD as the week index of the week that holds it; -1 with
-// error set when it is not a date of the calendar or of the programme
-// window.
-int WeekOption(const ToolOptions &options, const CQrDoc &doc, QString *error) {
+// --week YYYY-MM-DD as the week that holds it; no week, with error set,
+// when it is not a date of the calendar or of the programme window.
+CWeek WeekOption(const ToolOptions &options, const CQrDoc &doc, QString *error) {
   const QString text = options.Value(QStringLiteral("week"));
-  const int week = WeekWindow::IndexOfDate(QDate::fromString(text, QStringLiteral("yyyy-MM-dd")));
-  if (week < 0) {
+  const CWeek week = WeekWindow::WeekOfDate(QDate::fromString(text, QStringLiteral("yyyy-MM-dd")));
+  if (week.IsNone()) {
     *error =
         QStringLiteral("--week wants a date from 2000 to 2099 as YYYY-MM-DD, not \"%1\"").arg(text);
-    return -1;
+    return {};
   }
   *error = WeekWindow::Check(doc, QStringLiteral("--week"), text, week);
-  return error->isEmpty() ? week : -1;
+  return error->isEmpty() ? week : CWeek();
 }
 
 // --slot J, an outgoing slot 0..5; -1 with error set otherwise.
@@ -38,8 +37,8 @@ int SlotOption(const ToolOptions &options, QString *error) {
 
 std::unique_ptr<CLetterReport> Make(const QString &name, const ToolOptions &options,
                                     const CQrDoc &doc, QString *error) {
-  const int week = WeekOption(options, doc, error);
-  if (week < 0)
+  const CWeek week = WeekOption(options, doc, error);
+  if (week.IsNone())
     return nullptr;
   if (name == u"incoming-letter")
     return std::make_unique<CIncomingLetterReport>(doc, week);

@@ -18,7 +18,7 @@ int MaxWeeksOfWeekList(const QString &name) {
   return 0;
 }
 
-std::unique_ptr<CReport> MakeWeekListReport(const QString &name, const CQrDoc &doc, int firstWeek,
+std::unique_ptr<CReport> MakeWeekListReport(const QString &name, const CQrDoc &doc, CWeek firstWeek,
                                             int weeks) {
   if (name == u"local-talk-form")
     return std::make_unique<CLocalTalkFormReport>(doc, firstWeek, weeks);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Week.h"
+
 #include <QString>
 
 #include <memory>
@@ -16,5 +18,5 @@ bool IsWeekListReport(const QString &name);
 int MaxWeeksOfWeekList(const QString &name);
 // The named list over weeks firstWeek .. firstWeek + weeks - 1 where it
 // takes a run; null for a name that is no week list.
-std::unique_ptr<CReport> MakeWeekListReport(const QString &name, const CQrDoc &doc, int firstWeek,
+std::unique_ptr<CReport> MakeWeekListReport(const QString &name, const CQrDoc &doc, CWeek firstWeek,
                                             int weeks);

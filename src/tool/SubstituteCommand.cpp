@@ -40,22 +40,22 @@ int RunSubstitute(const QStringList &arguments) {
       !error.isEmpty())
     return Refuse(error);
   CQrDoc doc(ToolDocumentSetup(data.dir, data.today));
-  const int weekIndex = WeekWindow::IndexOfDate(request.week);
+  const CWeek week = WeekWindow::WeekOfDate(request.week);
   if (const QString outside = WeekWindow::Check(doc, QStringLiteral("--week"),
-                                                request.week.toString(Qt::ISODate), weekIndex);
+                                                request.week.toString(Qt::ISODate), week);
       !outside.isEmpty())
     return Refuse(outside);
   if (request.brother == 0) {
-    if (!doc.UndoSubstitution(weekIndex))
+    if (!doc.UndoSubstitution(week))
       return Refuse(QStringLiteral("the week of %1 has no substitute speaker")
                         .arg(request.week.toString(Qt::ISODate)));
   } else {
     const int position = doc.Speakers().SpeakerIndexOfKey(request.brother);
     if (position == CSpeakerTable::NotFound)
       return Refuse(QStringLiteral("no brother has the key %1").arg(request.brother));
-    if (const QString refusal = doc.SubstituteRefusal(weekIndex, position); !refusal.isEmpty())
+    if (const QString refusal = doc.SubstituteRefusal(week, position); !refusal.isEmpty())
       return Refuse(refusal);
-    if (!doc.Substitute(weekIndex, position, 0, std::uint16_t(doc.todayWeek)))
+    if (!doc.Substitute(week, position, 0, doc.TodayWeek().Stored()))
       return Refuse(QStringLiteral("the substitution was refused"));
   }
   // A failed write is reported by the store, which leaves both files as

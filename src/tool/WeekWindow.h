@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Week.h"
+
 #include <QDate>
 #include <QString>
 
@@ -9,15 +11,15 @@ class CQrDoc;
 // programme window: the 1000 weeks the document holds around today.
 namespace WeekWindow {
 
-// The week index of the week that holds the date; -1 when the calendar
-// cannot place it (not a date from 2000 to 2099).
-int IndexOfDate(const QDate &date);
+// The week that holds the date; no week when the calendar cannot place it
+// (not a date from 2000 to 2099).
+CWeek WeekOfDate(const QDate &date);
 // The window as "YYYY-MM-DD to YYYY-MM-DD": its first Monday and its last
 // Sunday.
 QString RangeText(const CQrDoc &doc);
-// Empty when the count weeks from week index first lie in the window;
-// otherwise why not, naming the option and its value.
-QString Check(const CQrDoc &doc, const QString &option, const QString &value, int first,
+// Empty when the count weeks from first lie in the window; otherwise why
+// not, naming the option and its value.
+QString Check(const CQrDoc &doc, const QString &option, const QString &value, CWeek first,
               int count = 1);
 
 } // namespace WeekWindow

@@ -89,9 +89,9 @@ struct Plan {
     QVERIFY(doc->Congregations().UpdateCongregation(pos, rec));
   }
   void SetDuty(int weekIndex, std::uint16_t WeekRecord::*field, std::uint16_t key) {
-    WeekRecord w = doc->GetWeek(weekIndex);
+    WeekRecord w = doc->GetWeek(CQrDoc::OfIndex(weekIndex));
     w.*field = key;
-    doc->StoreWeek(w, weekIndex);
+    doc->StoreWeek(w, CQrDoc::OfIndex(weekIndex));
   }
   // The event is put without clearing what it cancels, as a week from
   // another copy of the program or an older file may hold.
@@ -103,7 +103,8 @@ struct Plan {
     QVERIFY(doc->PutEvent(e));
   }
   ParsedCalendar Calendar(std::uint16_t key, const QDateTime &when = stamp) {
-    return ParsedCalendar(IcsWriter::Build(CCalendarEntries(*doc).ForBrother(key, week, 26), when));
+    return ParsedCalendar(
+        IcsWriter::Build(CCalendarEntries(*doc).ForBrother(key, CQrDoc::OfIndex(week), 26), when));
   }
 };
 
@@ -225,19 +226,19 @@ void CalendarTest::uidsNameTheAssignmentNotThePerson() {
 void CalendarTest::visitorAndOutgoingTalk() {
   Plan p;
   CCalendarEntries calendar(*p.doc);
-  const std::vector<CalendarEntry> visit = calendar.ForLocalTalk(p.week + 1);
+  const std::vector<CalendarEntry> visit = calendar.ForLocalTalk(CQrDoc::OfIndex(p.week + 1));
   QCOMPARE(visit.size(), std::size_t(1));
   QCOMPARE(visit[0].date, QDate(2024, 6, 30));
   QCOMPARE(visit[0].time, QTime(10, 0));
   QCOMPARE(visit[0].location, QStringLiteral("Atatürk Cad. 5, Kadıköy"));
   QVERIFY(p.Calendar(p.ali).Uids().contains(visit[0].uid));
 
-  const std::vector<CalendarEntry> out = calendar.ForOutgoing(p.week, 0);
+  const std::vector<CalendarEntry> out = calendar.ForOutgoing(CQrDoc::OfIndex(p.week), 0);
   QCOMPARE(out.size(), std::size_t(1));
   QVERIFY(p.Calendar(p.mehmet).Uids().contains(out[0].uid));
-  QVERIFY(calendar.ForOutgoing(p.week, 1).empty());
-  QVERIFY(calendar.ForOutgoing(p.week, 6).empty());
-  QVERIFY(calendar.ForLocalTalk(p.week).empty());
+  QVERIFY(calendar.ForOutgoing(CQrDoc::OfIndex(p.week), 1).empty());
+  QVERIFY(calendar.ForOutgoing(CQrDoc::OfIndex(p.week), 6).empty());
+  QVERIFY(calendar.ForLocalTalk(CQrDoc::OfIndex(p.week)).empty());
 }
 
 // One meeting a week and every outgoing talk, named; an assembly is not
@@ -245,7 +246,7 @@ void CalendarTest::visitorAndOutgoingTalk() {
 void CalendarTest::programme() {
   Plan p;
   const ParsedCalendar ics(
-      IcsWriter::Build(CCalendarEntries(*p.doc).ForProgramme(p.week, 4), stamp));
+      IcsWriter::Build(CCalendarEntries(*p.doc).ForProgramme(CQrDoc::OfIndex(p.week), 4), stamp));
   QVERIFY(ics.Valid());
   QCOMPARE(ics.events.size(), std::size_t(4)); // the outgoing talk, three meetings
   icalcomponent *out = ics.Event(QStringLiteral("-out-1@"));
@@ -303,13 +304,13 @@ void CalendarTest::badDataGivesEventsWithoutFailing() {
   SetOutgoing(d, week, 0, brother, 300, 999);
   SetOutgoing(d, week, 1, brother, 7, cong);
   SetLocalTalk(d, week, 4000, 0, 998);
-  WeekRecord w = d.GetWeek(week);
+  WeekRecord w = d.GetWeek(CQrDoc::OfIndex(week));
   w.chairmanKey = brother;
   w.hostKey = 31999;
-  d.StoreWeek(w, week);
+  d.StoreWeek(w, CQrDoc::OfIndex(week));
 
   CCalendarEntries calendar(d);
-  const std::vector<CalendarEntry> mine = calendar.ForBrother(brother, week, 1);
+  const std::vector<CalendarEntry> mine = calendar.ForBrother(brother, CQrDoc::OfIndex(week), 1);
   QCOMPARE(mine.size(), std::size_t(3));
   QCOMPARE(mine[0].summary, QStringLiteral("Umumi Konuşma"));
   QVERIFY(mine[0].location.isEmpty());
@@ -320,7 +321,8 @@ void CalendarTest::badDataGivesEventsWithoutFailing() {
   QVERIFY(!mine[1].time.isValid());
   QVERIFY(mine[1].description.contains(QStringLiteral("öğleden")));
 
-  const ParsedCalendar ics(IcsWriter::Build(calendar.ForProgramme(week, 3), stamp));
+  const ParsedCalendar ics(
+      IcsWriter::Build(calendar.ForProgramme(CQrDoc::OfIndex(week), 3), stamp));
   QVERIFY(ics.Valid());
   QCOMPARE(ics.events.size(), std::size_t(3));
   icalcomponent *day = ics.Event(QStringLiteral("-out-2@"));
@@ -328,7 +330,7 @@ void CalendarTest::badDataGivesEventsWithoutFailing() {
   QVERIFY(ParsedCalendar::AllDay(day));
   QCOMPARE(ParsedCalendar::Start(day).date(), QDate(2024, 6, 19));
   QCOMPARE(ParsedCalendar::End(day).date(), QDate(2024, 6, 20));
-  QVERIFY(CCalendarEntries(d).ForBrother(0, week, 1).empty());
+  QVERIFY(CCalendarEntries(d).ForBrother(0, CQrDoc::OfIndex(week), 1).empty());
 }
 
 // A file that cannot be written (its folder is a file) is reported with
@@ -336,7 +338,7 @@ void CalendarTest::badDataGivesEventsWithoutFailing() {
 void CalendarTest::failedWriteIsReported() {
   Plan p;
   const std::vector<CalendarEntry> entries =
-      CCalendarEntries(*p.doc).ForBrother(p.mehmet, p.week, 4);
+      CCalendarEntries(*p.doc).ForBrother(p.mehmet, CQrDoc::OfIndex(p.week), 4);
   const QString blocker = p.t.Path(QStringLiteral("dosya"));
   QFile file(blocker);
   QVERIFY(file.open(QIODevice::WriteOnly));

@@ -51,7 +51,7 @@ Duties BusiestBrotherOfOurs(const QString &dir) {
     Duties d;
     d.key = entry.speakerKey;
     for (int w = doc.todayWeek - 1; w < doc.todayWeek + 25; ++w) {
-      const WeekRecord week = doc.GetWeek(w);
+      const WeekRecord week = doc.GetWeek(CQrDoc::OfIndex(w));
       d.talks += week.speakerKey == d.key;
       d.chairman += week.chairmanKey == d.key;
       d.reader += week.readerKey == d.key;

@@ -43,20 +43,20 @@ inline std::uint16_t AddBrother(CQrDoc &doc, const QString &first, const QString
 
 inline void SetLocalTalk(CQrDoc &doc, int weekIndex, std::uint16_t speakerKey, int talk,
                          std::uint16_t congregationKey) {
-  WeekRecord week = doc.GetWeek(weekIndex);
+  WeekRecord week = doc.GetWeek(CQrDoc::OfIndex(weekIndex));
   week.speakerKey = speakerKey;
   week.talkNumber = std::uint16_t(talk);
   week.speakerCongregationKey = congregationKey;
-  doc.StoreWeek(week, weekIndex);
+  doc.StoreWeek(week, CQrDoc::OfIndex(weekIndex));
 }
 
 inline void SetOutgoing(CQrDoc &doc, int weekIndex, int slot, std::uint16_t speakerKey, int talk,
                         std::uint16_t congregationKey) {
-  WeekRecord week = doc.GetWeek(weekIndex);
+  WeekRecord week = doc.GetWeek(CQrDoc::OfIndex(weekIndex));
   week.outSpeakerKeys[slot] = speakerKey;
   week.outTalkNumbers[slot] = std::uint16_t(talk);
   week.outCongregationKeys[slot] = congregationKey;
-  doc.StoreWeek(week, weekIndex);
+  doc.StoreWeek(week, CQrDoc::OfIndex(weekIndex));
 }
 
 } // namespace PlanningData

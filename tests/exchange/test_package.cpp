@@ -49,7 +49,7 @@ struct World {
     SetOffices(north, 0, veli);
     SetNote(ali, QStringLiteral("eski not"));
     for (int w : {1, 2, 10})
-      d.AddUnavailable(ali, WeekNumber(d.todayWeek + w));
+      d.AddUnavailable(ali, d.TodayWeek() + w);
     d.SaveAvailability();
     d.WriteOurCongregation(ours);
   }
@@ -317,7 +317,7 @@ void PackageTest::importMergesIntoTheExistingCongregation() {
   QVERIFY(veli != o.plan.takeOut.end());
   QCOMPARE(o.plan.takeOutWeeks[std::size_t(veli - o.plan.takeOut.begin())], 1);
   QCOMPARE(o.plan.takeOutWeeks[std::size_t(veli == o.plan.takeOut.begin())], 0);
-  QCOMPARE(w.doc->GetWeek(w.doc->todayWeek + 2).speakerKey, w.veli);
+  QCOMPARE(w.doc->GetWeek(CQrDoc::OfIndex(w.doc->todayWeek + 2)).speakerKey, w.veli);
   QCOMPARE(o.result.added, 1);
   QCOMPARE(o.result.updated, 1);
   QCOMPARE(o.result.takenOut, 2);
@@ -356,9 +356,9 @@ void PackageTest::importMergesIntoTheExistingCongregation() {
   w.doc = &w.t.Open();
   CQrDoc &again = *w.doc;
   for (int plus : {1, 2, 4})
-    QVERIFY(again.IsAvailable(w.ali, w.Today(plus)));
+    QVERIFY(again.IsAvailable(w.ali, CWeek::OfNumber(w.Today(plus))));
   for (int plus : {3, 5, 10})
-    QVERIFY(!again.IsAvailable(w.ali, w.Today(plus)));
+    QVERIFY(!again.IsAvailable(w.ali, CWeek::OfNumber(w.Today(plus))));
 
   // A second import of the same package changes nothing.
   const auto before = DirectoryContents(w.t.dir.path());
@@ -426,7 +426,7 @@ void PackageTest::namesakesAreSelectedAndMoved() {
   QCOMPARE(w.Record(w.hasan).talks.Numbers(), std::vector<int>{11});
   QCOMPARE(w.Entry(w.mehmet).congregationKey, w.ours);
   // His history stays his.
-  QCOMPARE(w.doc->GetWeek(w.doc->todayWeek - 3).speakerKey, w.hasan);
+  QCOMPARE(w.doc->GetWeek(CQrDoc::OfIndex(w.doc->todayWeek - 3)).speakerKey, w.hasan);
   QCOMPARE(w.SpeakersNamed(QStringLiteral("Hasan Çelik")), 1);
 }
 
@@ -579,7 +579,9 @@ std::map<QString, HostileCase> HostileCases() {
       },
       {},
       [](World &w, const Outcome &) {
-        std::vector<WeekNumber> weeks = w.doc->UnavailableWeeks(w.ali);
+        std::vector<WeekNumber> weeks;
+        for (CWeek week : w.doc->UnavailableWeeks(w.ali))
+          weeks.push_back(week.Stored());
         std::sort(weeks.begin(), weeks.end());
         QCOMPARE(weeks, (std::vector<WeekNumber>{w.Today(3), w.Today(10)}));
       }};
@@ -733,9 +735,9 @@ void PackageTest::failureHalfwayPutsEveryFileBack() {
   // The document shows the files again.
   QCOMPARE(w.Entry(w.veli).congregationKey, w.north);
   QCOMPARE(w.Entry(w.hasan).congregationKey, w.south);
-  QCOMPARE(w.doc->GetWeek(w.doc->todayWeek - 3).speakerCongregationKey, w.south);
+  QCOMPARE(w.doc->GetWeek(CQrDoc::OfIndex(w.doc->todayWeek - 3)).speakerCongregationKey, w.south);
   QCOMPARE(w.SpeakersNamed(QStringLiteral("Zeki Tan")), 0);
-  QVERIFY(w.doc->IsAvailable(w.ali, w.Today(4)));
+  QVERIFY(w.doc->IsAvailable(w.ali, CWeek::OfNumber(w.Today(4))));
   QVERIFY(!w.doc->availabilityDirty);
 }
 

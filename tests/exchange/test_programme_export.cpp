@@ -34,11 +34,11 @@ struct Programme {
 
     SetLocalTalk(d, week, AddBrother(d, QStringLiteral("Ali"), QStringLiteral("Kaya"), north), 12,
                  north);
-    WeekRecord w = d.GetWeek(week);
+    WeekRecord w = d.GetWeek(CQrDoc::OfIndex(week));
     w.chairmanKey = AddBrother(d, QStringLiteral("Cem"), QStringLiteral("Er"), ours);
     w.readerKey = AddBrother(d, QStringLiteral("Deniz"), QStringLiteral("Şen"), ours);
     w.hostKey = hostKey;
-    d.StoreWeek(w, week);
+    d.StoreWeek(w, CQrDoc::OfIndex(week));
     SetOutgoing(d, week, 0, AddBrother(d, QStringLiteral("Mehmet"), QStringLiteral("Yıldız"), ours),
                 5, north);
     SetOutgoing(d, week, 1, AddBrother(d, QStringLiteral("Ömer"), QStringLiteral("Ak"), ours), 0,
@@ -80,7 +80,7 @@ private slots:
 
 void ProgrammeExportTest::fileLayout() {
   Programme p;
-  const QByteArray bytes = CProgrammeExport::Build(*p.doc, p.week, 3);
+  const QByteArray bytes = CProgrammeExport::Build(*p.doc, CQrDoc::OfIndex(p.week), 3);
   QVERIFY(bytes.startsWith("Week\tInTalkTitle\tInSpeaker\tInSpkPhone\tInSpeakerCong\tChairman\t"
                            "Reader\tHospitality\tOutSpeaker\tOutCong\tOutTime\tOutTalk\t"
                            "OutSpeaker2\t"));
@@ -101,7 +101,7 @@ void ProgrammeExportTest::fileLayout() {
 
 void ProgrammeExportTest::weekFields() {
   Programme p;
-  const QStringList local = CProgrammeExport::WeekFields(*p.doc, p.week);
+  const QStringList local = CProgrammeExport::WeekFields(*p.doc, CQrDoc::OfIndex(p.week));
   QCOMPARE(local.size(), CProgrammeExport::FieldCount);
   QCOMPARE(local[0], p.doc->FormatWeek(WeekNumber(p.week + 1), DateFormat::ShortMonthDayYear, 0));
   QCOMPARE(
@@ -118,13 +118,15 @@ void ProgrammeExportTest::weekFields() {
 
   // The assembly's name, not its title; the visit's title and the
   // overseer's text for a nameless event.
-  QCOMPARE(CProgrammeExport::WeekFields(*p.doc, p.week + 1)[1], QStringLiteral("Bölge İbadeti"));
-  const QStringList visit = CProgrammeExport::WeekFields(*p.doc, p.week + 2);
+  QCOMPARE(CProgrammeExport::WeekFields(*p.doc, CQrDoc::OfIndex(p.week + 1))[1],
+           QStringLiteral("Bölge İbadeti"));
+  const QStringList visit = CProgrammeExport::WeekFields(*p.doc, CQrDoc::OfIndex(p.week + 2));
   QCOMPARE(visit[1], QStringLiteral("Ziyaret"));
   QCOMPARE(visit[2], QStringLiteral("ÇG Ziyareti"));
 
   // Before the window: only the date.
-  const QStringList before = CProgrammeExport::WeekFields(*p.doc, p.doc->windowFirst - 2);
+  const QStringList before =
+      CProgrammeExport::WeekFields(*p.doc, CQrDoc::OfIndex(p.doc->windowFirst - 2));
   QVERIFY(!before[0].isEmpty());
   QCOMPARE(before.mid(1), QStringList(32, QString()));
 }
@@ -132,13 +134,14 @@ void ProgrammeExportTest::weekFields() {
 void ProgrammeExportTest::exportWritesAndReports() {
   Programme p;
   const QString path = p.t.Path(QStringLiteral("ptsched.txt"));
-  QVERIFY(!CProgrammeExport::ExportProgramme(*p.doc, p.week, 0));
+  QVERIFY(!CProgrammeExport::ExportProgramme(*p.doc, CQrDoc::OfIndex(p.week), 0));
   QVERIFY(!QFile::exists(path));
   p.t.prompter.Expect(QDir::toNativeSeparators(path));
-  QVERIFY(CProgrammeExport::ExportProgramme(*p.doc, p.week, 2));
-  QCOMPARE(ReadFile(path), CProgrammeExport::Build(*p.doc, p.week, 2));
+  QVERIFY(CProgrammeExport::ExportProgramme(*p.doc, CQrDoc::OfIndex(p.week), 2));
+  QCOMPARE(ReadFile(path), CProgrammeExport::Build(*p.doc, CQrDoc::OfIndex(p.week), 2));
   p.t.prompter.Expect(QStringLiteral("güncellenemedi"));
-  QVERIFY(!CProgrammeExport::WriteTo(*p.doc, p.week, 2, path + QStringLiteral("/x.txt")));
+  QVERIFY(!CProgrammeExport::WriteTo(*p.doc, CQrDoc::OfIndex(p.week), 2,
+                                     path + QStringLiteral("/x.txt")));
   QVERIFY(p.t.prompter.AllAnswered());
 }
 

@@ -29,7 +29,7 @@ private slots:
         AddBrother(doc, QStringLiteral("Veli"), QStringLiteral("Uz"), dere, {3});
     const int week = doc.todayWeek + 4;
     SetLocalTalk(doc, week, veli, 3, dere);
-    QVERIFY(doc.Substitute(week, doc.Speakers().SpeakerIndexOfKey(ali), 0, 1));
+    QVERIFY(doc.Substitute(CQrDoc::OfIndex(week), doc.Speakers().SpeakerIndexOfKey(ali), 0, 1));
     QVERIFY(doc.SaveWeeks());
     QVERIFY(doc.Talks().SaveTalks()); // a backup without talk.dat cannot be restored
     const QString file = t.Path(QStringLiteral("subst.dat"));
@@ -48,7 +48,7 @@ private slots:
     QCOMPARE(ReadFile(QDir(writer.Folder()).filePath(QStringLiteral("subst.dat"))), saved);
 
     // Undone after the backup: the restore brings the substitution back.
-    QVERIFY(doc.UndoSubstitution(week));
+    QVERIFY(doc.UndoSubstitution(CQrDoc::OfIndex(week)));
     QVERIFY(doc.SaveWeeks());
     QVERIFY(ReadFile(file) != saved);
     RestoreRunner restore(FileActions::Plain());
@@ -57,10 +57,10 @@ private slots:
     QVERIFY2(restored.Done(), qPrintable(restored.message));
     QCOMPARE(ReadFile(file), saved);
     doc.ReloadAll();
-    const SubstitutionRecord *back = doc.SubstitutionOfWeek(week);
+    const SubstitutionRecord *back = doc.SubstitutionOfWeek(CQrDoc::OfIndex(week));
     QVERIFY(back);
     QCOMPARE(back->invitedSpeakerKey, veli);
-    QCOMPARE(doc.GetWeek(week).speakerKey, ali);
+    QCOMPARE(doc.GetWeek(CQrDoc::OfIndex(week)).speakerKey, ali);
   }
 };
 

@@ -160,9 +160,9 @@ private slots:
   // same week takes the next.
   void brotherDutiesOfAWeek() {
     Exchange x;
-    WeekRecord week = x.doc->GetWeek(x.c - 1);
+    WeekRecord week = x.doc->GetWeek(CQrDoc::OfIndex(x.c - 1));
     week.chairmanKey = week.readerKey = x.can;
-    x.doc->StoreWeek(week, x.c - 1);
+    x.doc->StoreWeek(week, CQrDoc::OfIndex(x.c - 1));
     SetOutgoing(*x.doc, x.c - 1, 2, x.can, 5, x.bornova);
     SetLocalTalk(*x.doc, x.c + 2, x.can, 5, x.merkez);
     CBrotherDutiesReport report(*x.doc, x.can);
@@ -209,9 +209,9 @@ private slots:
     QFETCH(bool, more);
     Exchange x;
     for (int i = 0; i < weeks; ++i) {
-      WeekRecord week = x.doc->GetWeek(x.c + i);
+      WeekRecord week = x.doc->GetWeek(CQrDoc::OfIndex(x.c + i));
       week.chairmanKey = x.can;
-      x.doc->StoreWeek(week, x.c + i);
+      x.doc->StoreWeek(week, CQrDoc::OfIndex(x.c + i));
     }
     CBrotherDutiesReport report(*x.doc, x.can);
     RecordingDevice device(Dpi, Dpi);

@@ -120,7 +120,7 @@ private slots:
   // the hall block from three inches on.
   void noticeGeometry() {
     Letters l;
-    COutgoingNoticeReport report(*l.doc, l.week, 2);
+    COutgoingNoticeReport report(*l.doc, CQrDoc::OfIndex(l.week), 2);
     RecordingDevice device(Dpi, Dpi);
     Record(report, device);
     // With both margins at 0 the frame keeps 5 mm from the sheet's edges,
@@ -178,7 +178,7 @@ private slots:
     QFETCH(QString, date);
     QFETCH(QString, weekday);
     Letters l{std::uint8_t(day)};
-    COutgoingNoticeReport report(*l.doc, l.week, 2);
+    COutgoingNoticeReport report(*l.doc, CQrDoc::OfIndex(l.week), 2);
     RecordingDevice device(Dpi, Dpi);
     Record(report, device);
     QVERIFY(Only(device, date));
@@ -195,7 +195,7 @@ private slots:
   void noticeWithoutDestination() {
     Letters l;
     SetOutgoing(*l.doc, l.week, 3, l.ali, 12, 999);
-    COutgoingNoticeReport lost(*l.doc, l.week, 3);
+    COutgoingNoticeReport lost(*l.doc, CQrDoc::OfIndex(l.week), 3);
     RecordingDevice device(Dpi, Dpi);
     Record(lost, device);
     QVERIFY(Only(device, "Ali Kaya"));
@@ -207,7 +207,7 @@ private slots:
     QVERIFY(device.Find("19:30").empty());
     QVERIFY(device.Find("0232 444 44 44").empty());
 
-    COutgoingNoticeReport empty(*l.doc, l.week, 4);
+    COutgoingNoticeReport empty(*l.doc, CQrDoc::OfIndex(l.week), 4);
     RecordingDevice blank(Dpi, Dpi);
     Record(empty, blank);
     QCOMPARE(blank.texts.size(), 2u); // the title and why there is nothing
@@ -225,7 +225,7 @@ private slots:
     RecordText::Write(ours.mapFile, QStringLiteral("harita.png  "));
     QVERIFY(l.doc->Congregations().UpdateCongregation(pos, ours));
 
-    COutgoingNoticeReport notice(*l.doc, l.week, 2);
+    COutgoingNoticeReport notice(*l.doc, CQrDoc::OfIndex(l.week), 2);
     QVERIFY(notice.MapProblem().isEmpty());
     RecordingDevice device(Dpi, Dpi);
     Record(notice, device);
@@ -234,7 +234,7 @@ private slots:
                         QRectF(m.textLeft + Dpi / 4, m.topMargin + 9 * Dpi / 2, 7 * Dpi, 5 * Dpi)),
              1);
 
-    CIncomingLetterReport letter(*l.doc, l.week);
+    CIncomingLetterReport letter(*l.doc, CQrDoc::OfIndex(l.week));
     QVERIFY(letter.MapProblem().isEmpty());
     RecordingDevice paper(Dpi, Dpi);
     Record(letter, paper);
@@ -262,7 +262,7 @@ private slots:
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(bytes);
     }
-    COutgoingNoticeReport report(*l.doc, l.week, 2);
+    COutgoingNoticeReport report(*l.doc, CQrDoc::OfIndex(l.week), 2);
     QVERIFY(!report.MapProblem().isEmpty());
     QVERIFY(!report.HasMap());
     RecordingDevice device(Dpi, Dpi);
@@ -277,7 +277,7 @@ private slots:
   // salutation by his surname, the paragraph and the signature.
   void letter() {
     Letters l;
-    CIncomingLetterReport report(*l.doc, l.week);
+    CIncomingLetterReport report(*l.doc, CQrDoc::OfIndex(l.week));
     RecordingDevice device(Dpi, Dpi);
     Record(report, device);
     // The frame keeps 5 mm from the sheet's edge though the margin is 0.
@@ -342,17 +342,17 @@ private slots:
   void letterNotWritten() {
     QFETCH(int, what);
     Letters l;
-    WeekRecord w = l.doc->GetWeek(l.week);
+    WeekRecord w = l.doc->GetWeek(CQrDoc::OfIndex(l.week));
     if (what == 0)
       w.speakerKey = 0;
     else if (what == 1)
       w.talkNumber = 0;
     else if (what == 3)
       w.speakerKey = 4000;
-    l.doc->StoreWeek(w, l.week);
+    l.doc->StoreWeek(w, CQrDoc::OfIndex(l.week));
     if (what == 2)
       l.doc->ourCongregationKey = 0;
-    CIncomingLetterReport report(*l.doc, l.week);
+    CIncomingLetterReport report(*l.doc, CQrDoc::OfIndex(l.week));
     RecordingDevice device(Dpi, Dpi);
     Record(report, device);
     QCOMPARE(device.texts.size(), 1u);
@@ -394,7 +394,7 @@ private slots:
     RecordText::Write(ours.meetingTimeOdd, QStringLiteral("às 1:00"));
     RecordText::Write(ours.meetingTimeEven, QStringLiteral("às 1:00"));
     QVERIFY(l.doc->Congregations().UpdateCongregation(pos, ours));
-    CIncomingLetterReport report(*l.doc, l.week);
+    CIncomingLetterReport report(*l.doc, CQrDoc::OfIndex(l.week));
     QVERIFY(report.Body().contains(QStringLiteral("saatimiz: às 1:00.")));
     l.doc->languageCode = QStringLiteral("ptg");
     QVERIFY(report.Body().contains(QStringLiteral("saatimiz: à 1:00.")));

@@ -270,9 +270,9 @@ private slots:
     SetLocalTalk(d, now - 1, b.veli, 300, b.c.bornova);
     CYearlyTalksReport report(d);
     const int last = CYearlyTalksGrid::Years - 1;
-    const int column = last - (report.Grid().LastYear() - d.MeetingYear(now + 1));
+    const int column = last - (report.Grid().LastYear() - d.MeetingYear(CQrDoc::OfIndex(now + 1)));
     const CYearlyTalksGrid::Cell cell = report.Grid().At(7, column);
-    QCOMPARE(cell.week, now + 2);
+    QCOMPARE(cell.week.Number(), now + 2);
     QVERIFY(cell.again);
     RecordingDevice device(96, 96);
     QCOMPARE(Record(report, device), (report.Grid().TalkCount() + 35) / 36);

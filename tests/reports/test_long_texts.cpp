@@ -122,29 +122,29 @@ struct Fixture {
       SetLocalTalk(d, w, AddPerson(30 + w - first, far, {121}), 121, far);
       for (int slot = 0; slot < 6; ++slot)
         SetOutgoing(d, w, slot, out[std::size_t(slot)], 12 + slot, slot % 2 ? friday : far);
-      WeekRecord week = d.GetWeek(w);
+      WeekRecord week = d.GetWeek(CQrDoc::OfIndex(w));
       week.chairmanKey = chairman;
       week.readerKey = reader;
       week.hostKey = hostKey;
-      d.StoreWeek(week, w);
+      d.StoreWeek(week, CQrDoc::OfIndex(w));
     }
   }
 
   std::unique_ptr<CReport> Make(const QString &name) const {
     if (name == u"programme")
-      return std::make_unique<CProgrammeReport>(*doc, first, 8);
+      return std::make_unique<CProgrammeReport>(*doc, CQrDoc::OfIndex(first), 8);
     if (name == u"notice")
-      return std::make_unique<COutgoingNoticeReport>(*doc, first, 1);
+      return std::make_unique<COutgoingNoticeReport>(*doc, CQrDoc::OfIndex(first), 1);
     if (name == u"letter")
-      return std::make_unique<CIncomingLetterReport>(*doc, first);
+      return std::make_unique<CIncomingLetterReport>(*doc, CQrDoc::OfIndex(first));
     if (name == u"exchange list")
       return std::make_unique<CExchangeListReport>(*doc, far);
     if (name == u"local talk form")
-      return std::make_unique<CLocalTalkFormReport>(*doc, first, 8);
+      return std::make_unique<CLocalTalkFormReport>(*doc, CQrDoc::OfIndex(first), 8);
     if (name == u"open invitations") {
       // One of ours spoke instead of each week's visitor.
       for (int w = first; w < first + 8; ++w)
-        doc->Substitute(w, doc->Speakers().SpeakerIndexOfKey(substitute), 0, 1);
+        doc->Substitute(CQrDoc::OfIndex(w), doc->Speakers().SpeakerIndexOfKey(substitute), 0, 1);
       return std::make_unique<COpenInvitationsReport>(*doc);
     }
     if (name == u"yearly list")

@@ -35,7 +35,7 @@ struct Invitations {
       SetLocalTalk(*doc, first + n, visitors.back(), 7, dere);
     }
     for (int n = 0; n < count; ++n)
-      doc->Substitute(first + n, doc->Speakers().SpeakerIndexOfKey(ali), 0, 1);
+      doc->Substitute(CQrDoc::OfIndex(first + n), doc->Speakers().SpeakerIndexOfKey(ali), 0, 1);
   }
 };
 

@@ -104,7 +104,7 @@ private slots:
     CQrDoc &doc = OpenWithFonts(t);
     const int first = doc.todayWeek - 1;
     const std::vector<std::uint16_t> visitors = FillYear(doc, first, AddCongregations(doc));
-    CProgrammeReport report(doc, first, 52);
+    CProgrammeReport report(doc, CQrDoc::OfIndex(first), 52);
     RecordingDevice device(96, 96);
     QCOMPARE(Record(report, device), 11);
     QCOMPARE(device.pages, 11);
@@ -138,7 +138,7 @@ private slots:
     CQrDoc &doc = OpenWithFonts(t);
     const int first = doc.todayWeek - 1;
     FillYear(doc, first, AddCongregations(doc));
-    CProgrammeReport report(doc, first, 52);
+    CProgrammeReport report(doc, CQrDoc::OfIndex(first), 52);
     RecordingDevice screen(96, 96), paper(300, 300);
     const int onScreen = Record(report, screen);
     const int onPaper = Record(report, paper, ReportDevice::Target::Paper);
@@ -155,9 +155,9 @@ private slots:
     const std::uint16_t chairman = AddBrother(doc, "Can", "Başkan", 0);
     const std::uint16_t out = AddBrother(doc, "Deniz", "Giden", 0);
     SetLocalTalk(doc, first, visitor, 300, c.near); // a number no talk carries
-    WeekRecord w = doc.GetWeek(first);
+    WeekRecord w = doc.GetWeek(CQrDoc::OfIndex(first));
     w.chairmanKey = chairman;
-    doc.StoreWeek(w, first);
+    doc.StoreWeek(w, CQrDoc::OfIndex(first));
     SetOutgoing(doc, first + 1, 1, out, 12, c.far); // the second slot only
     SpecialEventRecord assembly{};
     assembly.week = std::uint16_t(first + 1);
@@ -166,7 +166,7 @@ private slots:
     RecordText::Write(assembly.talkTitle, QStringLiteral("bu başlık basılmaz"));
     QVERIFY(doc.PutEvent(assembly));
 
-    CProgrammeReport report(doc, first, 3);
+    CProgrammeReport report(doc, CQrDoc::OfIndex(first), 3);
     RecordingDevice device(96, 96);
     Record(report, device);
     // A number no talk carries prints empty.
@@ -211,7 +211,7 @@ private slots:
     SetLocalTalk(doc, first, AddBrother(doc, "Ali", "Veli", c.near), 5, c.near);
     SetOutgoing(doc, first, 0, AddBrother(doc, "Deniz", "Giden", 0), 12, c.far);
     SetOutgoing(doc, first, 1, AddBrother(doc, "Ege", "Giden", 0), 13, c.near);
-    CProgrammeReport report(doc, first, 1);
+    CProgrammeReport report(doc, CQrDoc::OfIndex(first), 1);
     RecordingDevice device(96, 96);
     Record(report, device);
     for (const RecordingDevice::Text &text : device.texts)
@@ -242,13 +242,13 @@ private slots:
     doc.settings.assignReaders = assign;
     doc.settings.showReaders = include;
     const int first = doc.todayWeek - 1;
-    WeekRecord w = doc.GetWeek(first);
+    WeekRecord w = doc.GetWeek(CQrDoc::OfIndex(first));
     w.readerKey = AddBrother(doc, "Okuyan", "Kardeş", 0);
     HostRecord host{};
     RecordText::Write(host.name, QStringLiteral("Misafir Evi"));
     w.hostKey = doc.Hosts().AddHost(host);
-    doc.StoreWeek(w, first);
-    CProgrammeReport report(doc, first, 1);
+    doc.StoreWeek(w, CQrDoc::OfIndex(first));
+    CProgrammeReport report(doc, CQrDoc::OfIndex(first), 1);
     RecordingDevice device(100, 100);
     Record(report, device);
     const int lm = report.Metrics().leftMargin;
@@ -269,7 +269,7 @@ private slots:
     const int first = doc.todayWeek - 1;
     for (int slot = 0; slot < 6; ++slot)
       SetOutgoing(doc, first, slot, AddBrother(doc, "Giden", QString::number(slot), 0), 12, c.far);
-    CProgrammeReport report(doc, first, 2);
+    CProgrammeReport report(doc, CQrDoc::OfIndex(first), 2);
     RecordingDevice device(96, 96);
     QCOMPARE(Record(report, device), 2);
     QCOMPARE(report.PageStarts(), (std::vector<int>{0, 1}));
@@ -300,7 +300,7 @@ private slots:
     TestDocument t;
     CQrDoc &doc = OpenWithFonts(t);
     doc.settings.printDate = true;
-    CProgrammeReport report(doc, doc.todayWeek - 1, 1);
+    CProgrammeReport report(doc, doc.TodayWeek(), 1);
     RecordingDevice screen(96, 96), paper(300, 300);
     Record(report, screen);
     Record(report, paper, ReportDevice::Target::Paper);
@@ -334,7 +334,7 @@ private slots:
     CQrDoc &doc = OpenWithFonts(t);
     doc.settings.titleBandStyle = std::uint8_t(style);
     doc.settings.titleBandColour = colour;
-    CProgrammeReport report(doc, doc.todayWeek - 1, 1);
+    CProgrammeReport report(doc, doc.TodayWeek(), 1);
     RecordingDevice device(96, 96);
     Record(report, device);
     QCOMPARE(int(device.shapes.size()), shapes);

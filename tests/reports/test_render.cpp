@@ -45,7 +45,7 @@ private slots:
       const QString date =
           doc.WeekDateText(WeekNumber(first + i + 1), DateFormat::ShortMonthDayYear);
       QCOMPARE(text.count(date), 1);
-      const WeekRecord week = doc.GetWeek(first + i);
+      const WeekRecord week = doc.GetWeek(CQrDoc::OfIndex(first + i));
       if (week.speakerKey == 0)
         continue;
       const QString name = doc.Speakers().SpeakerNameByKey(week.speakerKey, 0);
@@ -172,7 +172,7 @@ private slots:
     };
     int out = -1, visit = -1, slot = 0;
     for (int n = doc.todayWeek - 1; n < doc.todayWeek + 52 && (out < 0 || visit < 0); ++n) {
-      const WeekRecord w = doc.GetWeek(n);
+      const WeekRecord w = doc.GetWeek(CQrDoc::OfIndex(n));
       for (int k = 0; k < 6 && out < 0; ++k)
         if (w.outSpeakerKeys[k] != 0 && w.outCongregationKeys[k] != 0)
           out = n, slot = k;
@@ -181,7 +181,7 @@ private slots:
     }
     QVERIFY(out >= 0 && visit >= 0);
 
-    const WeekRecord going = doc.GetWeek(out);
+    const WeekRecord going = doc.GetWeek(CQrDoc::OfIndex(out));
     const QString notice = render({"outgoing-notice", "--slot", QString::number(slot)}, out);
     QVERIFY(notice.contains(LoadText(TextId::PublicTalkAssignment)));
     QVERIFY(notice.contains(doc.Speakers().SpeakerNameByKey(going.outSpeakerKeys[slot], 0)));
@@ -190,7 +190,7 @@ private slots:
     QVERIFY(
         notice.contains(doc.Congregations().CongregationNameByKey(doc.ourCongregationKey, false)));
 
-    const WeekRecord coming = doc.GetWeek(visit);
+    const WeekRecord coming = doc.GetWeek(CQrDoc::OfIndex(visit));
     const QString letter = render({"incoming-letter"}, visit);
     SpeakerRecord speaker;
     doc.Speakers().ReadSpeaker(doc.Speakers().SpeakerIndexOfKey(coming.speakerKey), speaker);
@@ -201,7 +201,7 @@ private slots:
     QVERIFY(letter.contains("Haziran 12, 2024"));
 
     int empty = doc.todayWeek;
-    while (doc.GetWeek(empty).outSpeakerKeys[5] != 0)
+    while (doc.GetWeek(CQrDoc::OfIndex(empty)).outSpeakerKeys[5] != 0)
       ++empty;
     QVERIFY(render({"outgoing-notice", "--slot", "5"}, empty).contains("konuşmacı yok"));
   }

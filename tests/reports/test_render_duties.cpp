@@ -59,7 +59,7 @@ private slots:
     QVERIFY(text.contains(QStringLiteral("Dışarı Giden Konuşmacılar")));
     int rows = 0;
     for (int w = demo.doc->todayWeek - 1; rows < 18 && w < demo.doc->todayWeek + 54; ++w) {
-      const WeekRecord week = demo.doc->GetWeek(w);
+      const WeekRecord week = demo.doc->GetWeek(CQrDoc::OfIndex(w));
       for (int slot = 0; slot < 6 && rows < 18; ++slot) {
         if (!week.outSpeakerKeys[slot] || !week.outCongregationKeys[slot] ||
             !week.outTalkNumbers[slot])
@@ -83,7 +83,7 @@ private slots:
     const int first = doc.todayWeek - 1;
     int key = 0;
     for (int w = first; key == 0 && w < first + 26; ++w)
-      key = doc.GetWeek(w).outCongregationKeys[0];
+      key = doc.GetWeek(CQrDoc::OfIndex(w)).outCongregationKeys[0];
     QVERIFY(key != 0);
     const QString text = demo.Render({"exchange-list", "--congregation", QString::number(key)});
     const QString name = doc.Congregations().CongregationNameByKey(key, false);
@@ -91,7 +91,7 @@ private slots:
         name + " - " + doc.Congregations().CongregationNameByKey(doc.ourCongregationKey, false)));
     int rows = 0;
     for (int w = first; rows < 10 && w < first + 156; ++w) {
-      const WeekRecord week = doc.GetWeek(w);
+      const WeekRecord week = doc.GetWeek(CQrDoc::OfIndex(w));
       if (week.speakerCongregationKey == key) {
         QVERIFY2(text.contains(demo.Name(week.speakerKey)), qPrintable(demo.Name(week.speakerKey)));
         ++rows;
@@ -111,9 +111,9 @@ private slots:
     QVERIFY(demo.doc);
     const CQrDoc &doc = *demo.doc;
     int w = doc.todayWeek - 1;
-    while (w < doc.todayWeek + 10 && doc.GetWeek(w).chairmanKey == 0)
+    while (w < doc.todayWeek + 10 && doc.GetWeek(CQrDoc::OfIndex(w)).chairmanKey == 0)
       ++w;
-    const std::uint16_t brother = doc.GetWeek(w).chairmanKey;
+    const std::uint16_t brother = doc.GetWeek(CQrDoc::OfIndex(w)).chairmanKey;
     QVERIFY(brother != 0);
     const QString text = demo.Render({"brother-duties", "--brother", QString::number(brother)});
     QVERIFY(text.contains(demo.Name(brother)));

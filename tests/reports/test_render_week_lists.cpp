@@ -67,7 +67,7 @@ private slots:
     const CQrDoc &doc = *demo.doc;
     for (int w = doc.todayWeek - 1; w < doc.todayWeek + 39; ++w) {
       QCOMPARE(text.count(demo.Date(w)), 1);
-      const WeekRecord week = doc.GetWeek(w);
+      const WeekRecord week = doc.GetWeek(CQrDoc::OfIndex(w));
       if (week.speakerKey != 0)
         QVERIFY2(text.contains(demo.Name(week.speakerKey)), qPrintable(demo.Name(week.speakerKey)));
     }
@@ -81,7 +81,7 @@ private slots:
     const CQrDoc &doc = *demo.doc;
     int shown = 0;
     for (int w = doc.todayWeek - 1; w < doc.todayWeek + 10; ++w) {
-      const WeekRecord week = doc.GetWeek(w);
+      const WeekRecord week = doc.GetWeek(CQrDoc::OfIndex(w));
       QVERIFY2(text.contains(demo.Date(w)), qPrintable(demo.Date(w)));
       if (week.readerKey != 0) {
         QVERIFY2(text.contains(demo.Name(week.readerKey)), qPrintable(demo.Name(week.readerKey)));
@@ -99,7 +99,7 @@ private slots:
     const CQrDoc &doc = *demo.doc;
     int visitors = 0;
     for (int w = doc.todayWeek - 1; w < doc.todayWeek + 17; ++w) {
-      const WeekRecord week = doc.GetWeek(w);
+      const WeekRecord week = doc.GetWeek(CQrDoc::OfIndex(w));
       if (week.speakerKey == 0)
         continue;
       QVERIFY2(text.contains(demo.Date(w)), qPrintable(demo.Date(w)));

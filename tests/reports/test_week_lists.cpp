@@ -63,9 +63,9 @@ std::uint16_t AddSpeaker(CQrDoc &doc, const QString &first, const QString &last,
 }
 
 void SetWeek(CQrDoc &doc, int weekIndex, const std::function<void(WeekRecord &)> &change) {
-  WeekRecord week = doc.GetWeek(weekIndex);
+  WeekRecord week = doc.GetWeek(CQrDoc::OfIndex(weekIndex));
   change(week);
-  doc.StoreWeek(week, weekIndex);
+  doc.StoreWeek(week, CQrDoc::OfIndex(weekIndex));
 }
 
 std::uint16_t Flags(std::initializer_list<int> bits) {
@@ -108,7 +108,7 @@ private slots:
     Schedule s;
     for (int i = 0; i < 40; i += 3)
       SetLocalTalk(*s.doc, s.week + i, s.ali, 12, s.bornova);
-    CLocalTalkFormReport report(*s.doc, s.week, 40);
+    CLocalTalkFormReport report(*s.doc, CQrDoc::OfIndex(s.week), 40);
     RecordingDevice device(Dpi, Dpi);
     QCOMPARE(Record(report, device), 2);
 
@@ -167,7 +167,7 @@ private slots:
     const std::uint16_t longName =
         AddSpeaker(*s.doc, "Muhammed Abdülkadir", "Karamustafaoğulları", s.bornova, {});
     SetLocalTalk(*s.doc, w + 4, longName, 8, s.bornova);
-    CLocalTalkFormReport report(*s.doc, w - 2, 7);
+    CLocalTalkFormReport report(*s.doc, CQrDoc::OfIndex(w - 2), 7);
     RecordingDevice device(Dpi, Dpi);
     Record(report, device);
 
@@ -264,7 +264,7 @@ private slots:
     Schedule s;
     SetLocalTalk(*s.doc, s.week, s.ali, 231, s.bornova);
     SetLocalTalk(*s.doc, s.week + 2, s.veli, 300, s.bornova);
-    CIncomingSpeakersReport report(*s.doc, s.week, 3);
+    CIncomingSpeakersReport report(*s.doc, CQrDoc::OfIndex(s.week), 3);
     RecordingDevice device(Dpi, Dpi);
     QCOMPARE(Record(report, device), 1);
 
@@ -305,7 +305,7 @@ private slots:
     Schedule s;
     for (int i = 0; i < visitors; ++i)
       SetLocalTalk(*s.doc, s.week + 1 + i, s.veli, 3, s.bornova);
-    CIncomingSpeakersReport report(*s.doc, s.week, 25);
+    CIncomingSpeakersReport report(*s.doc, CQrDoc::OfIndex(s.week), 25);
     RecordingDevice device(Dpi, Dpi);
     Record(report, device);
     QCOMPARE(device.Find("Veli Demir").size(), 18u);
@@ -319,7 +319,7 @@ private slots:
 
   void incomingSpeakersNone() {
     Schedule s;
-    CIncomingSpeakersReport report(*s.doc, s.week, 18);
+    CIncomingSpeakersReport report(*s.doc, CQrDoc::OfIndex(s.week), 18);
     RecordingDevice device(Dpi, Dpi);
     Record(report, device);
     QVERIFY(Only(device, "Bu listede gösterilecek kayıt yok."));

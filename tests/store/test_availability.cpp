@@ -80,10 +80,10 @@ private slots:
     QVERIFY(WriteFile(t.Path("blackout.dat"), BlackoutFile(start)));
     CQrDoc &doc = t.Open();
     for (const auto &[key, week] : removed)
-      doc.RemoveUnavailable(std::uint16_t(key), WeekNumber(week));
-    QVERIFY(doc.AddUnavailable(9, Today + 5));
+      doc.RemoveUnavailable(std::uint16_t(key), CWeek::OfNumber(week));
+    QVERIFY(doc.AddUnavailable(9, CWeek::OfNumber(Today + 5)));
     QCOMPARE(Entries(doc), result);
-    QVERIFY(!doc.IsAvailable(9, Today + 5));
+    QVERIFY(!doc.IsAvailable(9, CWeek::OfNumber(Today + 5)));
     QVERIFY(doc.availabilityDirty);
   }
 
@@ -99,10 +99,10 @@ private slots:
     QFETCH(Pairs, result);
     TestDocument t;
     CQrDoc &doc = t.Open();
-    QVERIFY(doc.AddUnavailable(5, WeekNumber(oldWeek)));
-    QVERIFY(doc.AddUnavailable(9, Today + 5));
+    QVERIFY(doc.AddUnavailable(5, CWeek::OfNumber(oldWeek)));
+    QVERIFY(doc.AddUnavailable(9, CWeek::OfNumber(Today + 5)));
     QCOMPARE(Entries(doc), result);
-    QCOMPARE(doc.IsAvailable(5, WeekNumber(oldWeek)), result.size() == 1);
+    QCOMPARE(doc.IsAvailable(5, CWeek::OfNumber(oldWeek)), result.size() == 1);
   }
 
   // The indexed answer against a plain scan of the slots, over a random
@@ -110,15 +110,15 @@ private slots:
   void isAvailableMatchesScan() {
     TestDocument t;
     CQrDoc &doc = t.Open();
-    QVERIFY(!doc.AddUnavailable(0, Today));
+    QVERIFY(!doc.AddUnavailable(0, CWeek::OfNumber(Today)));
     QRandomGenerator random(4);
     for (int step = 0; step < 3000; ++step) {
       const auto key = std::uint16_t(1 + random.bounded(6));
       const auto week = WeekNumber(Today - 4 + random.bounded(12));
       if (random.bounded(3) == 0)
-        doc.RemoveUnavailable(key, week);
+        doc.RemoveUnavailable(key, CWeek::OfNumber(week));
       else
-        doc.AddUnavailable(key, week);
+        doc.AddUnavailable(key, CWeek::OfNumber(week));
       if (step % 100)
         continue;
       for (int k = 0; k <= 7; ++k)
@@ -127,7 +127,7 @@ private slots:
           for (const BlackoutRecord &r : doc.Availability().Slots())
             if (k != 0 && r.speakerKey == k && r.week == w)
               scan = false;
-          QCOMPARE(doc.IsAvailable(std::uint16_t(k), WeekNumber(w)), scan);
+          QCOMPARE(doc.IsAvailable(std::uint16_t(k), CWeek::OfNumber(w)), scan);
         }
     }
   }
@@ -139,9 +139,10 @@ private slots:
       file.append({i % 2 ? 5 : 6, Today + 60 - i});
     QVERIFY(WriteFile(t.Path("blackout.dat"), BlackoutFile(file)));
     const CQrDoc &doc = t.Open();
-    const std::vector<WeekNumber> three = doc.UnavailableWeeks(5, 3);
-    QCOMPARE(QList<int>(three.begin(), three.end()),
-             QList<int>({Today + 59, Today + 57, Today + 55}));
+    QList<int> three;
+    for (CWeek week : doc.UnavailableWeeks(5, 3))
+      three << week.Number();
+    QCOMPARE(three, QList<int>({Today + 59, Today + 57, Today + 55}));
     QCOMPARE(doc.UnavailableWeeks(5).size(), std::size_t(30));
     QCOMPARE(doc.UnavailableWeeks(7).size(), std::size_t(0));
   }
@@ -155,9 +156,9 @@ private slots:
     CQrDoc &doc = t.Open();
     QVERIFY(doc.SaveAvailability());
     QCOMPARE(ReadFile(t.Path("blackout.dat")), old);
-    doc.RemoveUnavailable(5, Today);
-    QVERIFY(doc.AddUnavailable(7, Today + 3));
-    QVERIFY(doc.AddUnavailable(8, Today + 4));
+    doc.RemoveUnavailable(5, CWeek::OfNumber(Today));
+    QVERIFY(doc.AddUnavailable(7, CWeek::OfNumber(Today + 3)));
+    QVERIFY(doc.AddUnavailable(8, CWeek::OfNumber(Today + 4)));
     QVERIFY(doc.SaveAvailability());
     QVERIFY(!doc.availabilityDirty);
     QCOMPARE(ReadFile(t.Path("blackout.dat")), QByteArray::fromHex("0700ff0400000000"
@@ -168,7 +169,7 @@ private slots:
   void failedSaveStaysDirty() {
     TestDocument t;
     CQrDoc &doc = t.Open();
-    QVERIFY(doc.AddUnavailable(7, Today));
+    QVERIFY(doc.AddUnavailable(7, CWeek::OfNumber(Today)));
     QVERIFY(WriteFile(t.Path("blackout.dat"), "old"));
     QFile::setPermissions(t.Path("blackout.dat"), QFileDevice::ReadOwner);
     t.prompter.Expect(QStringLiteral("blackout.dat isimli dosya güncellenemedi"));
@@ -188,7 +189,7 @@ private slots:
                       BlackoutFile({{5, Today - 9}, {6, Today}, {5, Today + 1}})));
     CQrDoc &doc = t.Open();
     QVERIFY(doc.Availability().RemoveSpeaker(doc.Files(), 5));
-    QVERIFY(doc.IsAvailable(5, Today + 1));
+    QVERIFY(doc.IsAvailable(5, CWeek::OfNumber(Today + 1)));
     QCOMPARE(Entries(doc), (Pairs{{6, Today}}));
     QCOMPARE(ReadFile(t.Path("blackout.dat")),
              QByteArray(8, '\0') + BlackoutFile({{6, Today}}) + QByteArray(8, '\0'));

@@ -116,14 +116,14 @@ private slots:
   void periods() {
     const int week = WeekOfDate(u"240902");
     QCOMPARE(DateOfWeek(WeekNumber(week)), QStringLiteral("240902"));
-    QCOMPARE(IsOddPeriod(week - 1, false), false);
-    QCOMPARE(IsOddPeriod(week - 1, true), true);
+    QCOMPARE(IsOddPeriod(CWeek::OfNumber(week), false), false);
+    QCOMPARE(IsOddPeriod(CWeek::OfNumber(week), true), true);
 
     // The Monday 2024-12-30 week meets on the odd-year day of 2025.
     const MeetingDays days{false, 6, 2};
     QCOMPARE(ShiftToMeetingDay(u"241230", 0, days), QStringLiteral("250105"));
-    QCOMPARE(MeetingYear(WeekOfDate(u"241230") - 1, days), 2025);
-    QCOMPARE(MeetingYear(WeekOfDate(u"241223") - 1, days), 2024);
+    QCOMPARE(MeetingYear(CWeek::OfNumber(WeekOfDate(u"241230")), days), 2025);
+    QCOMPARE(MeetingYear(CWeek::OfNumber(WeekOfDate(u"241223")), days), 2024);
   }
 
   void shiftByCode_data() {

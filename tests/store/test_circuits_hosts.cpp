@@ -198,14 +198,14 @@ private slots:
     QVERIFY(WriteFile(t.Path("hospital.dat"), RawNamed("Ali", 30001) + RawNamed("Veli", 30002)));
     CQrDoc &doc = t.Open();
     for (int index : {int(doc.windowFirst), 1275}) {
-      WeekRecord week = doc.GetWeek(index);
+      WeekRecord week = doc.GetWeek(CQrDoc::OfIndex(index));
       week.hostKey = 30001;
       week.chairmanKey = 4;
-      QVERIFY(doc.StoreWeek(week, index));
+      QVERIFY(doc.StoreWeek(week, CQrDoc::OfIndex(index)));
     }
     QVERIFY(doc.DeleteHost(doc.Hosts().HostPositionOfKey(30001) - 1));
-    QCOMPARE(int(doc.GetWeek(1275).hostKey), 0);
-    QCOMPARE(int(doc.GetWeek(doc.windowFirst).hostKey), 0);
+    QCOMPARE(int(doc.GetWeek(CQrDoc::OfIndex(1275)).hostKey), 0);
+    QCOMPARE(int(doc.GetWeek(doc.Weeks().FirstWeek()).hostKey), 0);
     const QByteArray history = ReadFile(t.Path("history.dat"));
     QCOMPARE(history.size(), 2 * 64);
     QCOMPARE(history.mid(18, 2), QByteArray("\0\0", 2));

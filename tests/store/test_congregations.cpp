@@ -78,11 +78,11 @@ private slots:
     QCOMPARE(table.TalkCoordinatorOf(1), std::uint16_t(6));
     QCOMPARE(table.MeetingTimeOfYear(1, 2023), QStringLiteral("10:00"));
     QCOMPARE(table.MeetingTimeOfYear(1, 2024), QStringLiteral("13:30"));
-    QCOMPARE(doc.MeetingTimeOfWeek(1, 1275), QStringLiteral("13:30")); // June 2024
-    QCOMPARE(doc.MeetingTimeOfWeek(1, 1275 - 52), QStringLiteral("10:00"));
-    QCOMPARE(doc.MeetingTimeOfWeek(9, 1275), QString());
-    QCOMPARE(int(doc.MeetingDayOfWeek(0, 1275 - 52)), 2);
-    QCOMPARE(int(doc.MeetingDayOfWeek(0, 1275)), 7);
+    QCOMPARE(doc.MeetingTimeOfWeek(1, CQrDoc::OfIndex(1275)), QStringLiteral("13:30")); // June 2024
+    QCOMPARE(doc.MeetingTimeOfWeek(1, CQrDoc::OfIndex(1275 - 52)), QStringLiteral("10:00"));
+    QCOMPARE(doc.MeetingTimeOfWeek(9, CQrDoc::OfIndex(1275)), QString());
+    QCOMPARE(int(doc.MeetingDayOfWeek(0, CQrDoc::OfIndex(1275 - 52))), 2);
+    QCOMPARE(int(doc.MeetingDayOfWeek(0, CQrDoc::OfIndex(1275))), 7);
     CongregationRecord full;
     QCOMPARE(table.ReadCongregation(0, full), 1u);
     QCOMPARE(RecordText::Read(full.hallAddress1), QStringLiteral("Hal 1"));
@@ -189,16 +189,16 @@ private slots:
     CQrDoc &doc = t.Open();
     const int first = doc.windowFirst, last = doc.windowFirst + 999;
     for (int index : {first, 1275, last}) {
-      WeekRecord week = doc.GetWeek(index);
+      WeekRecord week = doc.GetWeek(CQrDoc::OfIndex(index));
       week.speakerKey = 9;
       week.speakerCongregationKey = 2;
       week.outCongregationKeys[0] = 1;
       week.outCongregationKeys[3] = 2;
-      QVERIFY(doc.StoreWeek(week, index));
+      QVERIFY(doc.StoreWeek(week, CQrDoc::OfIndex(index)));
     }
     QVERIFY(doc.DeleteCongregation(doc.Congregations().FindCongregationByKey(2) - 1));
     for (int index : {first, 1275, last}) {
-      const WeekRecord week = doc.GetWeek(index);
+      const WeekRecord week = doc.GetWeek(CQrDoc::OfIndex(index));
       QCOMPARE(int(week.speakerKey), 9);
       QCOMPARE(int(week.speakerCongregationKey), 0);
       QCOMPARE(int(week.outCongregationKeys[0]), 1);
@@ -221,9 +221,9 @@ private slots:
     TestDocument t;
     CQrDoc &doc = t.Open();
     const auto visit = [&doc](int index, int key) {
-      WeekRecord week = doc.GetWeek(index);
+      WeekRecord week = doc.GetWeek(CQrDoc::OfIndex(index));
       week.speakerCongregationKey = std::uint16_t(key);
-      QVERIFY(doc.StoreWeek(week, index));
+      QVERIFY(doc.StoreWeek(week, CQrDoc::OfIndex(index)));
     };
     const int console = doc.todayWeek; // the week planned; week index console - 1 is today's
     visit(doc.windowFirst, 4);         // slot 0: never counted
@@ -233,18 +233,21 @@ private slots:
     visit(console + 26, 6);
     visit(console - 3, 6);
     visit(console + 40, 7);
-    const std::vector<WeekNumber> all = doc.LastWeeksFromCongregations(console);
-    QCOMPARE(int(doc.LastWeekFromCongregation(4, console)), doc.windowFirst + 2);
-    QCOMPARE(int(doc.LastWeekFromCongregation(5, console)), console + 26);
-    QCOMPARE(int(doc.LastWeekFromCongregation(6, console)), console - 2);
-    QCOMPARE(int(doc.LastWeekFromCongregation(7, console)), 0);
-    QCOMPARE(int(doc.LastWeekFromCongregation(0, console)), 0);
+    const std::vector<WeekNumber> all = doc.LastWeeksFromCongregations(CWeek::OfNumber(console));
+    QCOMPARE(doc.LastWeekFromCongregation(4, CWeek::OfNumber(console)).Number(),
+             doc.windowFirst + 2);
+    QCOMPARE(doc.LastWeekFromCongregation(5, CWeek::OfNumber(console)).Number(), console + 26);
+    QCOMPARE(doc.LastWeekFromCongregation(6, CWeek::OfNumber(console)).Number(), console - 2);
+    QCOMPARE(doc.LastWeekFromCongregation(7, CWeek::OfNumber(console)).Number(), 0);
+    QCOMPARE(doc.LastWeekFromCongregation(0, CWeek::OfNumber(console)).Number(), 0);
     for (int key = 0; key < 10; ++key)
-      QCOMPARE(all[std::size_t(key)], doc.LastWeekFromCongregation(key, console));
+      QCOMPARE(int(all[std::size_t(key)]),
+               doc.LastWeekFromCongregation(key, CWeek::OfNumber(console)).Number());
     const int later = doc.windowFirst + 990;
-    QCOMPARE(int(doc.LastWeekFromCongregation(7, later)), console + 41);
-    QCOMPARE(int(doc.LastWeekFromCongregation(6, later)), console + 27);
-    QCOMPARE(doc.LastWeeksFromCongregations(later)[7], doc.LastWeekFromCongregation(7, later));
+    QCOMPARE(doc.LastWeekFromCongregation(7, CWeek::OfNumber(later)).Number(), console + 41);
+    QCOMPARE(doc.LastWeekFromCongregation(6, CWeek::OfNumber(later)).Number(), console + 27);
+    QCOMPARE(int(doc.LastWeeksFromCongregations(CWeek::OfNumber(later))[7]),
+             doc.LastWeekFromCongregation(7, CWeek::OfNumber(later)).Number());
   }
 
   void damagedFiles_data() {
@@ -335,7 +338,7 @@ private slots:
     QCOMPARE(table.ReadCongregation(pos, rec), 0u);
     QVERIFY(!table.UpdateCongregation(pos, rec));
     QVERIFY(!doc.DeleteCongregation(pos));
-    QCOMPARE(int(doc.MeetingDayOfWeek(pos, 1275)), 0);
+    QCOMPARE(int(doc.MeetingDayOfWeek(pos, CQrDoc::OfIndex(1275))), 0);
     QCOMPARE(table.Count(), std::size_t(1));
   }
 
@@ -558,16 +561,16 @@ private slots:
     const int even = 1275, odd = 1275 - 52;
     std::uint8_t out = 99;
     // No congregation of ours: ours reads 0.
-    QVERIFY(doc.MeetingDayDiffers(3, even, out));
+    QVERIFY(doc.MeetingDayDiffers(3, CQrDoc::OfIndex(even), out));
     QCOMPARE(int(out), 5);
     doc.ourCongregationKey = 1;
-    QVERIFY(!doc.MeetingDayDiffers(2, even, out));
+    QVERIFY(!doc.MeetingDayDiffers(2, CQrDoc::OfIndex(even), out));
     QCOMPARE(int(out), 4);
-    QVERIFY(!doc.MeetingDayDiffers(2, odd, out)); // 7 and 0 are both Sunday
+    QVERIFY(!doc.MeetingDayDiffers(2, CQrDoc::OfIndex(odd), out)); // 7 and 0 are both Sunday
     QCOMPARE(int(out), 7);
-    QVERIFY(doc.MeetingDayDiffers(3, even, out));
+    QVERIFY(doc.MeetingDayDiffers(3, CQrDoc::OfIndex(even), out));
     QCOMPARE(int(out), 5);
-    QVERIFY(!doc.MeetingDayDiffers(42, even, out));
+    QVERIFY(!doc.MeetingDayDiffers(42, CQrDoc::OfIndex(even), out));
     QCOMPARE(int(out), 4);
   }
 };

@@ -40,9 +40,9 @@ struct Rota {
     w = doc->todayWeek + 9;
   }
   void Set(int weekIndex, std::uint16_t WeekRecord::*field, std::uint16_t key) {
-    WeekRecord week = doc->GetWeek(weekIndex);
+    WeekRecord week = doc->GetWeek(CQrDoc::OfIndex(weekIndex));
     week.*field = key;
-    doc->StoreWeek(week, weekIndex);
+    doc->StoreWeek(week, CQrDoc::OfIndex(weekIndex));
   }
   void Chair(int weeksBefore, std::uint16_t key) {
     Set(w - weeksBefore, &WeekRecord::chairmanKey, key);
@@ -97,24 +97,26 @@ private slots:
         {"being the host does not exclude",
          [](Rota &r) { r.Set(r.w, &WeekRecord::hostKey, r.ali); }, WeekDuty::Chairman, &Rota::ali},
         {"the unavailable are excluded",
-         [](Rota &r) { r.doc->AddUnavailable(r.ali, WeekNumber(r.w + 1)); }, WeekDuty::Chairman,
+         [](Rota &r) { r.doc->AddUnavailable(r.ali, CQrDoc::OfIndex(r.w)); }, WeekDuty::Chairman,
          &Rota::can},
         {"only brothers with the role", [](Rota &) {}, WeekDuty::Reader, &Rota::can},
         {"nobody eligible gives nobody",
          [](Rota &r) {
            for (std::uint16_t key : {r.can, r.nur})
-             r.doc->AddUnavailable(key, WeekNumber(r.w + 1));
+             r.doc->AddUnavailable(key, CQrDoc::OfIndex(r.w));
          },
          WeekDuty::Reader, nullptr},
         {"an assembly has no chairman",
-         [](Rota &r) { r.doc->Weeks().MarkEvent(r.w, 1u << WeekFlag::Assembly); },
+         [](Rota &r) { r.doc->Weeks().MarkEvent(CQrDoc::OfIndex(r.w), 1u << WeekFlag::Assembly); },
          WeekDuty::Chairman, nullptr},
         {"an overseer's week without the keep bit has none",
-         [](Rota &r) { r.doc->Weeks().MarkEvent(r.w, 1u << WeekFlag::OverseerVisit); },
+         [](Rota &r) {
+           r.doc->Weeks().MarkEvent(CQrDoc::OfIndex(r.w), 1u << WeekFlag::OverseerVisit);
+         },
          WeekDuty::Chairman, nullptr},
         {"an overseer's week keeping the chairman has one",
          [](Rota &r) {
-           r.doc->Weeks().MarkEvent(r.w,
+           r.doc->Weeks().MarkEvent(CQrDoc::OfIndex(r.w),
                                     1u << WeekFlag::OverseerVisit | 1u << WeekFlag::KeepChairman);
          },
          WeekDuty::Chairman, &Rota::ali},
@@ -123,7 +125,8 @@ private slots:
       Rota r;
       c.setUp(r);
       const std::uint16_t expected = c.expected ? r.*(c.expected) : 0;
-      const std::uint16_t got = CDutyRotation(*r.doc).AutoChooseBrother(r.w, c.duty);
+      const std::uint16_t got =
+          CDutyRotation(*r.doc).AutoChooseBrother(CQrDoc::OfIndex(r.w), c.duty);
       QVERIFY2(got == expected, qPrintable(QStringLiteral("%1: %2 (%4) instead of %3")
                                                .arg(QString::fromUtf8(c.name),
                                                     r.doc->Speakers().SpeakerNameByKey(got, 0),
@@ -135,19 +138,19 @@ private slots:
   void autoChooseHost() {
     Rota r;
     const CDutyRotation rotation(*r.doc);
-    QCOMPARE(rotation.AutoChooseHost(r.w), 0);
+    QCOMPARE(rotation.AutoChooseHost(CQrDoc::OfIndex(r.w)), 0);
     r.Host(QStringLiteral("~Ayşe"));
-    QCOMPARE(rotation.AutoChooseHost(r.w), 0); // every host marked
+    QCOMPARE(rotation.AutoChooseHost(CQrDoc::OfIndex(r.w)), 0); // every host marked
     const std::uint16_t berk = r.Host(QStringLiteral("Berk"));
     const std::uint16_t cem = r.Host(QStringLiteral("Cem"));
-    QCOMPARE(rotation.AutoChooseHost(r.w), berk);
+    QCOMPARE(rotation.AutoChooseHost(CQrDoc::OfIndex(r.w)), berk);
     r.Set(r.w - 1, &WeekRecord::hostKey, berk);
-    QCOMPARE(rotation.AutoChooseHost(r.w), cem);
+    QCOMPARE(rotation.AutoChooseHost(CQrDoc::OfIndex(r.w)), cem);
     r.Set(r.w - 3, &WeekRecord::hostKey, cem);
-    QCOMPARE(rotation.AutoChooseHost(r.w), cem);
+    QCOMPARE(rotation.AutoChooseHost(CQrDoc::OfIndex(r.w)), cem);
     // Removing a host from the table takes him off the weeks and the index.
     r.doc->Weeks().ClearHostKey(cem);
-    QCOMPARE(rotation.LastTurn(cem, WeekDuty::Host, r.w), WeekNumber(0));
+    QVERIFY(rotation.LastTurn(cem, WeekDuty::Host, CQrDoc::OfIndex(r.w)).IsNone());
   }
 
   // The index follows every change of a week: a turn replaced or cleared
@@ -156,14 +159,17 @@ private slots:
     Rota r;
     const CDutyRotation rotation(*r.doc);
     r.Chair(4, r.ali);
-    QCOMPARE(rotation.LastTurn(r.ali, WeekDuty::Chairman, r.w), WeekNumber(r.w - 3));
+    QCOMPARE(rotation.LastTurn(r.ali, WeekDuty::Chairman, CQrDoc::OfIndex(r.w)).Number(),
+             int(r.w - 3));
     r.Chair(2, r.ali);
-    QCOMPARE(rotation.LastTurn(r.ali, WeekDuty::Chairman, r.w), WeekNumber(r.w - 1));
+    QCOMPARE(rotation.LastTurn(r.ali, WeekDuty::Chairman, CQrDoc::OfIndex(r.w)).Number(),
+             int(r.w - 1));
     r.Chair(2, r.can);
-    QCOMPARE(rotation.LastTurn(r.ali, WeekDuty::Chairman, r.w), WeekNumber(r.w - 3));
-    QCOMPARE(rotation.LastTurn(r.ali, WeekDuty::Reader, r.w), WeekNumber(0));
+    QCOMPARE(rotation.LastTurn(r.ali, WeekDuty::Chairman, CQrDoc::OfIndex(r.w)).Number(),
+             int(r.w - 3));
+    QVERIFY(rotation.LastTurn(r.ali, WeekDuty::Reader, CQrDoc::OfIndex(r.w)).IsNone());
     r.doc->Weeks().ClearSpeakerKey(r.ali);
-    QCOMPARE(rotation.LastTurn(r.ali, WeekDuty::Chairman, r.w), WeekNumber(0));
+    QVERIFY(rotation.LastTurn(r.ali, WeekDuty::Chairman, CQrDoc::OfIndex(r.w)).IsNone());
   }
 
   // One week per rule, in the order the rules are tried.
@@ -192,7 +198,7 @@ private slots:
         {"local speaker away",
          [](Rota &r, WeekRecord &w) {
            w.speakerKey = r.ali;
-           r.doc->AddUnavailable(r.ali, WeekNumber(r.w + 1));
+           r.doc->AddUnavailable(r.ali, CQrDoc::OfIndex(r.w));
          },
          WeekStatus::Unavailable},
         {"local speaker also chairs",
@@ -201,7 +207,7 @@ private slots:
         {"outgoing brother away",
          [](Rota &r, WeekRecord &w) {
            w.outSpeakerKeys[0] = r.nur;
-           r.doc->AddUnavailable(r.nur, WeekNumber(r.w + 1));
+           r.doc->AddUnavailable(r.nur, CQrDoc::OfIndex(r.w));
          },
          WeekStatus::Unavailable},
         {"second outgoing brother reads",
@@ -246,10 +252,10 @@ private slots:
     };
     for (const Case &c : cases) {
       Rota r;
-      WeekRecord week = r.doc->GetWeek(r.w);
+      WeekRecord week = r.doc->GetWeek(CQrDoc::OfIndex(r.w));
       c.setUp(r, week);
-      r.doc->StoreWeek(week, r.w);
-      QVERIFY2(WeekStatus::Of(*r.doc, r.w) == c.expected, c.name);
+      r.doc->StoreWeek(week, CQrDoc::OfIndex(r.w));
+      QVERIFY2(WeekStatus::Of(*r.doc, CQrDoc::OfIndex(r.w)) == c.expected, c.name);
     }
   }
 };

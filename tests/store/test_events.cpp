@@ -68,17 +68,18 @@ private slots:
     QVERIFY(WriteFile(t.Path("special.dat"), file + QByteArray(100, 'x')));
     CQrDoc &doc = t.Open();
     QCOMPARE(EventWeeks(doc), QList<int>({850, 900, 900, 2000}));
-    const int found = doc.FindEventOfWeek(900);
+    const int found = doc.FindEventOfWeek(CQrDoc::OfIndex(900));
     QCOMPARE(found, 2);
     QCOMPARE(RecordText::Read(doc.Events().Events()[found - 1].name), QStringLiteral("first"));
-    QCOMPARE(doc.FindEventOfWeek(901), 0);
+    QCOMPARE(doc.FindEventOfWeek(CQrDoc::OfIndex(901)), 0);
     QCOMPARE(ReadFile(t.Path("special.dat")).size(), file.size() + 100);
     QVERIFY(doc.SaveEvents());
     QCOMPARE(ReadFile(t.Path("special.dat")).size(), 4 * 144);
     QVERIFY(doc.DeleteEvent(found - 1));
-    QCOMPARE(RecordText::Read(doc.Events().Events()[doc.FindEventOfWeek(900) - 1].name),
-             QStringLiteral("second"));
-    QCOMPARE(int(doc.GetWeek(900).flags), 0x03);
+    QCOMPARE(
+        RecordText::Read(doc.Events().Events()[doc.FindEventOfWeek(CQrDoc::OfIndex(900)) - 1].name),
+        QStringLiteral("second"));
+    QCOMPARE(int(doc.GetWeek(CQrDoc::OfIndex(900)).flags), 0x03);
   }
 
   void putMarksWeek_data() {
@@ -103,8 +104,8 @@ private slots:
     TestDocument t;
     CQrDoc &doc = t.Open();
     QCOMPARE(doc.PutEvent(Event(week, flags)), accepted);
-    QCOMPARE(int(doc.GetWeek(week).flags), weekFlags);
-    QCOMPARE(doc.FindEventOfWeek(week), accepted ? 1 : 0);
+    QCOMPARE(int(doc.GetWeek(CQrDoc::OfIndex(week)).flags), weekFlags);
+    QCOMPARE(doc.FindEventOfWeek(CQrDoc::OfIndex(week)), accepted ? 1 : 0);
     if (accepted)
       QCOMPARE(int(doc.Events().Events()[0].flags), weekFlags & ~1);
   }
@@ -118,14 +119,14 @@ private slots:
     QVERIFY(doc.PutEvent(Event(900, 8, QStringLiteral("d")))); // replaces b
     QCOMPARE(EventWeeks(doc), QList<int>({900, 1000, 1100}));
     QCOMPARE(RecordText::Read(doc.Events().Events()[0].name), QStringLiteral("d"));
-    QCOMPARE(int(doc.GetWeek(900).flags), 9);
-    QCOMPARE(doc.FindEventOfWeek(1100), 3);
+    QCOMPARE(int(doc.GetWeek(CQrDoc::OfIndex(900)).flags), 9);
+    QCOMPARE(doc.FindEventOfWeek(CQrDoc::OfIndex(1100)), 3);
     QVERIFY(doc.DeleteEvent(1));
     QVERIFY(!doc.DeleteEvent(2));
     QCOMPARE(EventWeeks(doc), QList<int>({900, 1100}));
-    QCOMPARE(doc.FindEventOfWeek(1100), 2);
-    QCOMPARE(doc.FindEventOfWeek(1000), 0);
-    QCOMPARE(int(doc.GetWeek(1000).flags), 1);
+    QCOMPARE(doc.FindEventOfWeek(CQrDoc::OfIndex(1100)), 2);
+    QCOMPARE(doc.FindEventOfWeek(CQrDoc::OfIndex(1000)), 0);
+    QCOMPARE(int(doc.GetWeek(CQrDoc::OfIndex(1000)).flags), 1);
   }
 
   // Which assignments of a week an event takes away, and clearing them.
@@ -159,12 +160,12 @@ private slots:
     w.hostKey = holds.contains('h') ? 30001 : 0;
     w.readerKey = holds.contains('r') ? 7 : 0;
     w.outSpeakerKeys[0] = 9;
-    QVERIFY(doc.StoreWeek(w, 1000));
+    QVERIFY(doc.StoreWeek(w, CQrDoc::OfIndex(1000)));
     auto f = std::uint16_t(flags);
-    QCOMPARE(doc.EventCancellations(1000, f), marked != flags);
+    QCOMPARE(doc.EventCancellations(CQrDoc::OfIndex(1000), f), marked != flags);
     QCOMPARE(int(f), marked);
-    doc.ApplyCancellations(1000, f);
-    const WeekRecord after = doc.GetWeek(1000);
+    doc.ApplyCancellations(CQrDoc::OfIndex(1000), f);
+    const WeekRecord after = doc.GetWeek(CQrDoc::OfIndex(1000));
     QString kept;
     if (after.speakerKey)
       kept += 's';
@@ -190,19 +191,19 @@ private slots:
     CQrDoc &doc = t.Open();
     WeekRecord w;
     w.talkNumber = 33;
-    QVERIFY(doc.StoreWeek(w, 1000));
+    QVERIFY(doc.StoreWeek(w, CQrDoc::OfIndex(1000)));
     QVERIFY(doc.PutEvent(Event(1001, 2)));
     QVERIFY(doc.SaveWeeks());
     QVERIFY(doc.SaveEvents());
     QVERIFY(doc.DeleteEvent(0));
     QVERIFY(doc.PutEvent(Event(1002, 4)));
     w.talkNumber = 44;
-    QVERIFY(doc.StoreWeek(w, 1000));
+    QVERIFY(doc.StoreWeek(w, CQrDoc::OfIndex(1000)));
     doc.ReloadSchedule();
     QCOMPARE(EventWeeks(doc), QList<int>({1001}));
-    QCOMPARE(int(doc.GetWeek(1000).talkNumber), 33);
-    QCOMPARE(int(doc.GetWeek(1001).flags), 3);
-    QCOMPARE(int(doc.GetWeek(1002).flags), 0);
+    QCOMPARE(int(doc.GetWeek(CQrDoc::OfIndex(1000)).talkNumber), 33);
+    QCOMPARE(int(doc.GetWeek(CQrDoc::OfIndex(1001)).flags), 3);
+    QCOMPARE(int(doc.GetWeek(CQrDoc::OfIndex(1002)).flags), 0);
   }
 };
 

@@ -150,10 +150,10 @@ private slots:
       const auto key = std::uint16_t(next(4) + 1);
       const auto week = std::uint16_t(doc.todayWeek - 4 + next(9));
       if (next(4) == 0) {
-        doc.RemoveUnavailable(key, week);
+        doc.RemoveUnavailable(key, CWeek::OfNumber(week));
         plain.Remove(key, week);
       } else {
-        QVERIFY(doc.AddUnavailable(key, week));
+        QVERIFY(doc.AddUnavailable(key, CWeek::OfNumber(week)));
         plain.Add(key, week);
       }
       QVERIFY2(SameSlots(doc.Availability().Slots(), plain.records),

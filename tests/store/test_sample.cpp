@@ -133,7 +133,7 @@ private slots:
     QVERIFY(local > 100 && outgoing > 100);
     QVERIFY(doc->Events().Events().size() >= 10);
     for (const SpecialEventRecord &event : doc->Events().Events())
-      QCOMPARE(doc->GetWeek(event.week).flags & WeekFlag::EventBits, event.flags);
+      QCOMPARE(doc->GetWeek(event.Week()).flags & WeekFlag::EventBits, event.flags);
     QVERIFY(!doc->Availability().Slots().empty());
     for (const BlackoutRecord &slot : doc->Availability().Slots())
       QVERIFY(IsSpeaker(*doc, slot.speakerKey));

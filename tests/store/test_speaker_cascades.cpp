@@ -187,9 +187,9 @@ private slots:
     QCOMPARE(blackout.size(), 32);
     for (qsizetype at = 0; at < 32; at += 8)
       QCOMPARE(blackout.mid(at, 8), at == 8 ? Blackout({{4, 1278}}) : QByteArray(8, '\0'));
-    QVERIFY(doc.IsAvailable(2, 1277));
-    QVERIFY(doc.IsAvailable(2, 1280));
-    QVERIFY(!doc.IsAvailable(4, 1278));
+    QVERIFY(doc.IsAvailable(2, CWeek::OfNumber(1277)));
+    QVERIFY(doc.IsAvailable(2, CWeek::OfNumber(1280)));
+    QVERIFY(!doc.IsAvailable(4, CWeek::OfNumber(1278)));
     QCOMPARE(LocalKeys(doc), Keys({1}));
     QCOMPARE(doc.Speakers().SpeakerIndexOfKey(2), CSpeakerTable::NotFound);
     QCOMPARE(f.Roles(5), Keys({3, 0, 0}));
@@ -201,8 +201,8 @@ private slots:
     doc.SortSpeakers();
     QCOMPARE(doc.SpeakerNote(f.IndexOf(2)), QString());
     for (int s = 0; s < 1000; ++s)
-      QCOMPARE(doc.AssignmentOf(2, 780 + s, 0), 0);
-    QVERIFY(doc.IsAvailable(2, 1277));
+      QCOMPARE(doc.AssignmentOf(2, CQrDoc::OfIndex(780 + s), 0), 0);
+    QVERIFY(doc.IsAvailable(2, CWeek::OfNumber(1277)));
     QVERIFY(f.t.prompter.AllAnswered());
   }
 
@@ -216,9 +216,9 @@ private slots:
     pairs.append({2, 1300});
     QVERIFY(WriteFile(f.t.Path("blackout.dat"), Blackout(pairs)));
     doc.Availability().LoadAvailability(doc.Files(), doc.todayWeek);
-    QVERIFY(!doc.IsAvailable(2, 1300));
+    QVERIFY(!doc.IsAvailable(2, CWeek::OfNumber(1300)));
     QVERIFY(doc.DeleteSpeaker(f.IndexOf(2)));
-    QVERIFY(doc.IsAvailable(2, 1300));
+    QVERIFY(doc.IsAvailable(2, CWeek::OfNumber(1300)));
     const QByteArray blackout = ReadFile(f.t.Path("blackout.dat"));
     QCOMPARE(blackout.size(), 1101 * 8);
     QCOMPARE(blackout.mid(1100 * 8), QByteArray(8, '\0'));
@@ -238,8 +238,8 @@ private slots:
     QCOMPARE(doc.Speakers().Count(), 4);
     QCOMPARE(LocalKeys(doc), Keys({2, 1}));
     QCOMPARE(f.Roles(5), Keys({3, 0, 2}));
-    QVERIFY(!doc.IsAvailable(2, 1277));
-    QCOMPARE(doc.AssignmentOf(2, 783, 0), 3);
+    QVERIFY(!doc.IsAvailable(2, CWeek::OfNumber(1277)));
+    QCOMPARE(doc.AssignmentOf(2, CQrDoc::OfIndex(783), 0), 3);
     QCOMPARE(ReadFile(f.t.Path("history.dat")), history);
     QCOMPARE(ReadFile(f.t.Path("xtend.dat")).left(2), QByteArray("\x02\x00", 2));
   }
@@ -357,7 +357,7 @@ private slots:
     QCOMPARE(doc.Congregations().AddCongregation(rec), std::uint16_t(7));
     for (const SpeakerIndexEntry &e : doc.Speakers().Entries())
       QVERIFY(e.congregationKey != 7);
-    QCOMPARE(doc.LastWeekFromCongregation(7, doc.todayWeek), WeekNumber(0));
+    QVERIFY(doc.LastWeekFromCongregation(7, doc.TodayWeek()).IsNone());
     QVERIFY(f.t.prompter.AllAnswered());
   }
 
@@ -376,7 +376,7 @@ private slots:
     QCOMPARE(ReadFile(f.t.Path("history.dat")), history);
     QCOMPARE(doc.Congregations().FindCongregationByKey(7) > 0, true);
     QCOMPARE(int(doc.Speakers().Entry(f.IndexOf(3)).congregationKey), 7);
-    QCOMPARE(int(doc.GetWeek(780).speakerCongregationKey), 7);
+    QCOMPARE(int(doc.GetWeek(CQrDoc::OfIndex(780)).speakerCongregationKey), 7);
   }
 
   // Our own congregation stays: its key would pass to the next
@@ -530,20 +530,20 @@ private slots:
     const CQrDoc &doc = t.Open(QDate(2024, 6, 12));
     for (int last : {0, 780, 781, 800, 1296, 1779, 1780, 1900}) {
       const int start = last;
-      const std::vector<WeekNumber> all = doc.LastWeeksOfSpeakers(last);
+      const std::vector<WeekNumber> all = doc.LastWeeksOfSpeakers(CQrDoc::OfIndex(last));
       for (int s = 0; s <= 12; ++s) {
         WeekNumber plain = 0;
         for (int i = start; s != 0 && i > int(doc.windowFirst) && plain == 0; --i)
-          if (doc.GetWeek(i).speakerKey == s)
-            plain = doc.GetWeek(i).week;
-        QCOMPARE(doc.LastWeekOfSpeaker(s, last), plain);
+          if (doc.GetWeek(CQrDoc::OfIndex(i)).speakerKey == s)
+            plain = doc.GetWeek(CQrDoc::OfIndex(i)).week;
+        QCOMPARE(doc.LastWeekOfSpeaker(s, CQrDoc::OfIndex(last)).Number(), int(plain));
         QCOMPARE(s == 0 ? WeekNumber(0) : all[std::size_t(s)], plain);
       }
     }
     // The window's first week is never the answer.
     TestDocument first;
     QVERIFY(WriteFile(first.Path("history.dat"), WeekBytes(0, {{2, 5}})));
-    QCOMPARE(first.Open(QDate(2024, 6, 12)).LastWeekOfSpeaker(5, 1296), WeekNumber(0));
+    QVERIFY(first.Open(QDate(2024, 6, 12)).LastWeekOfSpeaker(5, CQrDoc::OfIndex(1296)).IsNone());
   }
 };
 

@@ -28,7 +28,7 @@ Visit PlanVisit(CQrDoc &doc, int weeksAhead = 3) {
   v.ali = AddBrother(doc, QStringLiteral("Ali"), QStringLiteral("Kaya"), v.ours, {12, 30});
   v.veli = AddBrother(doc, QStringLiteral("Veli"), QStringLiteral("Uz"), v.camlik, {12});
   v.week = doc.todayWeek - 1 + weeksAhead;
-  WeekRecord week = doc.GetWeek(v.week);
+  WeekRecord week = doc.GetWeek(CQrDoc::OfIndex(v.week));
   week.speakerKey = v.veli;
   week.speakerCongregationKey = v.camlik;
   week.talkNumber = 12;
@@ -36,8 +36,8 @@ Visit PlanVisit(CQrDoc &doc, int weeksAhead = 3) {
   week.confirmedWeek = std::uint16_t(doc.todayWeek - 6);
   week.reminderWeek = std::uint16_t(doc.todayWeek - 1);
   week.chairmanKey = v.ali;
-  doc.StoreWeek(week, v.week);
-  v.invited = doc.GetWeek(v.week);
+  doc.StoreWeek(week, CQrDoc::OfIndex(v.week));
+  v.invited = doc.GetWeek(CQrDoc::OfIndex(v.week));
   return v;
 }
 
@@ -69,15 +69,15 @@ private slots:
     CQrDoc &doc = t.Open();
     const Visit v = PlanVisit(doc);
     const auto stamp = std::uint16_t(doc.todayWeek);
-    QVERIFY(doc.Substitute(v.week, Position(doc, v.ali), 0, stamp));
-    WeekRecord week = doc.GetWeek(v.week);
+    QVERIFY(doc.Substitute(CQrDoc::OfIndex(v.week), Position(doc, v.ali), 0, stamp));
+    WeekRecord week = doc.GetWeek(CQrDoc::OfIndex(v.week));
     QCOMPARE(week.speakerKey, v.ali);
     QCOMPARE(week.speakerCongregationKey, v.ours);
     QCOMPARE(week.talkNumber, std::uint16_t(12));
     QCOMPARE(week.confirmedWeek, stamp);
     QCOMPARE(week.reminderWeek, std::uint16_t(0));
     QCOMPARE(week.chairmanKey, v.ali);
-    QVERIFY(!doc.SubstituteRefusal(v.week, Position(doc, v.veli)).isEmpty());
+    QVERIFY(!doc.SubstituteRefusal(CQrDoc::OfIndex(v.week), Position(doc, v.veli)).isEmpty());
     QVERIFY(doc.SaveWeeks());
 
     // The file: a 16-byte header naming layout 1, then one 16-byte record.
@@ -97,16 +97,16 @@ private slots:
     QCOMPARE(Word(bytes, 30), v.invited.reminderWeek);
 
     CQrDoc &again = t.Open();
-    const SubstitutionRecord *remembered = again.SubstitutionOfWeek(v.week);
+    const SubstitutionRecord *remembered = again.SubstitutionOfWeek(CQrDoc::OfIndex(v.week));
     QVERIFY(remembered);
     QCOMPARE(remembered->invitedSpeakerKey, v.veli);
-    QVERIFY(again.UndoSubstitution(v.week));
-    QVERIFY(SameRecord(again.GetWeek(v.week), v.invited));
-    QVERIFY(!again.SubstitutionOfWeek(v.week));
-    QVERIFY(!again.UndoSubstitution(v.week));
+    QVERIFY(again.UndoSubstitution(CQrDoc::OfIndex(v.week)));
+    QVERIFY(SameRecord(again.GetWeek(CQrDoc::OfIndex(v.week)), v.invited));
+    QVERIFY(!again.SubstitutionOfWeek(CQrDoc::OfIndex(v.week)));
+    QVERIFY(!again.UndoSubstitution(CQrDoc::OfIndex(v.week)));
     QVERIFY(again.SaveWeeks());
     QCOMPARE(ReadFile(t.Path(QStringLiteral("subst.dat"))).size(), 16);
-    QVERIFY(SameRecord(t.Open().GetWeek(v.week), v.invited));
+    QVERIFY(SameRecord(t.Open().GetWeek(CQrDoc::OfIndex(v.week)), v.invited));
   }
 
   // A talk chosen with the substitute replaces the week's; the undo
@@ -115,11 +115,11 @@ private slots:
     TestDocument t;
     CQrDoc &doc = t.Open();
     const Visit v = PlanVisit(doc);
-    QVERIFY(doc.Substitute(v.week, Position(doc, v.ali), 30, 1));
-    QCOMPARE(doc.GetWeek(v.week).talkNumber, std::uint16_t(30));
-    QCOMPARE(doc.SubstitutionOfWeek(v.week)->talkNumber, std::uint16_t(12));
-    QVERIFY(doc.UndoSubstitution(v.week));
-    QVERIFY(SameRecord(doc.GetWeek(v.week), v.invited));
+    QVERIFY(doc.Substitute(CQrDoc::OfIndex(v.week), Position(doc, v.ali), 30, 1));
+    QCOMPARE(doc.GetWeek(CQrDoc::OfIndex(v.week)).talkNumber, std::uint16_t(30));
+    QCOMPARE(doc.SubstitutionOfWeek(CQrDoc::OfIndex(v.week))->talkNumber, std::uint16_t(12));
+    QVERIFY(doc.UndoSubstitution(CQrDoc::OfIndex(v.week)));
+    QVERIFY(SameRecord(doc.GetWeek(CQrDoc::OfIndex(v.week)), v.invited));
   }
 
   // The week no longer counts for the invited brother, in every question
@@ -131,24 +131,25 @@ private slots:
     const int earlier = doc.todayWeek - 1 - 20;
     SetLocalTalk(doc, earlier, v.veli, 12, v.camlik);
     const int planned = doc.todayWeek;
-    const int last = planned + CWeekQueries::ListWeeksAhead;
-    QCOMPARE(doc.LastWeekOfSpeaker(v.veli, last), WeekNumber(v.week + 1));
-    QCOMPARE(doc.CountWeeksOfSpeaker(v.veli, planned), 2);
-    QVERIFY(doc.Substitute(v.week, Position(doc, v.ali), 0, 1));
+    const CWeek last = CWeek::OfNumber(planned) + CWeekQueries::ListWeeksAhead;
+    QCOMPARE(doc.LastWeekOfSpeaker(v.veli, last).Number(), int(v.week + 1));
+    QCOMPARE(doc.CountWeeksOfSpeaker(v.veli, CWeek::OfNumber(planned)), 2);
+    QVERIFY(doc.Substitute(CQrDoc::OfIndex(v.week), Position(doc, v.ali), 0, 1));
 
-    QCOMPARE(doc.LastWeekOfSpeaker(v.veli, last), WeekNumber(earlier + 1));
-    QCOMPARE(doc.CountWeeksOfSpeaker(v.veli, planned), 1);
+    QCOMPARE(doc.LastWeekOfSpeaker(v.veli, last).Number(), int(earlier + 1));
+    QCOMPARE(doc.CountWeeksOfSpeaker(v.veli, CWeek::OfNumber(planned)), 1);
     QCOMPARE(doc.LastWeeksOfSpeakers(last)[v.veli], WeekNumber(earlier + 1));
-    QCOMPARE(doc.LastWeekFromCongregation(v.camlik, planned), WeekNumber(earlier + 1));
-    QCOMPARE(doc.LastWeekOfSpeaker(v.ali, last), WeekNumber(v.week + 1));
-    QCOMPARE(doc.CountWeeksOfSpeaker(v.ali, planned), 1);
+    QCOMPARE(doc.LastWeekFromCongregation(v.camlik, CWeek::OfNumber(planned)).Number(),
+             int(earlier + 1));
+    QCOMPARE(doc.LastWeekOfSpeaker(v.ali, last).Number(), int(v.week + 1));
+    QCOMPARE(doc.CountWeeksOfSpeaker(v.ali, CWeek::OfNumber(planned)), 1);
     QCOMPARE(doc.LastWeeksOfSpeakers(last)[v.ali], WeekNumber(v.week + 1));
     // The talk was given that week all the same.
-    QCOMPARE(doc.LastWeekOfTalk(12, planned), WeekNumber(v.week + 1));
+    QCOMPARE(doc.LastWeekOfTalk(12, CWeek::OfNumber(planned)).Number(), int(v.week + 1));
 
-    QVERIFY(doc.UndoSubstitution(v.week));
-    QCOMPARE(doc.LastWeekOfSpeaker(v.veli, last), WeekNumber(v.week + 1));
-    QCOMPARE(doc.CountWeeksOfSpeaker(v.ali, planned), 0);
+    QVERIFY(doc.UndoSubstitution(CQrDoc::OfIndex(v.week)));
+    QCOMPARE(doc.LastWeekOfSpeaker(v.veli, last).Number(), int(v.week + 1));
+    QCOMPARE(doc.CountWeeksOfSpeaker(v.ali, CWeek::OfNumber(planned)), 0);
   }
 
   // Whoever gives the week another speaker ends the substitution; other
@@ -171,45 +172,45 @@ private slots:
     const Visit v = PlanVisit(doc);
     const std::uint16_t third =
         AddBrother(doc, QStringLiteral("Cem"), QStringLiteral("Er"), v.ours, {5});
-    QVERIFY(doc.Substitute(v.week, Position(doc, v.ali), 0, 1));
-    WeekRecord week = doc.GetWeek(v.week);
+    QVERIFY(doc.Substitute(CQrDoc::OfIndex(v.week), Position(doc, v.ali), 0, 1));
+    WeekRecord week = doc.GetWeek(CQrDoc::OfIndex(v.week));
     switch (change) {
     case 0:
       week.speakerKey = third;
-      doc.StoreWeek(week, v.week);
+      doc.StoreWeek(week, CQrDoc::OfIndex(v.week));
       break;
     case 1:
-      doc.StoreWeek(WeekRecord{}, v.week);
+      doc.StoreWeek(WeekRecord{}, CQrDoc::OfIndex(v.week));
       break;
     case 2: {
       std::uint16_t flags = 1u << WeekFlag::Assembly;
-      QVERIFY(doc.EventCancellations(v.week, flags));
-      doc.ApplyCancellations(v.week, flags);
+      QVERIFY(doc.EventCancellations(CQrDoc::OfIndex(v.week), flags));
+      doc.ApplyCancellations(CQrDoc::OfIndex(v.week), flags);
       break;
     }
     case 3:
       week.talkNumber = 30;
-      doc.StoreWeek(week, v.week);
+      doc.StoreWeek(week, CQrDoc::OfIndex(v.week));
       break;
     case 4:
       week.chairmanKey = third;
-      doc.StoreWeek(week, v.week);
+      doc.StoreWeek(week, CQrDoc::OfIndex(v.week));
       break;
     case 5:
       week.speakerKey = third;
-      doc.Weeks().StoreWeek(week, v.week);
+      doc.Weeks().StoreWeek(week, CQrDoc::OfIndex(v.week));
       break;
     }
-    QCOMPARE(doc.SubstitutionOfWeek(v.week) != nullptr, lasts);
+    QCOMPARE(doc.SubstitutionOfWeek(CQrDoc::OfIndex(v.week)) != nullptr, lasts);
     QVERIFY(doc.SaveWeeks());
-    QCOMPARE(t.Open().SubstitutionOfWeek(v.week) != nullptr, lasts);
+    QCOMPARE(t.Open().SubstitutionOfWeek(CQrDoc::OfIndex(v.week)) != nullptr, lasts);
     // Giving the substitute back does not bring an ended one back.
     if (!lasts) {
       CQrDoc &again = *t.doc;
-      WeekRecord back = again.GetWeek(v.week);
+      WeekRecord back = again.GetWeek(CQrDoc::OfIndex(v.week));
       back.speakerKey = v.ali;
-      again.StoreWeek(back, v.week);
-      QVERIFY(!again.SubstitutionOfWeek(v.week));
+      again.StoreWeek(back, CQrDoc::OfIndex(v.week));
+      QVERIFY(!again.SubstitutionOfWeek(CQrDoc::OfIndex(v.week)));
     }
   }
 
@@ -232,20 +233,21 @@ private slots:
     TestDocument t;
     CQrDoc &doc = t.Open();
     const Visit v = PlanVisit(doc);
-    QVERIFY(doc.Substitute(v.week, Position(doc, v.ali), 0, 1));
+    QVERIFY(doc.Substitute(CQrDoc::OfIndex(v.week), Position(doc, v.ali), 0, 1));
     QVERIFY(doc.SaveWeeks());
     if (deleted == 2)
       QVERIFY(doc.DeleteCongregation(doc.Congregations().FindCongregationByKey(v.camlik) - 1));
     else
       QVERIFY(doc.DeleteSpeaker(Position(doc, deleted == 0 ? v.veli : v.ali)));
     const auto check = [&](const CQrDoc &d) {
-      const SubstitutionRecord *s = d.SubstitutionOfWeek(v.week);
+      const SubstitutionRecord *s = d.SubstitutionOfWeek(CQrDoc::OfIndex(v.week));
       QCOMPARE(s != nullptr, lasts);
       if (s) {
         QCOMPARE(s->invitedSpeakerKey, v.veli);
         QCOMPARE(s->invitedCongregationKey, keepsCongregation ? v.camlik : std::uint16_t(0));
       }
-      QCOMPARE(d.GetWeek(v.week).speakerKey, keepsSubstitute ? v.ali : std::uint16_t(0));
+      QCOMPARE(d.GetWeek(CQrDoc::OfIndex(v.week)).speakerKey,
+               keepsSubstitute ? v.ali : std::uint16_t(0));
     };
     check(doc);
     check(t.Open());
@@ -293,14 +295,15 @@ private slots:
     CQrDoc &doc = t.Open();
     QVERIFY(t.prompter.AllAnswered());
     QVERIFY(doc.Substitutions().Records(doc.Weeks()).empty());
-    QVERIFY(doc.SubstituteRefusal(v.week, -1).contains(QStringLiteral("subst.dat")));
-    QVERIFY(!doc.Substitute(v.week, Position(doc, v.ali), 0, 1));
-    WeekRecord week = doc.GetWeek(v.week);
+    QVERIFY(
+        doc.SubstituteRefusal(CQrDoc::OfIndex(v.week), -1).contains(QStringLiteral("subst.dat")));
+    QVERIFY(!doc.Substitute(CQrDoc::OfIndex(v.week), Position(doc, v.ali), 0, 1));
+    WeekRecord week = doc.GetWeek(CQrDoc::OfIndex(v.week));
     week.talkNumber = 30;
-    doc.StoreWeek(week, v.week);
+    doc.StoreWeek(week, CQrDoc::OfIndex(v.week));
     QVERIFY(doc.SaveWeeks());
     t.prompter.Expect(message);
-    QCOMPARE(t.Open().GetWeek(v.week).talkNumber, std::uint16_t(30));
+    QCOMPARE(t.Open().GetWeek(CQrDoc::OfIndex(v.week)).talkNumber, std::uint16_t(30));
     if (content.isEmpty())
       QVERIFY(QFileInfo(path).isDir());
     else
@@ -316,7 +319,7 @@ private slots:
     {
       CQrDoc &doc = t.Open();
       v = PlanVisit(doc);
-      QVERIFY(doc.Substitute(v.week, Position(doc, v.ali), 0, 1));
+      QVERIFY(doc.Substitute(CQrDoc::OfIndex(v.week), Position(doc, v.ali), 0, 1));
       SetLocalTalk(doc, v.week + 1, v.ali, 5, v.ours);
       QVERIFY(doc.SaveWeeks());
     }
@@ -332,9 +335,9 @@ private slots:
     QVERIFY(WriteFile(t.Path(QStringLiteral("subst.dat")), bytes));
     CQrDoc &doc = t.Open();
     QCOMPARE(int(doc.Substitutions().Records(doc.Weeks()).size()), 1);
-    QCOMPARE(doc.SubstitutionOfWeek(v.week)->invitedSpeakerKey, v.veli);
-    QCOMPARE(doc.SubstitutionOfWeek(v.week)->invitedCongregationKey, v.camlik);
-    QVERIFY(!doc.SubstitutionOfWeek(v.week + 1));
+    QCOMPARE(doc.SubstitutionOfWeek(CQrDoc::OfIndex(v.week))->invitedSpeakerKey, v.veli);
+    QCOMPARE(doc.SubstitutionOfWeek(CQrDoc::OfIndex(v.week))->invitedCongregationKey, v.camlik);
+    QVERIFY(!doc.SubstitutionOfWeek(CQrDoc::OfIndex(v.week + 1)));
   }
 
   // Substitutions of weeks that leave the window go with them.
@@ -344,13 +347,13 @@ private slots:
     const Visit v = PlanVisit(doc, 100);
     const int old = doc.windowFirst + 2;
     SetLocalTalk(doc, old, v.veli, 12, v.camlik);
-    QVERIFY(doc.Substitute(old, Position(doc, v.ali), 0, 1));
-    QVERIFY(doc.Substitute(v.week, Position(doc, v.ali), 0, 1));
+    QVERIFY(doc.Substitute(CQrDoc::OfIndex(old), Position(doc, v.ali), 0, 1));
+    QVERIFY(doc.Substitute(CQrDoc::OfIndex(v.week), Position(doc, v.ali), 0, 1));
     QVERIFY(doc.SaveWeeks());
     CQrDoc &later = t.Open(QDate(2025, 6, 12));
-    QVERIFY(!later.Weeks().InWindow(old));
+    QVERIFY(!later.Weeks().InWindow(CQrDoc::OfIndex(old)));
     QCOMPARE(int(later.Substitutions().Records(later.Weeks()).size()), 1);
-    QVERIFY(later.SubstitutionOfWeek(v.week));
+    QVERIFY(later.SubstitutionOfWeek(CQrDoc::OfIndex(v.week)));
     QVERIFY(later.SaveWeeks());
     QCOMPARE(ReadFile(t.Path(QStringLiteral("subst.dat"))).size(), 32);
   }
@@ -363,7 +366,7 @@ private slots:
     const Visit v = PlanVisit(doc);
     QVERIFY(doc.SaveWeeks());
     QVERIFY(!QFileInfo::exists(t.Path(QStringLiteral("subst.dat"))));
-    QVERIFY(doc.Substitute(v.week, Position(doc, v.ali), 0, 1));
+    QVERIFY(doc.Substitute(CQrDoc::OfIndex(v.week), Position(doc, v.ali), 0, 1));
     QVERIFY(QFile::remove(t.Path(QStringLiteral("history.dat"))));
     QVERIFY(QDir().mkdir(t.Path(QStringLiteral("history.dat"))));
     t.prompter.Expect(QStringLiteral("history.dat"));
@@ -373,7 +376,7 @@ private slots:
     // Memory keeps the change; the next save after the fault writes both.
     QVERIFY(QDir().rmdir(t.Path(QStringLiteral("history.dat"))));
     QVERIFY(doc.SaveWeeks());
-    QVERIFY(t.Open().SubstitutionOfWeek(v.week));
+    QVERIFY(t.Open().SubstitutionOfWeek(CQrDoc::OfIndex(v.week)));
   }
 
   // The list to arrange again: from 52 weeks back, while the brother has
@@ -385,9 +388,9 @@ private slots:
     const int past = doc.todayWeek - 1 - 40, tooOld = doc.todayWeek - 1 - 60;
     for (int w : {past, tooOld}) {
       SetLocalTalk(doc, w, v.veli, 12, v.camlik);
-      QVERIFY(doc.Substitute(w, Position(doc, v.ali), 0, 1));
+      QVERIFY(doc.Substitute(CQrDoc::OfIndex(w), Position(doc, v.ali), 0, 1));
     }
-    QVERIFY(doc.Substitute(v.week, Position(doc, v.ali), 0, 1));
+    QVERIFY(doc.Substitute(CQrDoc::OfIndex(v.week), Position(doc, v.ali), 0, 1));
     auto weeks = [&doc] {
       std::vector<int> out;
       for (const SubstitutionRecord &s : doc.OpenInvitations())
@@ -423,10 +426,10 @@ private slots:
     const Visit v = PlanVisit(doc, 3);
     const int position = Position(doc, brother == u"Ali" ? v.ali : v.veli);
     const int index = doc.todayWeek - 1 + week;
-    QVERIFY(doc.SubstituteRefusal(index, position).contains(refusal));
-    QVERIFY(!doc.Substitute(index, position, 0, 1));
+    QVERIFY(doc.SubstituteRefusal(CQrDoc::OfIndex(index), position).contains(refusal));
+    QVERIFY(!doc.Substitute(CQrDoc::OfIndex(index), position, 0, 1));
     QVERIFY(doc.Substitutions().Records(doc.Weeks()).empty());
-    QVERIFY(SameRecord(doc.GetWeek(v.week), v.invited));
+    QVERIFY(SameRecord(doc.GetWeek(CQrDoc::OfIndex(v.week)), v.invited));
   }
 };
 

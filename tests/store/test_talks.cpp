@@ -271,18 +271,18 @@ private slots:
     const int console = doc.todayWeek; // the week planned
     for (int index :
          {int(doc.windowFirst), doc.windowFirst + 1, console - 30, console, console + 1}) {
-      WeekRecord week = doc.GetWeek(index);
+      WeekRecord week = doc.GetWeek(CQrDoc::OfIndex(index));
       week.talkNumber = 12;
-      QVERIFY(doc.StoreWeek(week, index));
+      QVERIFY(doc.StoreWeek(week, CQrDoc::OfIndex(index)));
     }
-    const std::vector<WeekListItem> items = doc.ListWeeksOfTalk(12, console);
+    const std::vector<WeekListItem> items = doc.ListWeeksOfTalk(12, CWeek::OfNumber(console));
     QCOMPARE(items.size(), std::size_t(3));
-    QCOMPARE(items[0].weekIndex, console);
-    QCOMPARE(items[1].weekIndex, console - 30);
-    QCOMPARE(items[2].weekIndex, doc.windowFirst + 1);
+    QCOMPARE(items[0].week.Number(), console + 1);
+    QCOMPARE(items[1].week.Number(), console - 29);
+    QCOMPARE(items[2].week, doc.Weeks().FirstWeek() + 1);
     QCOMPARE(items[0].text,
              doc.FormatWeek(WeekNumber(console + 1), DateFormat::ShortMonthDayYear, 0));
-    QVERIFY(doc.ListWeeksOfTalk(13, console).empty());
+    QVERIFY(doc.ListWeeksOfTalk(13, CWeek::OfNumber(console)).empty());
   }
 };
 

@@ -35,8 +35,8 @@ struct Rules {
 
   WeekNumber LastWeekOfTalk(int talk, int reference) const {
     for (int i = reference + 52; i >= doc.windowFirst + 1; --i)
-      if (Holds(doc.GetWeek(i), talk))
-        return doc.GetWeek(i).week;
+      if (Holds(doc.GetWeek(CQrDoc::OfIndex(i)), talk))
+        return doc.GetWeek(CQrDoc::OfIndex(i)).week;
     return 0;
   }
   bool TalkUsedNearStartWeek(int talk) const {
@@ -46,7 +46,7 @@ struct Rules {
     if (planned + 52 <= doc.todayWeek - n - 2)
       return false;
     for (int w = doc.todayWeek - n; w <= planned + 53; ++w)
-      if (Holds(doc.GetWeek(w - 1), talk))
+      if (Holds(doc.GetWeek(CQrDoc::OfIndex(w - 1)), talk))
         return true;
     return false;
   }
@@ -55,7 +55,7 @@ struct Rules {
     if (key == 0 || last <= doc.windowFirst)
       return 0;
     for (int i = last; i >= doc.windowFirst + 1; --i) {
-      const WeekRecord week = doc.GetWeek(i);
+      const WeekRecord week = doc.GetWeek(CQrDoc::OfIndex(i));
       const bool there =
           outgoing ? std::ranges::find(week.outSpeakerKeys, key) != std::end(week.outSpeakerKeys)
                    : week.speakerKey == key;
@@ -70,12 +70,12 @@ struct Rules {
       return 0;
     int count = 0;
     for (int i = doc.windowFirst + 1; i <= e; ++i)
-      count += doc.GetWeek(i).speakerKey == key;
+      count += doc.GetWeek(CQrDoc::OfIndex(i)).speakerKey == key;
     return count;
   }
   WeekNumber LastWeekFromCongregation(int key) const {
     for (int s = planned - doc.windowFirst + 25; s >= 1; --s)
-      if (const WeekRecord week = doc.GetWeek(doc.windowFirst + s);
+      if (const WeekRecord week = doc.GetWeek(CQrDoc::OfIndex(doc.windowFirst + s));
           key != 0 && week.speakerCongregationKey == key)
         return week.week;
     return 0;
@@ -133,18 +133,20 @@ class TestWeekQueries : public QObject {
   }
 
   // The questions with an explicit bound, which no planned week changes.
+  // The rules count the bound r as an index: the week numbered r + 1.
   QString BoundedMismatch(const Rules &rule) const {
     for (int r : Bounds()) {
+      const CWeek reference = CWeek::OfNumber(r), last = CQrDoc::OfIndex(r);
       for (int talk : Talks())
-        if (doc->LastWeekOfTalk(talk, r) != rule.LastWeekOfTalk(talk, r))
-          return Failure("LastWeekOfTalk", {talk, r}, doc->LastWeekOfTalk(talk, r),
+        if (doc->LastWeekOfTalk(talk, reference).Number() != rule.LastWeekOfTalk(talk, r))
+          return Failure("LastWeekOfTalk", {talk, r}, doc->LastWeekOfTalk(talk, reference).Number(),
                          rule.LastWeekOfTalk(talk, r));
       for (int key : speakerKeys) {
-        if (doc->LastWeekOfSpeaker(key, r) != rule.LastWeekOf(key, r, false))
-          return Failure("LastWeekOfSpeaker", {key, r}, doc->LastWeekOfSpeaker(key, r),
+        if (doc->LastWeekOfSpeaker(key, last).Number() != rule.LastWeekOf(key, r, false))
+          return Failure("LastWeekOfSpeaker", {key, r}, doc->LastWeekOfSpeaker(key, last).Number(),
                          rule.LastWeekOf(key, r, false));
-        if (doc->LastOutgoingWeek(key, r) != rule.LastWeekOf(key, r, true))
-          return Failure("LastOutgoingWeek", {key, r}, doc->LastOutgoingWeek(key, r),
+        if (doc->LastOutgoingWeek(key, last).Number() != rule.LastWeekOf(key, r, true))
+          return Failure("LastOutgoingWeek", {key, r}, doc->LastOutgoingWeek(key, last).Number(),
                          rule.LastWeekOf(key, r, true));
       }
     }
@@ -152,17 +154,18 @@ class TestWeekQueries : public QObject {
   }
 
   QString TalkMismatch(const Rules &rule) const {
+    const int p = rule.planned;
+    const CWeek planned = CWeek::OfNumber(p);
     for (int talk : Talks()) {
-      const int p = rule.planned;
-      if (doc->LastWeekOfTalk(talk, p) != rule.LastWeekOfTalk(talk, p))
-        return Failure("LastWeekOfTalk", {talk, p}, doc->LastWeekOfTalk(talk, p),
+      if (doc->LastWeekOfTalk(talk, planned).Number() != rule.LastWeekOfTalk(talk, p))
+        return Failure("LastWeekOfTalk", {talk, p}, doc->LastWeekOfTalk(talk, planned).Number(),
                        rule.LastWeekOfTalk(talk, p));
-      if (doc->TalkUsedNearStartWeek(talk, p) != rule.TalkUsedNearStartWeek(talk))
-        return Failure("TalkUsedNearStartWeek", {talk}, doc->TalkUsedNearStartWeek(talk, p),
+      if (doc->TalkUsedNearStartWeek(talk, planned) != rule.TalkUsedNearStartWeek(talk))
+        return Failure("TalkUsedNearStartWeek", {talk}, doc->TalkUsedNearStartWeek(talk, planned),
                        rule.TalkUsedNearStartWeek(talk));
       for (int n : {-30, 0, 1, 26, 52, 104, 520, 5000})
-        if (doc->TalkUsedSince(talk, n, p) != rule.TalkUsedSince(talk, n))
-          return Failure("TalkUsedSince", {talk, n}, doc->TalkUsedSince(talk, n, p),
+        if (doc->TalkUsedSince(talk, n, planned) != rule.TalkUsedSince(talk, n))
+          return Failure("TalkUsedSince", {talk, n}, doc->TalkUsedSince(talk, n, planned),
                          rule.TalkUsedSince(talk, n));
     }
     return {};
@@ -170,21 +173,28 @@ class TestWeekQueries : public QObject {
 
   QString SpeakerMismatch(const Rules &rule) const {
     const int p = rule.planned;
-    const int last = p + CWeekQueries::ListWeeksAhead;
+    const CWeek planned = CWeek::OfNumber(p);
+    // The rules' bound is the index of the last week the lists look at.
+    const CWeek last = planned + CWeekQueries::ListWeeksAhead;
+    const int ruleLast = p + CWeekQueries::ListWeeksAhead - 1;
     for (int key : speakerKeys) {
-      if (doc->LastWeekOfSpeaker(key, last) != rule.LastWeekOf(key, last, false))
-        return Failure("LastWeekOfSpeaker", {key, last}, doc->LastWeekOfSpeaker(key, last),
-                       rule.LastWeekOf(key, last, false));
-      if (doc->LastOutgoingWeek(key, last) != rule.LastWeekOf(key, last, true))
-        return Failure("LastOutgoingWeek", {key, last}, doc->LastOutgoingWeek(key, last),
-                       rule.LastWeekOf(key, last, true));
-      if (doc->CountWeeksOfSpeaker(key, p) != rule.CountWeeksOfSpeaker(key))
-        return Failure("CountWeeksOfSpeaker", {key}, doc->CountWeeksOfSpeaker(key, p),
+      if (doc->LastWeekOfSpeaker(key, last).Number() != rule.LastWeekOf(key, ruleLast, false))
+        return Failure("LastWeekOfSpeaker", {key, ruleLast},
+                       doc->LastWeekOfSpeaker(key, last).Number(),
+                       rule.LastWeekOf(key, ruleLast, false));
+      if (doc->LastOutgoingWeek(key, last).Number() != rule.LastWeekOf(key, ruleLast, true))
+        return Failure("LastOutgoingWeek", {key, ruleLast},
+                       doc->LastOutgoingWeek(key, last).Number(),
+                       rule.LastWeekOf(key, ruleLast, true));
+      if (doc->CountWeeksOfSpeaker(key, planned) != rule.CountWeeksOfSpeaker(key))
+        return Failure("CountWeeksOfSpeaker", {key}, doc->CountWeeksOfSpeaker(key, planned),
                        rule.CountWeeksOfSpeaker(key));
     }
     for (int key : congregationKeys)
-      if (doc->LastWeekFromCongregation(key, p) != rule.LastWeekFromCongregation(key))
-        return Failure("LastWeekFromCongregation", {key}, doc->LastWeekFromCongregation(key, p),
+      if (doc->LastWeekFromCongregation(key, planned).Number() !=
+          rule.LastWeekFromCongregation(key))
+        return Failure("LastWeekFromCongregation", {key},
+                       doc->LastWeekFromCongregation(key, planned).Number(),
                        rule.LastWeekFromCongregation(key));
     return {};
   }
@@ -236,7 +246,7 @@ class TestWeekQueries : public QObject {
   // A week index in the window whose week satisfies the test.
   int FindWeek(const std::function<bool(const WeekRecord &)> &test) const {
     for (int i = doc->windowFirst + 1; i < doc->windowFirst + CWeekTable::WindowWeeks; ++i)
-      if (test(doc->GetWeek(i)))
+      if (test(doc->GetWeek(CQrDoc::OfIndex(i))))
         return i;
     return -1;
   }
@@ -245,7 +255,7 @@ class TestWeekQueries : public QObject {
   int BusyBrother() const {
     for (int i = 0; i < doc->Speakers().Count(); ++i) {
       const std::uint16_t key = doc->Speakers().Entry(i).key;
-      if (doc->CountWeeksOfSpeaker(key, doc->todayWeek) > 0)
+      if (doc->CountWeeksOfSpeaker(key, doc->TodayWeek()) > 0)
         return i;
     }
     return -1;
@@ -253,26 +263,26 @@ class TestWeekQueries : public QObject {
 
   void StoreWeeks() {
     const int console = doc->todayWeek;
-    WeekRecord week = doc->GetWeek(console);
+    WeekRecord week = doc->GetWeek(CQrDoc::OfIndex(console));
     week.talkNumber = 45;
     week.speakerKey = doc->Speakers().Entry(3).key;
     week.speakerCongregationKey = doc->Speakers().Entry(3).congregationKey;
-    QVERIFY(doc->StoreWeek(week, console));
+    QVERIFY(doc->StoreWeek(week, CQrDoc::OfIndex(console)));
     // A damaged number, and a brother named twice among the outgoing.
-    week = doc->GetWeek(console - 5);
+    week = doc->GetWeek(CQrDoc::OfIndex(console - 5));
     week.talkNumber = 300;
     week.outSpeakerKeys[0] = week.outSpeakerKeys[1] = doc->Speakers().Entry(7).key;
-    QVERIFY(doc->StoreWeek(week, console - 5));
+    QVERIFY(doc->StoreWeek(week, CQrDoc::OfIndex(console - 5)));
     // The window's first week, which most questions never look at.
-    week = doc->GetWeek(doc->windowFirst);
+    week = doc->GetWeek(doc->Weeks().FirstWeek());
     week.talkNumber = 12;
     week.speakerKey = doc->Speakers().Entry(5).key;
     week.speakerCongregationKey = doc->Congregations().Entries()[2].key;
-    QVERIFY(doc->StoreWeek(week, doc->windowFirst));
+    QVERIFY(doc->StoreWeek(week, doc->Weeks().FirstWeek()));
     const int taken = FindWeek([](const WeekRecord &w) { return w.talkNumber != 0; });
     QVERIFY(taken > 0);
     week = WeekRecord{};
-    QVERIFY(doc->StoreWeek(week, taken));
+    QVERIFY(doc->StoreWeek(week, CQrDoc::OfIndex(taken)));
   }
 
   void AddBrother() {
@@ -283,12 +293,12 @@ class TestWeekQueries : public QObject {
     const std::uint16_t key = doc->AddSpeaker(rec, SpeakerExtraRecord{});
     QVERIFY(key != 0);
     doc->SortSpeakers();
-    WeekRecord week = doc->GetWeek(doc->todayWeek + 3);
+    WeekRecord week = doc->GetWeek(CQrDoc::OfIndex(doc->todayWeek + 3));
     week.speakerKey = key;
     week.talkNumber = 5;
     week.speakerCongregationKey = rec.congregationKey;
     week.outSpeakerKeys[5] = key;
-    QVERIFY(doc->StoreWeek(week, doc->todayWeek + 3));
+    QVERIFY(doc->StoreWeek(week, CQrDoc::OfIndex(doc->todayWeek + 3)));
   }
 
   void ChangeTalks() {
@@ -313,14 +323,14 @@ class TestWeekQueries : public QObject {
     // And one who went out.
     const int out = FindWeek([](const WeekRecord &w) { return w.outSpeakerKeys[0] != 0; });
     QVERIFY(out > 0);
-    QVERIFY(
-        doc->DeleteSpeaker(doc->Speakers().SpeakerIndexOfKey(doc->GetWeek(out).outSpeakerKeys[0])));
+    QVERIFY(doc->DeleteSpeaker(
+        doc->Speakers().SpeakerIndexOfKey(doc->GetWeek(CQrDoc::OfIndex(out)).outSpeakerKeys[0])));
   }
 
   void DeleteCongregation() {
     const int week = FindWeek([](const WeekRecord &w) { return w.speakerCongregationKey != 0; });
     QVERIFY(week > 0);
-    const std::uint16_t key = doc->GetWeek(week).speakerCongregationKey;
+    const std::uint16_t key = doc->GetWeek(CQrDoc::OfIndex(week)).speakerCongregationKey;
     QVERIFY(doc->DeleteCongregation(doc->Congregations().FindCongregationByKey(key) - 1));
   }
 
@@ -330,9 +340,9 @@ class TestWeekQueries : public QObject {
         FindWeek([](const WeekRecord &w) { return w.talkNumber != 0 && w.speakerKey != 0; });
     QVERIFY(i > 0);
     std::uint16_t flags = 1u << WeekFlag::Assembly;
-    QVERIFY(doc->EventCancellations(i, flags));
-    doc->ApplyCancellations(i, flags);
-    QCOMPARE(doc->GetWeek(i).talkNumber, std::uint16_t(0));
+    QVERIFY(doc->EventCancellations(CQrDoc::OfIndex(i), flags));
+    doc->ApplyCancellations(CQrDoc::OfIndex(i), flags);
+    QCOMPARE(doc->GetWeek(CQrDoc::OfIndex(i)).talkNumber, std::uint16_t(0));
   }
 
   // The console's Cancel: what was changed in memory goes, history.dat
@@ -340,12 +350,12 @@ class TestWeekQueries : public QObject {
   void ConsoleCancel() {
     QVERIFY(doc->SaveWeeks());
     for (int i = doc->todayWeek; i < doc->todayWeek + 26; ++i) {
-      WeekRecord week = doc->GetWeek(i);
+      WeekRecord week = doc->GetWeek(CQrDoc::OfIndex(i));
       week.talkNumber = 77;
       week.speakerKey = doc->Speakers().Entry(0).key;
       week.speakerCongregationKey = doc->Congregations().Entries()[0].key;
       week.outSpeakerKeys[0] = doc->Speakers().Entry(1).key;
-      QVERIFY(doc->StoreWeek(week, i));
+      QVERIFY(doc->StoreWeek(week, CQrDoc::OfIndex(i)));
     }
     doc->ReloadSchedule();
   }
@@ -410,11 +420,11 @@ private slots:
     QCOMPARE(doc->TalkNumberText(45), QStringLiteral("45"));
     QCOMPARE(doc->TalkNumberText(240), QStringLiteral("S-40"));
     QCOMPARE(doc->TalkNumberText(256), QStringLiteral("S-56"));
-    WeekRecord week = doc->GetWeek(doc->todayWeek);
+    WeekRecord week = doc->GetWeek(CQrDoc::OfIndex(doc->todayWeek));
     week.talkNumber = 257;
-    QVERIFY(doc->StoreWeek(week, doc->todayWeek));
-    QCOMPARE(doc->LastWeekOfTalk(257, doc->todayWeek), WeekNumber(0));
-    QVERIFY(!doc->TalkUsedSince(257, 52, doc->todayWeek));
+    QVERIFY(doc->StoreWeek(week, CQrDoc::OfIndex(doc->todayWeek)));
+    QVERIFY(doc->LastWeekOfTalk(257, doc->TodayWeek()).IsNone());
+    QVERIFY(!doc->TalkUsedSince(257, 52, doc->TodayWeek()));
   }
 };
 

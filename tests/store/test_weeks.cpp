@@ -100,11 +100,11 @@ private slots:
     QFETCH(bool, inUse);
     TestDocument t;
     CQrDoc &doc = t.Open();
-    WeekRecord w = doc.GetWeek(1000);
+    WeekRecord w = doc.GetWeek(CQrDoc::OfIndex(1000));
     w.talkNumber = std::uint16_t(talk);
     w.flags = std::uint16_t(flags);
-    QVERIFY(doc.StoreWeek(w, 1000));
-    QCOMPARE(bool(doc.GetWeek(1000).flags & 1), inUse);
+    QVERIFY(doc.StoreWeek(w, CQrDoc::OfIndex(1000)));
+    QCOMPARE(bool(doc.GetWeek(CQrDoc::OfIndex(1000)).flags & 1), inUse);
     QVERIFY(doc.SaveWeeks());
     const QByteArray file = ReadFile(t.Path("history.dat"));
     QCOMPARE(file.size(), inUse ? 64 : 0);
@@ -126,8 +126,8 @@ private slots:
     w.outSpeakerKeys[5] = 9;
     w.outCongregationKeys[0] = 4;
     w.outTalkNumbers[5] = 188;
-    QVERIFY(doc.StoreWeek(w, 1275));
-    QVERIFY(doc.StoreWeek(doc.GetWeek(781), 781));
+    QVERIFY(doc.StoreWeek(w, CQrDoc::OfIndex(1275)));
+    QVERIFY(doc.StoreWeek(doc.GetWeek(CQrDoc::OfIndex(781)), CQrDoc::OfIndex(781)));
     QVERIFY(doc.SaveWeeks());
     const QByteArray file = ReadFile(t.Path("history.dat"));
     QCOMPARE(file.size(), 64);
@@ -145,14 +145,14 @@ private slots:
     CQrDoc &doc = t.Open();
     WeekRecord w;
     w.talkNumber = 3;
-    QVERIFY(!doc.StoreWeek(w, 779));
-    QVERIFY(!doc.StoreWeek(w, 780 + 1000));
-    QVERIFY(doc.StoreWeek(w, 780 + 999));
+    QVERIFY(!doc.StoreWeek(w, CQrDoc::OfIndex(779)));
+    QVERIFY(!doc.StoreWeek(w, CQrDoc::OfIndex(780 + 1000)));
+    QVERIFY(doc.StoreWeek(w, CQrDoc::OfIndex(780 + 999)));
     // Below the window and past it every week reads as a blank week.
-    QVERIFY(CWeekTable::IsBlank(doc.GetWeek(100)));
-    QCOMPARE(int(doc.GetWeek(100).week), 0);
-    QVERIFY(CWeekTable::IsBlank(doc.GetWeek(780 + 1000)));
-    QCOMPARE(int(doc.GetWeek(780 + 999).talkNumber), 3);
+    QVERIFY(CWeekTable::IsBlank(doc.GetWeek(CQrDoc::OfIndex(100))));
+    QCOMPARE(int(doc.GetWeek(CQrDoc::OfIndex(100)).week), 0);
+    QVERIFY(CWeekTable::IsBlank(doc.GetWeek(CQrDoc::OfIndex(780 + 1000))));
+    QCOMPARE(int(doc.GetWeek(CQrDoc::OfIndex(780 + 999)).talkNumber), 3);
   }
 
   void saveIntoReadOnlyDirectory() {
@@ -160,9 +160,9 @@ private slots:
     const QByteArray old = HistoryFile({800});
     QVERIFY(WriteFile(t.Path("history.dat"), old));
     CQrDoc &doc = t.Open();
-    WeekRecord w = doc.GetWeek(900);
+    WeekRecord w = doc.GetWeek(CQrDoc::OfIndex(900));
     w.talkNumber = 44;
-    QVERIFY(doc.StoreWeek(w, 900));
+    QVERIFY(doc.StoreWeek(w, CQrDoc::OfIndex(900)));
     QFile::setPermissions(t.dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     t.prompter.Expect(QDir::toNativeSeparators(t.Path("history.dat")) +
                       QStringLiteral(" isimli dosya güncellenemedi"));
@@ -171,8 +171,8 @@ private slots:
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(t.prompter.AllAnswered());
     QCOMPARE(ReadFile(t.Path("history.dat")), old);
-    QCOMPARE(int(doc.GetWeek(900).talkNumber), 44);
-    QCOMPARE(int(doc.GetWeek(799).talkNumber), 1);
+    QCOMPARE(int(doc.GetWeek(CQrDoc::OfIndex(900)).talkNumber), 44);
+    QCOMPARE(int(doc.GetWeek(CQrDoc::OfIndex(799)).talkNumber), 1);
   }
 
   void newYearDropsOldestWeeks() {
@@ -211,9 +211,9 @@ private slots:
     w.chairmanKey = 6;
     w.readerKey = 7;
     w.outSpeakerKeys[3] = 6;
-    QVERIFY(doc.StoreWeek(w, 1000));
-    QCOMPARE(doc.AssignmentOf(std::uint16_t(key), 1000, skip), role);
-    QCOMPARE(doc.AssignmentOf(std::uint16_t(key), 1001, skip), 0);
+    QVERIFY(doc.StoreWeek(w, CQrDoc::OfIndex(1000)));
+    QCOMPARE(doc.AssignmentOf(std::uint16_t(key), CQrDoc::OfIndex(1000), skip), role);
+    QCOMPARE(doc.AssignmentOf(std::uint16_t(key), CQrDoc::OfIndex(1001), skip), 0);
   }
 
   void countDutiesAhead() {
@@ -224,7 +224,7 @@ private slots:
       WeekRecord w;
       w.readerKey = 9;
       w.hostKey = 10; // hosting is no duty here
-      QVERIFY(doc.StoreWeek(w, i));
+      QVERIFY(doc.StoreWeek(w, CQrDoc::OfIndex(i)));
     }
     QCOMPARE(doc.CountDutiesAhead(9), 3);
     QCOMPARE(doc.CountDutiesAhead(10), 0);
@@ -240,7 +240,7 @@ private slots:
     first.speakerCongregationKey = 3;
     first.chairmanKey = 5;
     first.hostKey = 30002;
-    QVERIFY(doc.StoreWeek(first, 780));
+    QVERIFY(doc.StoreWeek(first, CQrDoc::OfIndex(780)));
     WeekRecord out;
     const std::uint16_t speakers[] = {8, 5, 9, 5};
     for (int j = 0; j < 4; ++j) {
@@ -249,17 +249,17 @@ private slots:
       out.outTalkNumbers[j] = std::uint16_t(100 + j);
     }
     out.readerKey = 5;
-    QVERIFY(doc.StoreWeek(out, 1779));
+    QVERIFY(doc.StoreWeek(out, CQrDoc::OfIndex(1779)));
     CWeekTable &weeks = doc.Weeks();
 
     QCOMPARE(weeks.SetSpeakerCongregation(5, 4), 1);
-    QCOMPARE(int(doc.GetWeek(780).speakerCongregationKey), 4);
+    QCOMPARE(int(doc.GetWeek(CQrDoc::OfIndex(780)).speakerCongregationKey), 4);
     QCOMPARE(weeks.ClearSpeakerKey(5), 2);
-    const WeekRecord a = doc.GetWeek(780);
+    const WeekRecord a = doc.GetWeek(CQrDoc::OfIndex(780));
     QCOMPARE(int(a.speakerKey), 0);
     QCOMPARE(int(a.chairmanKey), 0);
     QCOMPARE(int(a.talkNumber), 20); // the talk was still given that week
-    const WeekRecord b = doc.GetWeek(1779);
+    const WeekRecord b = doc.GetWeek(CQrDoc::OfIndex(1779));
     QCOMPARE(int(b.readerKey), 0);
     QCOMPARE(QList<int>(std::begin(b.outSpeakerKeys), std::end(b.outSpeakerKeys)),
              QList<int>({8, 9, 0, 0, 0, 0}));
@@ -269,11 +269,11 @@ private slots:
              QList<int>({100, 102, 0, 0, 0, 0}));
 
     QCOMPARE(weeks.ClearCongregationKey(3), 1);
-    QCOMPARE(int(doc.GetWeek(1779).outCongregationKeys[1]), 0);
-    QCOMPARE(int(doc.GetWeek(1779).outSpeakerKeys[1]), 9);
+    QCOMPARE(int(doc.GetWeek(CQrDoc::OfIndex(1779)).outCongregationKeys[1]), 0);
+    QCOMPARE(int(doc.GetWeek(CQrDoc::OfIndex(1779)).outSpeakerKeys[1]), 9);
     QCOMPARE(weeks.ClearCongregationKey(4), 1);
     QCOMPARE(weeks.ClearHostKey(30002), 1);
-    QCOMPARE(int(doc.GetWeek(780).hostKey), 0);
+    QCOMPARE(int(doc.GetWeek(CQrDoc::OfIndex(780)).hostKey), 0);
     QCOMPARE(weeks.ClearSpeakerKey(0), 0);
   }
 };

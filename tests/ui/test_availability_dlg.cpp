@@ -42,11 +42,11 @@ private slots:
     const std::uint16_t key = AddBrother(doc, QStringLiteral("Ali"), QStringLiteral("Kaya"), 0);
     const WeekNumber today = WeekNumber(doc.todayWeek);
     for (int i = 0; i < 60; ++i)
-      doc.AddUnavailable(key, WeekNumber(today + 100 + i));
-    doc.AddUnavailable(key, today + 3);
-    doc.AddUnavailable(key, today + 5);
-    doc.AddUnavailable(key, today + 5);
-    doc.AddUnavailable(key, today + 60);
+      doc.AddUnavailable(key, CWeek::OfNumber(today + 100 + i));
+    doc.AddUnavailable(key, CWeek::OfNumber(today + 3));
+    doc.AddUnavailable(key, CWeek::OfNumber(today + 5));
+    doc.AddUnavailable(key, CWeek::OfNumber(today + 5));
+    doc.AddUnavailable(key, CWeek::OfNumber(today + 60));
 
     const CAvailabilityLogic logic(doc, key, false);
     QCOMPARE(logic.Title(), QStringLiteral("Ali Kaya"));
@@ -57,9 +57,9 @@ private slots:
     QCOMPARE(changes.add, std::vector<WeekNumber>{WeekNumber(today + 7)});
     QCOMPARE(changes.remove, std::vector<WeekNumber>{WeekNumber(today + 5)});
     QVERIFY(changes.ApplyTo(doc));
-    QVERIFY(!doc.IsAvailable(key, today + 7));
-    QVERIFY(doc.IsAvailable(key, today + 5)); // both duplicates gone
-    QVERIFY(!doc.IsAvailable(key, today + 60));
+    QVERIFY(!doc.IsAvailable(key, CWeek::OfNumber(today + 7)));
+    QVERIFY(doc.IsAvailable(key, CWeek::OfNumber(today + 5))); // both duplicates gone
+    QVERIFY(!doc.IsAvailable(key, CWeek::OfNumber(today + 60)));
     QVERIFY(!doc.availabilityDirty);
     QVERIFY(QFile::exists(t.Path(QStringLiteral("blackout.dat"))));
   }
@@ -131,7 +131,7 @@ private slots:
     TestDocument t;
     CQrDoc &doc = t.Open();
     const std::uint16_t key = AddBrother(doc, QStringLiteral("Ali"), QStringLiteral("Kaya"), 0);
-    doc.AddUnavailable(key, WeekNumber(doc.todayWeek + 1));
+    doc.AddUnavailable(key, CQrDoc::OfIndex(doc.todayWeek));
     CAvailabilityDlg dlg(doc, key, true, false);
     QAbstractItemModelTester tester(dlg.weekList->model());
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Ali Kaya"));
@@ -142,7 +142,7 @@ private slots:
     QCOMPARE(dlg.countLabel->text(), QStringLiteral("2"));
     QCOMPARE(dlg.Changes().add, std::vector<WeekNumber>{WeekNumber(doc.todayWeek)});
     // The dialog itself changed nothing.
-    QVERIFY(doc.IsAvailable(key, WeekNumber(doc.todayWeek)));
+    QVERIFY(doc.IsAvailable(key, CWeek::OfNumber(doc.todayWeek)));
   }
 };
 

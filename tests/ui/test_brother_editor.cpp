@@ -62,7 +62,7 @@ private slots:
     SetLocalTalk(doc, doc.todayWeek + 2, 7, 7, cong);
     SetOutgoing(doc, doc.todayWeek + 3, 0, 7, 7, cong);
     QVERIFY(doc.SaveWeeks());
-    QVERIFY(doc.AddUnavailable(7, WeekNumber(doc.todayWeek + 5)));
+    QVERIFY(doc.AddUnavailable(7, CWeek::OfNumber(doc.todayWeek + 5)));
     QVERIFY(doc.SaveAvailability());
     CongregationRecord rec;
     const std::uint32_t n = doc.Congregations().ReadCongregation(0, rec);
@@ -97,11 +97,11 @@ private slots:
     // What the files hold, read back by a fresh document.
     CQrDoc &again = t.Open();
     for (int w = again.windowFirst; w < again.windowFirst + 1000; ++w) {
-      const WeekRecord week = again.GetWeek(w);
+      const WeekRecord week = again.GetWeek(CQrDoc::OfIndex(w));
       QVERIFY(week.speakerKey != 7);
       for (std::uint16_t out : week.outSpeakerKeys)
         QVERIFY(out != 7);
-      QVERIFY(again.IsAvailable(7, WeekNumber(w + 1)));
+      QVERIFY(again.IsAvailable(7, CQrDoc::OfIndex(w)));
     }
     const QByteArray blackout = ReadFile(t.Path(QStringLiteral("blackout.dat")));
     for (int offset = 0; offset + 8 <= blackout.size(); offset += 8)
@@ -215,7 +215,7 @@ private slots:
     logic.Load(false);
     logic.SetCongregationKey(bati);
     QCOMPARE(logic.Save(logic.Fields()), CBrotherEditLogic::SaveResult::Stored);
-    QCOMPARE(doc.GetWeek(doc.todayWeek + 1).speakerCongregationKey, bati);
+    QCOMPARE(doc.GetWeek(CQrDoc::OfIndex(doc.todayWeek + 1)).speakerCongregationKey, bati);
     QCOMPARE(RecordOf(doc, key).congregationKey, bati);
   }
 

@@ -137,11 +137,11 @@ private slots:
     for (int offset : outgoingOffsets)
       SetOutgoing(doc, week + offset, 2, f.ak, 5, f.other);
     if (akUnavailable)
-      QVERIFY(doc.AddUnavailable(f.ak, WeekNumber(week + 1)));
+      QVERIFY(doc.AddUnavailable(f.ak, CQrDoc::OfIndex(week)));
     BrotherListInput input;
     input.role = role;
     input.congregationFilter = f.ours;
-    input.week = withWeek ? week : 0;
+    input.week = withWeek ? CQrDoc::OfIndex(week) : CWeek();
     CBrotherListLogic logic(doc, input);
     logic.Fill();
     QString expected = akRow;
@@ -161,9 +161,9 @@ private slots:
     CQrDoc &doc = t.Open();
     const Family f(doc);
     const int week = doc.todayWeek + 4;
-    QVERIFY(doc.AddUnavailable(f.fer, WeekNumber(week + 1)));
+    QVERIFY(doc.AddUnavailable(f.fer, CQrDoc::OfIndex(week)));
     BrotherListInput input;
-    input.week = week;
+    input.week = CQrDoc::OfIndex(week);
     CBrotherListLogic logic(doc, input);
     logic.Fill();
     QCOMPARE(logic.RowText(logic.RowOfKey(f.fer)), QStringLiteral("* * Fer, Fikret"));

@@ -39,9 +39,9 @@ struct Plan {
     ali = AddBrother(d, QStringLiteral("Ali"), QStringLiteral("Kaya"), north);
     SetOutgoing(d, week, 0, mehmet, 5, north);
     SetLocalTalk(d, week + 1, ali, 12, north);
-    WeekRecord w = d.GetWeek(week + 1);
+    WeekRecord w = d.GetWeek(CQrDoc::OfIndex(week + 1));
     w.chairmanKey = mehmet;
-    d.StoreWeek(w, week + 1);
+    d.StoreWeek(w, CQrDoc::OfIndex(week + 1));
   }
 
   // A runner whose file chooser answers path (empty: cancelled).
@@ -110,13 +110,13 @@ private slots:
     const QString in = p.t.Path(QStringLiteral("in.ics"));
     p.t.prompter.Expect(QStringLiteral("out.ics"));
     p.t.prompter.Expect(QStringLiteral("in.ics"));
-    QVERIFY(p.Export(out).ExportOutgoing(p.week, 0));
-    QVERIFY(p.Export(in).ExportIncoming(p.week + 1));
+    QVERIFY(p.Export(out).ExportOutgoing(CQrDoc::OfIndex(p.week), 0));
+    QVERIFY(p.Export(in).ExportIncoming(CQrDoc::OfIndex(p.week + 1)));
     QCOMPARE(ReadAll(out).count("BEGIN:VEVENT"), 1);
     QVERIFY(ReadAll(in).contains(QStringLiteral("UID:w%1-talk@").arg(p.week + 2).toUtf8()));
     QVERIFY(p.proposed.value(1).endsWith(QStringLiteral("/Ali Kaya.ics")));
     p.t.prompter.Expect(QStringLiteral("görev yok"));
-    QVERIFY(!p.Export(out).ExportIncoming(p.week));
+    QVERIFY(!p.Export(out).ExportIncoming(CQrDoc::OfIndex(p.week)));
     QVERIFY(p.t.prompter.AllAnswered());
   }
 };

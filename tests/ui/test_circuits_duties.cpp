@@ -121,7 +121,7 @@ private slots:
     doc.WriteOurCongregation(ours);
     QCOMPARE(doc.LocalSpeakers().Count(), 120);
     {
-      CDutyListDlg dlg(doc, DutyListInput{4, false, 0, 0, false});
+      CDutyListDlg dlg(doc, DutyListInput{4, false, 0, CQrDoc::OfIndex(0), false});
       QCOMPARE(dlg.windowTitle(), QStringLiteral("Okuyucular"));
       QCOMPARE(dlg.editList->model()->rowCount(), 120);
       dlg.toggleButton->click();
@@ -130,7 +130,7 @@ private slots:
       dlg.cancelButton->click();
       QCOMPARE(doc.LocalSpeakers().CountLocalSpeakersWithRole(4), 0);
     }
-    CDutyListDlg dlg(doc, DutyListInput{4, false, 0, 0, false});
+    CDutyListDlg dlg(doc, DutyListInput{4, false, 0, CQrDoc::OfIndex(0), false});
     dlg.toggleButton->click();
     dlg.editList->selectionModel()->select(dlg.editList->model()->index(110, 0),
                                            QItemSelectionModel::Select);
@@ -159,9 +159,9 @@ private slots:
     for (int e = 0; e < 2; ++e)
       doc.LocalSpeakers().SetRole(e, 4, true);
     const int week = doc.todayWeek + 3;
-    QVERIFY(doc.AddUnavailable(ali, WeekNumber(week + 1)));
+    QVERIFY(doc.AddUnavailable(ali, CQrDoc::OfIndex(week)));
     const int canIndex = doc.Speakers().SpeakerIndexOfKey(can);
-    CDutyListDlg dlg(doc, DutyListInput{4, true, canIndex + 1, week, false});
+    CDutyListDlg dlg(doc, DutyListInput{4, true, canIndex + 1, CQrDoc::OfIndex(week), false});
     QCOMPARE(dlg.okButton->text(), QStringLiteral("Seç"));
     QCOMPARE(Rows(dlg.roleList), QStringList({"Can Ak", "* Ali Kaya"}));
     QCOMPARE(dlg.roleList->currentIndex().row(), 0);

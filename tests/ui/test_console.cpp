@@ -41,7 +41,7 @@ bool SameWeeks(const std::vector<WeekRecord> &a, const std::vector<WeekRecord> &
 }
 
 void SetEvent(CQrDoc &doc, int weekIndex, int bit) {
-  doc.Weeks().MarkEvent(weekIndex, std::uint16_t(1u << bit));
+  doc.Weeks().MarkEvent(CQrDoc::OfIndex(weekIndex), std::uint16_t(1u << bit));
 }
 
 // A small programme: Ali (Ova) and Can (Dere) can speak; Ali is away in the
@@ -60,7 +60,7 @@ struct Programme {
     can = AddBrother(*doc, QStringLiteral("Can"), QStringLiteral("Cin"), dere, {4});
     s = doc->todayWeek - 1;
   }
-  WeekNumber Week(int row) const { return WeekNumber(s + 1 + row); }
+  CWeek Week(int row) const { return CQrDoc::OfIndex(s + row); }
   QString Date(int row, DateFormat format) const { return doc->FormatWeek(Week(row), format, 0); }
 };
 
@@ -81,17 +81,17 @@ private slots:
     doc.AddUnavailable(p.ali, p.Week(2));
     SetOutgoing(doc, p.s + 2, 0, p.ali, 4, p.dere);
     SetLocalTalk(doc, p.s + 3, p.can, 4, p.dere);
-    WeekRecord chair = doc.GetWeek(p.s + 3);
+    WeekRecord chair = doc.GetWeek(CQrDoc::OfIndex(p.s + 3));
     chair.chairmanKey = p.can;
-    doc.StoreWeek(chair, p.s + 3);
+    doc.StoreWeek(chair, CQrDoc::OfIndex(p.s + 3));
     SetLocalTalk(doc, p.s + 4, p.can, 4, p.dere);
-    WeekRecord host = doc.GetWeek(p.s + 4);
+    WeekRecord host = doc.GetWeek(CQrDoc::OfIndex(p.s + 4));
     host.hostKey = p.can;
     host.requestedWeek = host.reminderWeek = 7;
-    doc.StoreWeek(host, p.s + 4);
+    doc.StoreWeek(host, CQrDoc::OfIndex(p.s + 4));
     SetEvent(doc, p.s + 5, WeekFlag::OtherEvent);
 
-    CPlanningWeek planning(doc.todayWeek);
+    CPlanningWeek planning(doc.TodayWeek());
     CLocalTalksLogic logic(doc, planning);
     QVERIFY(logic.Rebuild()); // the conflict appeared
     QVERIFY(!logic.Rebuild());
@@ -143,7 +143,7 @@ private slots:
   void checkColumns() {
     Programme p;
     CQrDoc &doc = *p.doc;
-    CPlanningWeek planning(doc.todayWeek);
+    CPlanningWeek planning(doc.TodayWeek());
     CLocalTalksLogic logic(doc, planning);
     logic.Rebuild();
     using L = CLocalTalksLogic;
@@ -158,7 +158,7 @@ private slots:
     };
     for (const Step &step : steps) {
       QVERIFY(logic.ClickCheck(7, step.column));
-      const WeekRecord w = doc.GetWeek(p.s + 7);
+      const WeekRecord w = doc.GetWeek(CQrDoc::OfIndex(p.s + 7));
       QCOMPARE((std::array<int, 3>{w.requestedWeek, w.confirmedWeek, w.reminderWeek}), step.after);
       QVERIFY(w.flags & 1u); // stored: the week is written at OK
     }
@@ -177,7 +177,7 @@ private slots:
     SetLocalTalk(doc, p.s + 1, p.ali, 3, p.ova);
     SetLocalTalk(doc, p.s + 2, p.can, 4, p.dere);
     SetEvent(doc, p.s + 3, WeekFlag::Assembly);
-    CPlanningWeek planning(doc.todayWeek);
+    CPlanningWeek planning(doc.TodayWeek());
     CLocalTalksLogic logic(doc, planning);
     logic.Rebuild();
     logic.ClickCheck(2, CLocalTalksLogic::Requested);
@@ -193,7 +193,8 @@ private slots:
     QVERIFY(logic.ControlsOfCurrent().swapPromptShown);
     QVERIFY(logic.SelectRow(2));
     QVERIFY(!logic.SwapMode());
-    const WeekRecord a = doc.GetWeek(p.s + 1), b = doc.GetWeek(p.s + 2);
+    const WeekRecord a = doc.GetWeek(CQrDoc::OfIndex(p.s + 1)),
+                     b = doc.GetWeek(CQrDoc::OfIndex(p.s + 2));
     QCOMPARE((std::array<int, 3>{a.speakerKey, a.talkNumber, a.speakerCongregationKey}),
              (std::array<int, 3>{p.can, 4, p.dere}));
     QCOMPARE((std::array<int, 3>{b.speakerKey, b.talkNumber, b.speakerCongregationKey}),
@@ -207,7 +208,7 @@ private slots:
   void clearAndRefusals() {
     Programme p;
     CQrDoc &doc = *p.doc;
-    CPlanningWeek planning(doc.todayWeek);
+    CPlanningWeek planning(doc.TodayWeek());
     CLocalTalksLogic logic(doc, planning);
     logic.Rebuild();
     logic.SelectRow(3);
@@ -216,9 +217,9 @@ private slots:
     QVERIFY(!logic.ApplyCongregation(int(doc.Congregations().Count())));
     QVERIFY(!logic.ApplyTalk(300));
     logic.ClearOrEndSwap();
-    QCOMPARE(doc.GetWeek(p.s + 3).flags, 0);
+    QCOMPARE(doc.GetWeek(CQrDoc::OfIndex(p.s + 3)).flags, 0);
     QVERIFY(logic.ApplyTalk(3));
-    QCOMPARE(doc.GetWeek(p.s + 3).talkNumber, 3);
+    QCOMPARE(doc.GetWeek(CQrDoc::OfIndex(p.s + 3)).talkNumber, 3);
   }
 
   // A console start before the window shows the window's first week, so no
@@ -226,19 +227,41 @@ private slots:
   void neverBeforeTheWindow() {
     Programme p;
     CQrDoc &doc = *p.doc;
-    CPlanningWeek planning(doc.windowFirst - 5);
+    CPlanningWeek planning(doc.Weeks().FirstWeek() - 6);
     CLocalTalksLogic logic(doc, planning);
     logic.Rebuild();
-    QCOMPARE(int(logic.WeekOfRow(0)), doc.windowFirst + 1);
+    QCOMPARE(logic.WeekOfRow(0), doc.Weeks().FirstWeek());
     QVERIFY(logic.ClickCheck(0, CLocalTalksLogic::Requested));
     QVERIFY(logic.ControlsOfCurrent().editable);
   }
 
   // The sheet: pages by index in tab order, built on first showing, the
   // edit menu's entries disabled without editors, the close box refused.
+  // The pickers a row opens are asked about that row's week: the speaker
+  // picker marks a brother away that week, the visits and the substitute
+  // list look at it.
+  void pickersAskAboutTheSelectedWeek() {
+    Programme p;
+    CQrDoc &doc = *p.doc;
+    SetLocalTalk(doc, p.s + 2, p.ali, 3, p.ova);
+    doc.AddUnavailable(p.ali, p.Week(2));
+    CPlanningWeek planning(doc.TodayWeek());
+    CLocalTalksLogic logic(doc, planning);
+    logic.Rebuild();
+    logic.SelectRow(2);
+    QCOMPARE(logic.SpeakerInput().week, p.Week(2));
+    QCOMPARE(logic.VisitsInput().week, p.Week(2));
+    QCOMPARE(logic.SubstituteInput().week, p.Week(2));
+    QVERIFY(!CSpeakerPickerLogic(doc, logic.SpeakerInput()).ChosenAvailable());
+    logic.SelectRow(3);
+    SpeakerPickerInput later = logic.SpeakerInput();
+    later.preselectedSpeaker = p.ali;
+    QVERIFY(CSpeakerPickerLogic(doc, later).ChosenAvailable());
+  }
+
   void sheet() {
     Programme p;
-    CPlanningWeek planning(p.doc->todayWeek);
+    CPlanningWeek planning(p.doc->TodayWeek());
     CConsoleDlg sheet(*p.doc);
     AddConsolePages(sheet, *p.doc, planning, DialogRunner{});
     auto *page = qobject_cast<CLocalTalksPage *>(sheet.Page(1));
@@ -279,7 +302,7 @@ private slots:
     Programme p;
     p.doc->settings.scheduleHosts = hosts;
     p.doc->settings.assignReaders = readers;
-    CPlanningWeek planning(p.doc->todayWeek);
+    CPlanningWeek planning(p.doc->TodayWeek());
     CConsoleDlg sheet(*p.doc);
     AddConsolePages(sheet, *p.doc, planning, DialogRunner{});
     QVERIFY(qobject_cast<CLocalTalksPage *>(sheet.Page(1)));
@@ -300,7 +323,7 @@ private slots:
     const auto files = DirectoryContents(p.t.dir.path());
     const std::vector<WeekRecord> saved = doc.Weeks().Slots();
     {
-      CPlanningWeek planning(doc.todayWeek);
+      CPlanningWeek planning(doc.TodayWeek());
       CConsoleDlg sheet(doc);
       AddConsolePages(sheet, doc, planning, DialogRunner{});
       sheet.SetActivePage(1);
@@ -317,7 +340,7 @@ private slots:
     QCOMPARE(DirectoryContents(p.t.dir.path()), files);
     QVERIFY(SameWeeks(doc.Weeks().Slots(), saved));
 
-    CPlanningWeek planning(doc.todayWeek);
+    CPlanningWeek planning(doc.TodayWeek());
     CConsoleDlg sheet(doc);
     AddConsolePages(sheet, doc, planning, DialogRunner{});
     sheet.SetActivePage(1);
@@ -328,7 +351,7 @@ private slots:
     sheet.applyButton->click();
     QVERIFY(!sheet.applyButton->isEnabled());
     doc.ReloadSchedule();
-    QCOMPARE(doc.GetWeek(p.s + 2).speakerKey, 0);
+    QCOMPARE(doc.GetWeek(CQrDoc::OfIndex(p.s + 2)).speakerKey, 0);
   }
 
   // OK writes the files only when a page that edits was shown: the summary
@@ -350,7 +373,7 @@ private slots:
     const auto files = DirectoryContents(p.t.dir.path());
     // A change in memory that a write would put into history.dat.
     SetLocalTalk(doc, p.s + 2, p.ali, 3, p.ova);
-    CPlanningWeek planning(doc.todayWeek);
+    CPlanningWeek planning(doc.TodayWeek());
     CConsoleDlg sheet(doc);
     AddConsolePages(sheet, doc, planning, DialogRunner{});
     for (int page : shown) {
@@ -380,12 +403,12 @@ private slots:
       opened += qobject_cast<CBrotherListDlg *>(&dialog) ? 10 : 0;
       opened += qobject_cast<CCongregationListDlg *>(&dialog) ? 100 : 0;
       doc.ReloadSchedule(); // what the editor finds on disk
-      appliedBefore = doc.GetWeek(p.s + 2).speakerKey == 0;
+      appliedBefore = doc.GetWeek(CQrDoc::OfIndex(p.s + 2)).speakerKey == 0;
       SetLocalTalk(doc, p.s + 2, p.can, 4, p.dere); // as an editor's cascade would
       appliedBefore = doc.SaveWeeks() && appliedBefore;
       return int(QDialog::Rejected);
     };
-    CPlanningWeek planning(doc.todayWeek);
+    CPlanningWeek planning(doc.TodayWeek());
     CConsoleDlg sheet(doc, runner);
     AddConsolePages(sheet, doc, planning, DialogRunner{});
     sheet.SetActivePage(1);
@@ -407,7 +430,7 @@ private slots:
     QCOMPARE(opened, 112); // then the congregations list
     sheet.cancelButton->click();
     doc.ReloadSchedule();
-    QCOMPARE(doc.GetWeek(p.s + 2).speakerKey, int(p.can));
+    QCOMPARE(doc.GetWeek(CQrDoc::OfIndex(p.s + 2)).speakerKey, int(p.can));
   }
 
   // The whole road from the main window: open the console on the local
@@ -439,11 +462,11 @@ private slots:
       return dialog.result();
     };
     InstallConsoleCommands(frame, doc, runner);
-    frame.Planning().MoveTo(doc.todayWeek + 30); // a previous console moved it
+    frame.Planning().MoveTo(doc.TodayWeek() + 30); // a previous console moved it
     QVERIFY(frame.RunCommand(Cmd::LocalTalks));
     QCOMPARE(startTab, QStringLiteral("Yerel Konuşmalar"));
     doc.ReloadSchedule();
-    const WeekRecord week = doc.GetWeek(doc.todayWeek - 1);
+    const WeekRecord week = doc.GetWeek(doc.TodayWeek());
     QCOMPARE((std::array<int, 3>{week.speakerKey, week.talkNumber, week.speakerCongregationKey}),
              (std::array<int, 3>{p.can, 4, p.dere}));
   }
@@ -456,8 +479,8 @@ private slots:
     CQrDoc &doc = *p.doc;
     CMainFrame frame(doc);
     InstallCommandHandlers(frame, DialogRunner::Modal());
-    int shownFirst = 0;
-    int wishListWeek = 0;
+    CWeek shownFirst;
+    CWeek wishListWeek;
     DialogRunner runner;
     runner.run = [&](QDialog &dialog) {
       if (auto *sheet = qobject_cast<CConsoleDlg *>(&dialog)) {
@@ -473,7 +496,7 @@ private slots:
     };
     InstallConsoleCommands(frame, doc, runner);
     InstallPickerCommands(frame, doc, runner);
-    const int moved = doc.todayWeek + 10;
+    const CWeek moved = doc.TodayWeek() + 10;
     for (int console = 0; console < 2; ++console) {
       QVERIFY(frame.RunCommand(Cmd::Summary));
       QCOMPARE(shownFirst, moved);

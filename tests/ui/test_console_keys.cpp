@@ -64,9 +64,9 @@ struct Console {
     s = doc->todayWeek - 1;
   }
   void SetDuty(int row, std::uint16_t WeekRecord::*field, std::uint16_t key) {
-    WeekRecord w = doc->GetWeek(s + row);
+    WeekRecord w = doc->GetWeek(CQrDoc::OfIndex(s + row));
     w.*field = key;
-    doc->StoreWeek(w, s + row);
+    doc->StoreWeek(w, CQrDoc::OfIndex(s + row));
   }
 };
 
@@ -77,7 +77,7 @@ struct Sheet {
   CPlanningWeek planning;
   CConsoleDlg sheet;
 
-  explicit Sheet(CQrDoc &doc) : planning(doc.todayWeek), sheet(doc) {
+  explicit Sheet(CQrDoc &doc) : planning(doc.TodayWeek()), sheet(doc) {
     DialogRunner runner;
     runner.run = [this](QDialog &dialog) {
       opened << QString::fromLatin1(dialog.metaObject()->className());
@@ -161,7 +161,7 @@ private slots:
       page->weekList->setCurrentIndex(
           page->weekList->model()->index(2, CLocalTalksLogic::Requested));
       QTest::keyClick(page->weekList, Qt::Key_Space);
-      QVERIFY(c.doc->GetWeek(c.s + 2).requestedWeek != 0);
+      QVERIFY(c.doc->GetWeek(CQrDoc::OfIndex(c.s + 2)).requestedWeek != 0);
     }
     if (apply)
       s.sheet.applyButton->click();
@@ -173,7 +173,7 @@ private slots:
       s.sheet.cancelButton->click();
     QVERIFY(c.t.prompter.AllAnswered());
     QCOMPARE(s.sheet.isVisible(), !closed);
-    QCOMPARE(c.doc->GetWeek(c.s + 2).requestedWeek != 0, kept);
+    QCOMPARE(c.doc->GetWeek(CQrDoc::OfIndex(c.s + 2)).requestedWeek != 0, kept);
   }
 
   // Enter on a list acts on its row as a double-click does and never
@@ -221,7 +221,7 @@ private slots:
     QCOMPARE(s.sheet.result(), int(QDialog::Rejected));
     QCOMPARE(s.opened, dialog.isEmpty() ? QStringList() : QStringList{dialog});
     if (dialog.isEmpty())
-      QVERIFY(c.doc->GetWeek(c.s).confirmedWeek != 0);
+      QVERIFY(c.doc->GetWeek(CQrDoc::OfIndex(c.s)).confirmedWeek != 0);
   }
 
   // The ticks change from the keyboard: Space or Enter on a tick column
@@ -242,7 +242,7 @@ private slots:
     page->weekList->setFocus();
     page->weekList->setCurrentIndex(page->weekList->model()->index(4, column));
     auto field = [&] {
-      const WeekRecord w = c.doc->GetWeek(c.s + 4);
+      const WeekRecord w = c.doc->GetWeek(CQrDoc::OfIndex(c.s + 4));
       return std::array<int, 3>{w.requestedWeek, w.confirmedWeek,
                                 w.reminderWeek}[std::size_t(column - CLocalTalksLogic::Requested)];
     };
@@ -316,10 +316,10 @@ private slots:
     Console c;
     SetLocalTalk(*c.doc, c.s, c.dan, 3, c.dere);
     SetLocalTalk(*c.doc, c.s - 3, c.dan, 3, c.dere); // he spoke before
-    c.doc->AddUnavailable(c.dan, WeekNumber(c.s + 1));
+    c.doc->AddUnavailable(c.dan, CQrDoc::OfIndex(c.s));
     SetOutgoing(*c.doc, c.s, 0, c.ali, 4, c.dere);
     SetOutgoing(*c.doc, c.s + 1, 0, c.can, 4, c.dere);
-    c.doc->AddUnavailable(c.ali, WeekNumber(c.s + 1));
+    c.doc->AddUnavailable(c.ali, CQrDoc::OfIndex(c.s));
     c.SetDuty(0, &WeekRecord::chairmanKey, c.can);
     c.SetDuty(0, &WeekRecord::readerKey, c.ege);
     c.SetDuty(0, &WeekRecord::hostKey, c.host);
@@ -366,8 +366,9 @@ private slots:
   void buttonsHaveNames() {
     QFETCH(int, page);
     Console c;
-    c.doc->Weeks().MarkEvent(c.s + 2, std::uint16_t(1u << WeekFlag::Assembly)); // complete
-    SetLocalTalk(*c.doc, c.s, c.dan, 3, c.dere);                                // incomplete
+    c.doc->Weeks().MarkEvent(CQrDoc::OfIndex(c.s + 2),
+                             std::uint16_t(1u << WeekFlag::Assembly)); // complete
+    SetLocalTalk(*c.doc, c.s, c.dan, 3, c.dere);                       // incomplete
     SetOutgoing(*c.doc, c.s, 0, c.ali, 4, c.dere);
     c.SetDuty(0, &WeekRecord::chairmanKey, c.can);
     Sheet s(*c.doc);
@@ -426,9 +427,9 @@ private slots:
       qobject_cast<CDutyPage *>(s.sheet.Page(page))->autoButton->click();
     QVERIFY(c.t.prompter.AllAnswered());
     for (int row = 0; row < filled; ++row)
-      QCOMPARE(int(c.doc->GetWeek(c.s + row).*field), answer ? 0 : int(holder));
+      QCOMPARE(int(c.doc->GetWeek(CQrDoc::OfIndex(c.s + row)).*field), answer ? 0 : int(holder));
     if (!filled)
-      QVERIFY(c.doc->GetWeek(c.s).*field != 0);
+      QVERIFY(c.doc->GetWeek(CQrDoc::OfIndex(c.s)).*field != 0);
   }
 
   // Deleting a host named in weeks (past ones too) says so and asks; one
@@ -455,7 +456,8 @@ private slots:
     QVERIFY(c.t.prompter.AllAnswered());
     QCOMPARE(int(c.doc->Hosts().Count()), answer ? 0 : 1);
     for (int i = 0; i < weeks; ++i)
-      QCOMPARE(int(c.doc->GetWeek(c.s + i - weeks / 2).hostKey), answer ? 0 : int(c.host));
+      QCOMPARE(int(c.doc->GetWeek(CQrDoc::OfIndex(c.s + i - weeks / 2)).hostKey),
+               answer ? 0 : int(c.host));
   }
 
   // The event editor's question names "Tamam" and "İPTAL", so it is asked
@@ -483,7 +485,7 @@ private slots:
     QCOMPARE(prompter.okCancel.size(), 1);
     QVERIFY(prompter.okCancel[0].contains(QStringLiteral("Tamam")));
 
-    CPlanningWeek planning(doc.todayWeek);
+    CPlanningWeek planning(doc.TodayWeek());
     CConsoleDlg sheet(doc);
     AddConsolePages(sheet, doc, planning, DialogRunner{});
     sheet.SetActivePage(1);

@@ -51,7 +51,7 @@ struct SmallScreen {
     const std::uint16_t omer =
         AddBrother(*doc, QStringLiteral("Ömer"), QStringLiteral("Öztürk"), ova, {3});
     SetLocalTalk(*doc, doc->todayWeek, omer, 3, ova);
-    planning = std::make_unique<CPlanningWeek>(doc->todayWeek);
+    planning = std::make_unique<CPlanningWeek>(doc->TodayWeek());
     sheet = std::make_unique<CConsoleDlg>(*doc);
     AddConsolePages(*sheet, *doc, *planning, DialogRunner{});
     sheet->resize(1024, 700);
@@ -182,8 +182,8 @@ private slots:
     InstallCommandHandlers(frame, DialogRunner::Modal());
     CQrView *view = InstallReportCommands(frame, doc, DialogRunner{});
     view->ShowReport(ReportType::Programme,
-                     std::make_unique<CProgrammeReport>(doc, doc.todayWeek, 4));
-    QCOMPARE(view->Printer().docName(), CProgrammeReport(doc, doc.todayWeek, 4).JobName());
+                     std::make_unique<CProgrammeReport>(doc, doc.TodayWeek() + 1, 4));
+    QCOMPARE(view->Printer().docName(), CProgrammeReport(doc, doc.TodayWeek() + 1, 4).JobName());
     const QString folder = t.Path(QStringLiteral("baskı"));
     view->Printer().setOutputFileName(QDir(folder).filePath(QStringLiteral("eski.pdf")));
     view->ShowReport(ReportType::YearlyTalks, std::make_unique<CYearlyTalksReport>(doc));

@@ -54,9 +54,11 @@ struct Plan {
     s = doc->todayWeek - 1;
   }
   int Pos(std::uint16_t key) const { return doc->Speakers().SpeakerIndexOfKey(key); }
-  std::uint16_t Chairman(int row) const { return doc->GetWeek(s + row).chairmanKey; }
+  std::uint16_t Chairman(int row) const {
+    return doc->GetWeek(CQrDoc::OfIndex(s + row)).chairmanKey;
+  }
   std::vector<int> Out(int row) const {
-    const WeekRecord week = doc->GetWeek(s + row);
+    const WeekRecord week = doc->GetWeek(CQrDoc::OfIndex(s + row));
     return {std::begin(week.outSpeakerKeys), std::end(week.outSpeakerKeys)};
   }
 };
@@ -71,9 +73,9 @@ private slots:
   // skipped and comes next. The event week is left as it is.
   void fillRotates() {
     Plan p;
-    p.doc->AddUnavailable(p.ege, WeekNumber(p.s + 1 + 5));
-    p.doc->Weeks().MarkEvent(p.s + 12, 1u << WeekFlag::Assembly);
-    CPlanningWeek planning(p.doc->todayWeek);
+    p.doc->AddUnavailable(p.ege, CWeek::OfNumber(p.s + 1 + 5));
+    p.doc->Weeks().MarkEvent(CQrDoc::OfIndex(p.s + 12), 1u << WeekFlag::Assembly);
+    CPlanningWeek planning(p.doc->TodayWeek());
     CDutyLogic chair(*p.doc, planning, WeekDuty::Chairman);
     chair.Rebuild();
     QCOMPARE(chair.SelectedRow(), 0);
@@ -102,11 +104,11 @@ private slots:
   void clearRun() {
     Plan p;
     for (int row = 0; row < 8; ++row) {
-      WeekRecord week = p.doc->GetWeek(p.s + row);
+      WeekRecord week = p.doc->GetWeek(CQrDoc::OfIndex(p.s + row));
       week.chairmanKey = row == 6 ? 0 : p.ali;
-      p.doc->StoreWeek(week, p.s + row);
+      p.doc->StoreWeek(week, CQrDoc::OfIndex(p.s + row));
     }
-    CPlanningWeek planning(p.doc->todayWeek);
+    CPlanningWeek planning(p.doc->TodayWeek());
     CDutyLogic chair(*p.doc, planning, WeekDuty::Chairman);
     chair.Rebuild();
     QCOMPARE(chair.SelectedRow(), 6);
@@ -127,11 +129,11 @@ private slots:
   void dutySwap() {
     Plan p;
     for (auto [row, key] : {std::pair{1, p.ali}, std::pair{3, p.can}}) {
-      WeekRecord week = p.doc->GetWeek(p.s + row);
+      WeekRecord week = p.doc->GetWeek(CQrDoc::OfIndex(p.s + row));
       week.chairmanKey = key;
-      p.doc->StoreWeek(week, p.s + row);
+      p.doc->StoreWeek(week, CQrDoc::OfIndex(p.s + row));
     }
-    CPlanningWeek planning(p.doc->todayWeek);
+    CPlanningWeek planning(p.doc->TodayWeek());
     CDutyLogic chair(*p.doc, planning, WeekDuty::Chairman);
     chair.Rebuild();
     chair.SelectRow(1);
@@ -150,7 +152,7 @@ private slots:
   // the duty list's choice is stored.
   void dutyPageChoosesByHand() {
     Plan p;
-    p.doc->Weeks().MarkEvent(p.s, 1u << WeekFlag::Assembly);
+    p.doc->Weeks().MarkEvent(CQrDoc::OfIndex(p.s), 1u << WeekFlag::Assembly);
     int opened = 0;
     DialogRunner runner;
     runner.run = [&](QDialog &dialog) {
@@ -158,7 +160,7 @@ private slots:
       dialog.reject();
       return int(QDialog::Rejected);
     };
-    CPlanningWeek planning(p.doc->todayWeek);
+    CPlanningWeek planning(p.doc->TodayWeek());
     CDutyPage page(*p.doc, planning, WeekDuty::Chairman, runner);
     page.BuildOnce();
     page.SelectRow(0);
@@ -185,7 +187,7 @@ private slots:
           AddBrother(*p.doc, QStringLiteral("Bro%1").arg(i), QStringLiteral("Zed"), p.ova, {3}));
     const std::uint16_t seventh =
         AddBrother(*p.doc, QStringLiteral("Yedi"), QStringLiteral("Zor"), p.ova, {3});
-    CPlanningWeek planning(p.doc->todayWeek);
+    CPlanningWeek planning(p.doc->TodayWeek());
     COutgoingLogic out(*p.doc, planning);
     out.Rebuild();
     out.SelectRow(2);
@@ -197,7 +199,7 @@ private slots:
     QCOMPARE(out.SelectedSlot(), 0);
     QVERIFY(out.ApplyTalk(3) && out.ApplyCongregation(p.dere));
     QVERIFY(!out.Replace(p.Pos(p.ali))); // the same brother keeps his slot
-    QCOMPARE(p.doc->GetWeek(p.s + 2).outTalkNumbers[0], 3);
+    QCOMPARE(p.doc->GetWeek(CQrDoc::OfIndex(p.s + 2)).outTalkNumbers[0], 3);
     out.SelectSlot(5);
     QVERIFY(out.ApplyTalk(4));
     out.SelectSlot(0);
@@ -205,10 +207,10 @@ private slots:
     std::vector<int> expected(keys.begin() + 1, keys.end());
     expected.push_back(0);
     QCOMPARE(p.Out(2), expected);
-    QCOMPARE(p.doc->GetWeek(p.s + 2).outTalkNumbers[4], 4);
-    QCOMPARE(p.doc->GetWeek(p.s + 2).outTalkNumbers[5], 0);
+    QCOMPARE(p.doc->GetWeek(CQrDoc::OfIndex(p.s + 2)).outTalkNumbers[4], 4);
+    QCOMPARE(p.doc->GetWeek(CQrDoc::OfIndex(p.s + 2)).outTalkNumbers[5], 0);
     QVERIFY(out.Add(p.Pos(seventh)));
-    const WeekRecord week = p.doc->GetWeek(p.s + 2);
+    const WeekRecord week = p.doc->GetWeek(CQrDoc::OfIndex(p.s + 2));
     QCOMPARE(week.outSpeakerKeys[5], seventh);
     QCOMPARE(week.outTalkNumbers[5] + week.outCongregationKeys[5], 0);
     QCOMPARE(out.RowText(2).section('\t', 2, 2), QStringLiteral("Yedi Zor (+...)"));
@@ -224,7 +226,7 @@ private slots:
     SetOutgoing(*p.doc, p.s + 1, 1, p.can, 4, p.dere);
     SetOutgoing(*p.doc, p.s + 1, 2, p.ege, 5, p.ova);
     SetOutgoing(*p.doc, p.s + 4, 0, p.ege, 5, p.dere);
-    CPlanningWeek planning(p.doc->todayWeek);
+    CPlanningWeek planning(p.doc->TodayWeek());
     COutgoingLogic out(*p.doc, planning);
     out.Rebuild();
     out.SelectRow(1);
@@ -240,11 +242,11 @@ private slots:
     QVERIFY(out.Exchange());
     QCOMPARE(p.Out(1), (std::vector<int>{p.can, p.ege, 0, 0, 0, 0}));
     QCOMPARE(p.Out(4), (std::vector<int>{p.ege, p.ali, 0, 0, 0, 0}));
-    const WeekRecord moved = p.doc->GetWeek(p.s + 4);
+    const WeekRecord moved = p.doc->GetWeek(CQrDoc::OfIndex(p.s + 4));
     QCOMPARE(moved.outTalkNumbers[1], 3);
     QCOMPARE(moved.outCongregationKeys[1], p.dere);
     QVERIFY(moved.flags & 1u << WeekFlag::InUse);
-    QCOMPARE(p.doc->GetWeek(p.s + 1).outTalkNumbers[2], 0);
+    QCOMPARE(p.doc->GetWeek(CQrDoc::OfIndex(p.s + 1)).outTalkNumbers[2], 0);
   }
 
   // After the summary moves the weeks, the kept row stands for its new
@@ -255,8 +257,8 @@ private slots:
     for (int i = 0; i < 3; ++i)
       SetOutgoing(*p.doc, p.s, i, i == 0 ? p.ali : i == 1 ? p.can : p.ege, 3 + i, p.dere);
     SetOutgoing(*p.doc, p.s + 10, 0, p.ege, 5, p.dere);
-    QVERIFY(p.doc->AddUnavailable(p.ege, WeekNumber(p.s + 11)));
-    CPlanningWeek planning(p.doc->todayWeek);
+    QVERIFY(p.doc->AddUnavailable(p.ege, CWeek::OfNumber(p.s + 11)));
+    CPlanningWeek planning(p.doc->TodayWeek());
     CConsoleDlg sheet(*p.doc);
     AddConsolePages(sheet, *p.doc, planning, DialogRunner{});
     sheet.SetActivePage(3);
@@ -266,7 +268,7 @@ private slots:
     QCOMPARE(outgoing->Logic().SelectedSlot(), 2);
     sheet.SetActivePage(0);
     qobject_cast<CSummaryPage *>(sheet.Page(0))->forwardButton->click();
-    QCOMPARE(outgoing->Logic().WeekOfRow(0), WeekNumber(p.s + 11));
+    QCOMPARE(outgoing->Logic().WeekOfRow(0), CWeek::OfNumber(p.s + 11));
     QCOMPARE(outgoing->Logic().SelectedSlot(), 0);
     QCOMPARE(outgoing->weekList->model()->index(0, 0).data().toString().section('\t', 2, 2),
              QStringLiteral("* Ege Cem"));
@@ -281,7 +283,7 @@ private slots:
   // and his index entry; a brother gone meanwhile gets nothing.
   void talkSetStored() {
     Plan p;
-    CPlanningWeek planning(p.doc->todayWeek);
+    CPlanningWeek planning(p.doc->TodayWeek());
     COutgoingLogic out(*p.doc, planning);
     SpeakerRecord edited{};
     edited.talks.Set(7, true);
@@ -308,7 +310,7 @@ private slots:
       list->okButton->click();
       return dialog.result();
     };
-    CPlanningWeek planning(p.doc->todayWeek);
+    CPlanningWeek planning(p.doc->TodayWeek());
     COutgoingPage page(*p.doc, planning, runner);
     page.BuildOnce();
     QCOMPARE(page.Logic().SelectedRow(), 0);
@@ -335,7 +337,7 @@ private slots:
     Plan p;
     p.doc->settings.scheduleHosts = hosts;
     p.doc->settings.assignReaders = readers;
-    CPlanningWeek planning(p.doc->todayWeek);
+    CPlanningWeek planning(p.doc->TodayWeek());
     CConsoleDlg sheet(*p.doc);
     AddConsolePages(sheet, *p.doc, planning, DialogRunner{});
     const int h = hosts, r = readers;
@@ -433,7 +435,7 @@ private slots:
   // before the window's first week, and the other pages follow.
   void summaryPage() {
     Plan p;
-    CPlanningWeek planning(p.doc->todayWeek);
+    CPlanningWeek planning(p.doc->TodayWeek());
     CConsoleDlg sheet(*p.doc);
     AddConsolePages(sheet, *p.doc, planning, DialogRunner{});
     sheet.resize(1000, 700);
@@ -456,13 +458,13 @@ private slots:
     QVERIFY(sheet.isVisible());
     QVERIFY(!summary->Logic().DutiesView());
 
-    const int today = p.doc->todayWeek;
+    const CWeek today = p.doc->TodayWeek();
     summary->forwardButton->click();
     QCOMPARE(planning.Week(), today + 10);
-    QCOMPARE(outgoing->Logic().WeekOfRow(0), WeekNumber(today + 10));
-    planning.MoveTo(p.doc->windowFirst + 6);
+    QCOMPARE(outgoing->Logic().WeekOfRow(0), today + 10);
+    planning.MoveTo(CWeek::OfNumber(p.doc->windowFirst + 6));
     summary->backButton->click();
-    QCOMPARE(planning.Week(), p.doc->windowFirst + 1);
+    QCOMPARE(planning.Week(), p.doc->Weeks().FirstWeek());
     for (int i = 0; i < 150; ++i)
       summary->forwardButton->click();
     QCOMPARE(planning.Week(), today + 150);
@@ -474,10 +476,10 @@ private slots:
   void summaryAccessible() {
     Plan p;
     SetLocalTalk(*p.doc, p.s + 2, p.ali, 3, p.dere);
-    WeekRecord week = p.doc->GetWeek(p.s + 2);
+    WeekRecord week = p.doc->GetWeek(CQrDoc::OfIndex(p.s + 2));
     week.chairmanKey = p.can;
-    p.doc->StoreWeek(week, p.s + 2);
-    CPlanningWeek planning(p.doc->todayWeek);
+    p.doc->StoreWeek(week, CQrDoc::OfIndex(p.s + 2));
+    CPlanningWeek planning(p.doc->TodayWeek());
     CSummaryPage page(*p.doc, planning);
     page.BuildOnce();
     page.resize(900, 500);

@@ -46,10 +46,10 @@ struct Week {
     cem = AddBrother(*doc, QStringLiteral("Cem"), QStringLiteral("Er"), ova);
     index = doc->todayWeek + Entry - 1;
     SetLocalTalk(*doc, index, ali, 3, ova);
-    WeekRecord w = doc->GetWeek(index);
+    WeekRecord w = doc->GetWeek(CQrDoc::OfIndex(index));
     w.chairmanKey = can;
     w.readerKey = cem;
-    doc->StoreWeek(w, index);
+    doc->StoreWeek(w, CQrDoc::OfIndex(index));
   }
   SpecialEventRecord Event(int bit, int weekIndex, const char *name) const {
     SpecialEventRecord e{};
@@ -104,14 +104,15 @@ private slots:
 
     CEventsLogic page(*w.doc);
     QVERIFY(page.Put(logic.Event(), std::nullopt));
-    w.doc->ApplyCancellations(w.index, std::uint16_t(logic.Event().flags | logic.Cancellations()));
-    const WeekRecord after = w.doc->GetWeek(w.index);
+    w.doc->ApplyCancellations(CQrDoc::OfIndex(w.index),
+                              std::uint16_t(logic.Event().flags | logic.Cancellations()));
+    const WeekRecord after = w.doc->GetWeek(CQrDoc::OfIndex(w.index));
     QCOMPARE(after.speakerKey + after.talkNumber + after.readerKey, 0);
     QCOMPARE(after.chairmanKey, kind == WeekFlag::Assembly ? 0 : w.can);
-    CPlanningWeek planning(w.doc->todayWeek);
+    CPlanningWeek planning(w.doc->TodayWeek());
     CLocalTalksLogic talks(*w.doc, planning);
     talks.Rebuild();
-    QVERIFY(talks.RowText(w.index + 1 - talks.WeekOfRow(0))
+    QVERIFY(talks.RowText(CQrDoc::OfIndex(w.index) - talks.WeekOfRow(0))
                 .endsWith(LoadText(kind == WeekFlag::Assembly ? TextId::Assembly
                                                               : TextId::OverseerVisit)));
   }
@@ -138,7 +139,7 @@ private slots:
     dlg.okButton->click();
     QVERIFY(dlg.isVisible());
     QVERIFY(w.t.prompter.AllAnswered());
-    QCOMPARE(w.doc->GetWeek(w.index).speakerKey, w.ali);
+    QCOMPARE(w.doc->GetWeek(CQrDoc::OfIndex(w.index)).speakerKey, w.ali);
   }
 
   // Moving an event leaves no event behind and keeps the old week's
@@ -149,22 +150,23 @@ private slots:
     const int other = w.index + 2;
     QVERIFY(page.Put(w.Event(WeekFlag::OtherEvent, other, "Bahar"), std::nullopt));
     QVERIFY(page.Put(w.Event(WeekFlag::Assembly, other + 1, "Toplantı"), std::nullopt));
-    QVERIFY(page.Put(w.Event(WeekFlag::OtherEvent, w.index, "Bahar"), other));
-    QCOMPARE(w.doc->FindEventOfWeek(other), 0);
-    QCOMPARE(w.doc->GetWeek(other).flags & WeekFlag::EventBits, 0);
+    QVERIFY(page.Put(w.Event(WeekFlag::OtherEvent, w.index, "Bahar"), CQrDoc::OfIndex(other)));
+    QCOMPARE(w.doc->FindEventOfWeek(CQrDoc::OfIndex(other)), 0);
+    QCOMPARE(w.doc->GetWeek(CQrDoc::OfIndex(other)).flags & WeekFlag::EventBits, 0);
     QCOMPARE(page.Rows(), 2);
-    QCOMPARE(w.doc->GetWeek(w.index).speakerKey, w.ali); // kept: "other" cancels nothing
+    QCOMPARE(w.doc->GetWeek(CQrDoc::OfIndex(w.index)).speakerKey,
+             w.ali); // kept: "other" cancels nothing
 
     w.t.prompter.Expect(QStringLiteral("zaten bir etkinlik var"), false);
-    QVERIFY(!page.Put(w.Event(WeekFlag::OtherEvent, other + 1, "Yeni"), w.index));
-    QVERIFY(w.doc->FindEventOfWeek(w.index));
+    QVERIFY(!page.Put(w.Event(WeekFlag::OtherEvent, other + 1, "Yeni"), CQrDoc::OfIndex(w.index)));
+    QVERIFY(w.doc->FindEventOfWeek(CQrDoc::OfIndex(w.index)));
     w.t.prompter.Expect(QStringLiteral("zaten bir etkinlik var"), true);
-    QVERIFY(page.Put(w.Event(WeekFlag::OtherEvent, other + 1, "Yeni"), w.index));
+    QVERIFY(page.Put(w.Event(WeekFlag::OtherEvent, other + 1, "Yeni"), CQrDoc::OfIndex(w.index)));
     QCOMPARE(page.Rows(), 1);
     QVERIFY(page.Select(0));
     QVERIFY(page.DeleteSelected());
     QCOMPARE(page.Rows(), 0);
-    QCOMPARE(w.doc->GetWeek(other + 1).flags & WeekFlag::EventBits, 0);
+    QCOMPARE(w.doc->GetWeek(CQrDoc::OfIndex(other + 1)).flags & WeekFlag::EventBits, 0);
     QVERIFY(!page.DeleteSelected());
   }
 
@@ -237,7 +239,7 @@ private slots:
       editor.okButton->click();
       return editor.result();
     };
-    CPlanningWeek planning(doc.todayWeek);
+    CPlanningWeek planning(doc.TodayWeek());
     CConsoleDlg sheet(doc);
     AddConsolePages(sheet, doc, planning, runner);
     sheet.SetActivePage(1);
@@ -249,7 +251,7 @@ private slots:
     QVERIFY(events && events->IsBuilt());
     events->addButton->click();
     QCOMPARE(events->Logic().Rows(), 1);
-    QCOMPARE(doc.GetWeek(w.index).speakerKey, 0);
+    QCOMPARE(doc.GetWeek(CQrDoc::OfIndex(w.index)).speakerKey, 0);
     w.t.prompter.Expect(QStringLiteral("kaydedilmesin"), true);
     sheet.cancelButton->click();
     QCOMPARE(DirectoryContents(w.t.dir.path()), files);

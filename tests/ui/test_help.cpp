@@ -154,7 +154,7 @@ private slots:
     CQrDoc &doc = t.Open();
     CMainFrame frame(doc);
     InstallCommandHandlers(frame, DialogRunner::Modal());
-    CPlanningWeek planning(doc.todayWeek);
+    CPlanningWeek planning(doc.TodayWeek());
     CConsoleDlg sheet(doc, NoDialogs(), &frame);
     AddConsolePages(sheet, doc, planning, NoDialogs());
     const int index = ConsolePages::Index(ConsolePages::Page(page), doc.settings);

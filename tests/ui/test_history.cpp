@@ -83,7 +83,9 @@ QStringList Texts(int rows, const std::function<QString(int)> &text) {
   return out;
 }
 
-std::uint32_t Out(int slot, int weekIndex) { return std::uint32_t(slot) << 16 | weekIndex; }
+// A row's value: the week's number, and the outgoing slot above it.
+std::uint32_t Row(int weekIndex) { return CQrDoc::OfIndex(weekIndex).Stored(); }
+std::uint32_t Out(int slot, int weekIndex) { return std::uint32_t(slot) << 16 | Row(weekIndex); }
 
 } // namespace
 
@@ -93,11 +95,10 @@ private slots:
   void localHistoryOfOneTalk() {
     Programme p;
     TalkHistoryInput in;
-    in.plannedWeek = p.doc->todayWeek;
+    in.plannedWeek = p.doc->TodayWeek();
     in.talkFilter = 45;
     CTalkHistoryLogic logic(*p.doc, in);
-    QCOMPARE(Values(logic),
-             (std::vector<std::uint32_t>{std::uint32_t(p.w0), std::uint32_t(p.w0 - 10)}));
+    QCOMPARE(Values(logic), (std::vector<std::uint32_t>{Row(p.w0), Row(p.w0 - 10)}));
     QCOMPARE(logic.RowText(0), p.Date(p.w0) + QStringLiteral("\tVeli Demir\tBornova"));
     QCOMPARE(logic.TalkLine(), p.doc->TalkDisplayName(45, 0) + QStringLiteral(" ( 45 ) "));
     QCOMPARE(logic.TalkText(logic.TalkRowOfFilter()), QStringLiteral("45"));
@@ -106,11 +107,10 @@ private slots:
   void localHistoryOfEveryTalk() {
     Programme p;
     TalkHistoryInput in;
-    in.plannedWeek = p.doc->todayWeek;
+    in.plannedWeek = p.doc->TodayWeek();
     CTalkHistoryLogic logic(*p.doc, in);
-    QCOMPARE(Values(logic),
-             (std::vector<std::uint32_t>{std::uint32_t(p.w0), std::uint32_t(p.w0 - 3),
-                                         std::uint32_t(p.w0 - 10), std::uint32_t(p.w0 - 20)}));
+    QCOMPARE(Values(logic), (std::vector<std::uint32_t>{Row(p.w0), Row(p.w0 - 3), Row(p.w0 - 10),
+                                                        Row(p.w0 - 20)}));
     QCOMPARE(logic.RowText(1), p.Date(p.w0 - 3) + QStringLiteral("\tÖmer Şahin ( 12 )\tKadıköy"));
     // A damaged talk number shows an empty number text and no title.
     QCOMPARE(logic.RowText(3), p.Date(p.w0 - 20) + QStringLiteral("\t (  )\tKadıköy"));
@@ -132,7 +132,7 @@ private slots:
     QFETCH(QString, button);
     Programme p;
     TalkHistoryInput in;
-    in.plannedWeek = p.doc->todayWeek;
+    in.plannedWeek = p.doc->TodayWeek();
     in.incoming = in.choice = incoming;
     if (incoming)
       SetLocalTalk(*p.doc, p.w0 + 1, p.veli, 45, p.bornova);
@@ -145,7 +145,7 @@ private slots:
   void outgoingChooser() {
     Programme p;
     TalkHistoryInput in;
-    in.plannedWeek = p.doc->todayWeek;
+    in.plannedWeek = p.doc->TodayWeek();
     in.outgoing = in.choice = true;
     CTalkHistoryLogic logic(*p.doc, in);
     QCOMPARE(logic.Caption(), QStringLiteral("Konuşmacı Seç"));
@@ -162,7 +162,7 @@ private slots:
   void outgoingHistoryByBrother() {
     Programme p;
     TalkHistoryInput in;
-    in.plannedWeek = p.doc->todayWeek;
+    in.plannedWeek = p.doc->TodayWeek();
     in.outgoing = true;
     CTalkHistoryLogic logic(*p.doc, in);
     QCOMPARE(logic.Caption(), QStringLiteral("Giden Konuşmalar Geçmişi"));
@@ -180,7 +180,7 @@ private slots:
     RecordText::Write(shortTitle.title, QStringLiteral("Dokuz har"));
     p.doc->Talks().StoreTalk(2, shortTitle);
     TalkHistoryInput in;
-    in.plannedWeek = p.doc->todayWeek;
+    in.plannedWeek = p.doc->TodayWeek();
     in.talkFilter = 3;
     CTalkHistoryLogic logic(*p.doc, in);
     const QStringList texts = Texts(logic.TalkRows(), [&](int r) { return logic.TalkText(r); });
@@ -194,7 +194,7 @@ private slots:
   void chooserDialogReturnsOrCancels() {
     Programme p;
     TalkHistoryInput in;
-    in.plannedWeek = p.doc->todayWeek;
+    in.plannedWeek = p.doc->TodayWeek();
     in.outgoing = in.choice = true;
     CTalkHistoryDlg dlg(*p.doc, in, DialogRunner{});
     QAbstractItemModelTester tester(dlg.rowList->model());
@@ -207,7 +207,7 @@ private slots:
 
     // With no rows OK ends the chooser as cancelled.
     TalkHistoryInput incoming;
-    incoming.plannedWeek = p.doc->todayWeek;
+    incoming.plannedWeek = p.doc->TodayWeek();
     incoming.incoming = incoming.choice = true;
     SetLocalTalk(*p.doc, p.w0, 0, 0, 0);
     CTalkHistoryDlg none(*p.doc, incoming, DialogRunner{});
@@ -225,7 +225,7 @@ private slots:
       return int(QDialog::Rejected);
     };
     TalkHistoryInput in;
-    in.plannedWeek = p.doc->todayWeek;
+    in.plannedWeek = p.doc->TodayWeek();
     CTalkHistoryDlg dlg(*p.doc, in, runner);
     QVERIFY(!dlg.historyButton->isHidden());
     QCOMPARE(dlg.historyButton->text(), QStringLiteral("Geçmişi Göster - Veli Demir"));
@@ -260,7 +260,7 @@ private slots:
 
   void speakerList() {
     Programme p;
-    CSpeakerHistoryLogic logic(*p.doc, 0, p.doc->todayWeek);
+    CSpeakerHistoryLogic logic(*p.doc, 0, p.doc->TodayWeek());
     // Can (ours, no talks) is left out; a servant is marked.
     QCOMPARE(Texts(logic.SpeakerRows(), [&](int r) { return logic.SpeakerText(r); }),
              (QStringList{QStringLiteral("Demir, Veli ( HG ) "), QStringLiteral("Kaya, Ali"),
@@ -269,7 +269,7 @@ private slots:
 
   void circuitAndCongregationChoices() {
     Programme p;
-    CSpeakerHistoryLogic logic(*p.doc, p.IndexOf(p.ali), p.doc->todayWeek);
+    CSpeakerHistoryLogic logic(*p.doc, p.IndexOf(p.ali), p.doc->TodayWeek());
     QCOMPARE(logic.CongregationText(0), QStringLiteral("Tüm Cemaatler"));
     const QStringList circuits =
         Texts(logic.CircuitRows(), [&](int r) { return logic.CircuitText(r); });
@@ -293,9 +293,9 @@ private slots:
     Programme p;
     // Ours: outgoing rows after the local row of the same week.
     SetLocalTalk(*p.doc, p.w0 + 2, p.ali, 45, p.merkez);
-    CSpeakerHistoryLogic ali(*p.doc, p.IndexOf(p.ali), p.doc->todayWeek);
+    CSpeakerHistoryLogic ali(*p.doc, p.IndexOf(p.ali), p.doc->TodayWeek());
     QCOMPARE(ali.HistoryRows(), 2);
-    QCOMPARE(ali.HistoryValue(0), std::uint32_t(p.w0 + 2));
+    QCOMPARE(ali.HistoryValue(0), Row(p.w0 + 2));
     QCOMPARE(ali.HistoryValue(1), Out(1, p.w0 + 2));
     QCOMPARE(ali.HistoryText(1), p.Date(p.w0 + 2) + QStringLiteral("  ( Giden )\t45"));
     ali.SelectHistoryRow(1);
@@ -304,30 +304,30 @@ private slots:
     QCOMPARE(ali.Place(), QStringLiteral("Yer: Kadıköy"));
 
     // Another congregation's brother never gets outgoing rows.
-    CSpeakerHistoryLogic omer(*p.doc, p.IndexOf(p.omer), p.doc->todayWeek);
+    CSpeakerHistoryLogic omer(*p.doc, p.IndexOf(p.omer), p.doc->TodayWeek());
     QCOMPARE(omer.HistoryRows(), 1);
-    QCOMPARE(omer.HistoryValue(0), std::uint32_t(p.w0 - 3));
+    QCOMPARE(omer.HistoryValue(0), Row(p.w0 - 3));
 
     // Up to 52 weeks ahead of the console week, newest first.
-    CSpeakerHistoryLogic veli(*p.doc, p.IndexOf(p.veli), p.doc->todayWeek);
+    CSpeakerHistoryLogic veli(*p.doc, p.IndexOf(p.veli), p.doc->TodayWeek());
     QCOMPARE(veli.HistoryRows(), 3);
-    QCOMPARE(veli.HistoryValue(0), std::uint32_t(p.w0 + 30));
+    QCOMPARE(veli.HistoryValue(0), Row(p.w0 + 30));
   }
 
   void unlistedOrUnknownSpeaker() {
     Programme p;
-    CSpeakerHistoryLogic can(*p.doc, p.IndexOf(p.can), p.doc->todayWeek);
+    CSpeakerHistoryLogic can(*p.doc, p.IndexOf(p.can), p.doc->TodayWeek());
     QCOMPARE(can.SpeakerRowOfCurrent(), 0);
     QCOMPARE(can.Caption(), QStringLiteral("Geçmiş - Can Yılmaz - Merkez"));
     QCOMPARE(can.HistoryRows(), 1); // his outgoing slot
-    CSpeakerHistoryLogic none(*p.doc, CSpeakerTable::NotFound, p.doc->todayWeek);
+    CSpeakerHistoryLogic none(*p.doc, CSpeakerTable::NotFound, p.doc->TodayWeek());
     QCOMPARE(none.Caption(), QString());
     QCOMPARE(none.HistoryRows(), 0);
   }
 
   void speakerDialogFollowsTheLists() {
     Programme p;
-    CSpeakerHistoryDlg dlg(*p.doc, p.IndexOf(p.omer), p.doc->todayWeek);
+    CSpeakerHistoryDlg dlg(*p.doc, p.IndexOf(p.omer), p.doc->TodayWeek());
     QAbstractItemModelTester tester(dlg.speakerList->model());
     QCOMPARE(dlg.speakerList->currentIndex().row(), 2);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Geçmiş - Ömer Şahin - Kadıköy"));

@@ -80,7 +80,8 @@ private slots:
     World world(doc);
     CHistoryEditLogic logic(doc);
     QCOMPARE(int(logic.Copy().week), doc.todayWeek - 1);
-    QCOMPARE(int(doc.GetWeek(doc.windowFirst + logic.Rows() - 1).week), doc.todayWeek + 30);
+    QCOMPARE(int(doc.GetWeek(CQrDoc::OfIndex(doc.windowFirst + logic.Rows() - 1)).week),
+             doc.todayWeek + 30);
     QCOMPARE(logic.Caption(), logic.RowText(logic.WeekRow()) + QStringLiteral(" - Merkez"));
 
     doc.ourCongregationKey = 999;
@@ -185,20 +186,20 @@ private slots:
     CQrDoc &doc = t.Open();
     World world(doc);
     const int week = OpeningWeek(doc);
-    WeekRecord full = doc.GetWeek(week);
+    WeekRecord full = doc.GetWeek(CQrDoc::OfIndex(week));
     full.speakerKey = world.ece;
     full.talkNumber = 3;
     full.requestedWeek = full.confirmedWeek = full.reminderWeek = full.week;
     full.hostKey = 30001;
     full.flags = 1 << WeekFlag::Assembly;
     full.outSpeakerKeys[0] = world.brothers[1];
-    QVERIFY(doc.StoreWeek(full, week));
+    QVERIFY(doc.StoreWeek(full, CQrDoc::OfIndex(week)));
     CHistoryEditLogic logic(doc);
     QVERIFY(logic.ClearShown());
     logic.Clear();
     QVERIFY(!logic.ClearShown());
-    QVERIFY(CWeekTable::IsBlank(doc.GetWeek(week)));
-    QCOMPARE(int(doc.GetWeek(week).week), doc.todayWeek - 1);
+    QVERIFY(CWeekTable::IsBlank(doc.GetWeek(CQrDoc::OfIndex(week))));
+    QCOMPARE(int(doc.GetWeek(CQrDoc::OfIndex(week)).week), doc.todayWeek - 1);
   }
 
   // A stale congregation key in an outgoing slot shows as none.
@@ -253,10 +254,10 @@ private slots:
     const int week = OpeningWeek(doc);
     frame.reset();
     CQrDoc &again = t.Open();
-    QCOMPARE(again.GetWeek(week).speakerKey, world.ece);
-    QCOMPARE(again.GetWeek(week).speakerCongregationKey, world.other);
-    QCOMPARE(again.GetWeek(week + 1).chairmanKey, world.brothers[4]);
-    QCOMPARE(int(again.GetWeek(week + 2).speakerKey), 0);
+    QCOMPARE(again.GetWeek(CQrDoc::OfIndex(week)).speakerKey, world.ece);
+    QCOMPARE(again.GetWeek(CQrDoc::OfIndex(week)).speakerCongregationKey, world.other);
+    QCOMPARE(again.GetWeek(CQrDoc::OfIndex(week + 1)).chairmanKey, world.brothers[4]);
+    QCOMPARE(int(again.GetWeek(CQrDoc::OfIndex(week + 2)).speakerKey), 0);
   }
 
   // The outgoing talk: the brother's talk set edited on the way is written
@@ -289,7 +290,7 @@ private slots:
     QVERIFY(dlg.Logic().Saved());
 
     CQrDoc &again = t.Open();
-    QCOMPARE(int(again.GetWeek(OpeningWeek(again)).outTalkNumbers[0]), 12);
+    QCOMPARE(int(again.GetWeek(CQrDoc::OfIndex(OpeningWeek(again))).outTalkNumbers[0]), 12);
     SpeakerRecord rec;
     QVERIFY(again.Speakers().ReadSpeaker(again.Speakers().SpeakerIndexOfKey(ak), rec));
     QCOMPARE(rec.talks.Numbers(), std::vector<int>({1, 12}));

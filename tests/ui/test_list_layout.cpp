@@ -60,13 +60,13 @@ private slots:
     SetOutgoing(doc, s + row, 0, ali, 3, dere);
     doc.WriteOurCongregation(ova);
 
-    CPlanningWeek planning(doc.todayWeek);
+    CPlanningWeek planning(doc.TodayWeek());
     std::unique_ptr<QWidget> window;
     QAbstractItemView *list = nullptr;
     if (dialog == QStringLiteral("speakers") || dialog == QStringLiteral("congregation")) {
       SpeakerPickerInput input;
-      input.plannedWeek = doc.todayWeek;
-      input.week = s + 3;
+      input.plannedWeek = doc.TodayWeek();
+      input.week = CQrDoc::OfIndex(s + 3);
       if (dialog == QStringLiteral("congregation"))
         input.fixedCongregation = dere;
       auto *picker = new CSpeakerPickerDlg(doc, input, NoDialogs());
@@ -80,7 +80,7 @@ private slots:
       list = talks->talkGrid;
     } else if (dialog == QStringLiteral("talks")) {
       TalkPickerInput input;
-      input.plannedWeek = doc.todayWeek;
+      input.plannedWeek = doc.TodayWeek();
       input.caption = QStringLiteral("Konuşma");
       auto *picker = new CTalkPickerDlg(doc, input, NoDialogs());
       window.reset(picker);

@@ -152,7 +152,7 @@ private slots:
     menu->actions().last()->trigger(); // reset fonts runs through the frame
     QVERIFY(s.doc->fonts.defaultsApplied);
     s.view->ShowReport(ReportType::TalkSpeakers,
-                       std::make_unique<CProgrammeReport>(*s.doc, s.doc->todayWeek, 1));
+                       std::make_unique<CProgrammeReport>(*s.doc, s.doc->TodayWeek() + 1, 1));
     QVERIFY(!s.view->ContextMenu());
   }
 

@@ -50,7 +50,7 @@ struct Circuits {
     sami = AddBrother(d, QStringLiteral("Sami"), QStringLiteral("Su"), north, {3}, 32);
     AddBrother(d, QStringLiteral("Emre"), QStringLiteral("Ek"), north, {});
     AddBrother(d, QStringLiteral("Naci"), QStringLiteral("Nur"), 0, {3});
-    d.AddUnavailable(ali, WeekNumber(week + 1));
+    d.AddUnavailable(ali, CQrDoc::OfIndex(week));
     SetLocalTalk(d, d.todayWeek - 5, ali, 3, north);
   }
 
@@ -142,9 +142,9 @@ private slots:
     QFETCH(QString, names);
     Circuits c;
     SpeakerPickerInput input;
-    input.plannedWeek = c.doc->todayWeek;
+    input.plannedWeek = c.doc->TodayWeek();
     input.talkFilter = talk;
-    input.week = c.week;
+    input.week = CQrDoc::OfIndex(c.week);
     if (!fixed.isEmpty())
       input.fixedCongregation = c.north;
     CSpeakerPickerLogic logic(*c.doc, input);
@@ -166,8 +166,8 @@ private slots:
   void rowTexts() {
     Circuits c;
     SpeakerPickerInput input;
-    input.plannedWeek = c.doc->todayWeek;
-    input.week = c.week;
+    input.plannedWeek = c.doc->TodayWeek();
+    input.week = CQrDoc::OfIndex(c.week);
     const CSpeakerPickerLogic logic(*c.doc, input);
     const QString visit =
         c.doc->FormatWeek(WeekNumber(c.doc->todayWeek - 4), DateFormat::ShortMonthDayYear, 0);
@@ -191,8 +191,8 @@ private slots:
     QFETCH(QString, chosen);
     Circuits c;
     SpeakerPickerInput input;
-    input.plannedWeek = c.doc->todayWeek;
-    input.week = c.week;
+    input.plannedWeek = c.doc->TodayWeek();
+    input.week = CQrDoc::OfIndex(c.week);
     input.preselectedSpeaker = who == u"can" ? c.can : who == u"sami" ? c.sami : 0;
     CSpeakerPickerDlg dlg(*c.doc, input, DialogRunner::Modal());
     QAbstractItemModelTester tester(dlg.speakerList->model());
@@ -208,7 +208,7 @@ private slots:
   // the week as it was.
   void unavailableBrotherIsRefused() {
     Circuits c;
-    const WeekRecord before = c.doc->GetWeek(c.week);
+    const WeekRecord before = c.doc->GetWeek(CQrDoc::OfIndex(c.week));
     Script script;
     script.talkPicker = [](CTalkPickerDlg &picker) {
       SelectRowOfTalk(picker, 3);
@@ -216,8 +216,8 @@ private slots:
       return picker.result();
     };
     SpeakerPickerInput input;
-    input.plannedWeek = c.doc->todayWeek;
-    input.week = c.week;
+    input.plannedWeek = c.doc->TodayWeek();
+    input.week = CQrDoc::OfIndex(c.week);
     input.preselectedSpeaker = c.ali;
     CSpeakerPickerDlg dlg(*c.doc, input, script.Runner());
     QVERIFY(!dlg.availabilityButton->isHidden());
@@ -231,7 +231,7 @@ private slots:
     dlg.speakerList->setCurrentIndex(dlg.speakerList->model()->index(1, 0));
     QVERIFY(!dlg.PickedTalk());
     dlg.cancelButton->click();
-    QVERIFY(SameWeek(c.doc->GetWeek(c.week), before));
+    QVERIFY(SameWeek(c.doc->GetWeek(CQrDoc::OfIndex(c.week)), before));
   }
 
   void availableBrotherWithPickedTalk() {
@@ -243,8 +243,8 @@ private slots:
       return picker.result();
     };
     SpeakerPickerInput input;
-    input.plannedWeek = c.doc->todayWeek;
-    input.week = c.week;
+    input.plannedWeek = c.doc->TodayWeek();
+    input.week = CQrDoc::OfIndex(c.week);
     input.preselectedSpeaker = c.can;
     CSpeakerPickerDlg dlg(*c.doc, input, script.Runner());
     dlg.talkButton->click();
@@ -256,9 +256,9 @@ private slots:
   void visitRows() {
     Circuits c;
     CongregationVisitsInput input;
-    input.plannedWeek = c.doc->todayWeek;
+    input.plannedWeek = c.doc->TodayWeek();
     input.talkFilter = 3;
-    input.week = c.week;
+    input.week = CQrDoc::OfIndex(c.week);
     CCongregationVisitsLogic logic(*c.doc, input);
     QStringList rows;
     for (int row = 0; row < logic.Rows(); ++row)
@@ -281,7 +281,7 @@ private slots:
   // his congregation, the brother and his talk. The week is never written.
   void visitListSpeakerButton() {
     Circuits c;
-    const WeekRecord before = c.doc->GetWeek(c.week);
+    const WeekRecord before = c.doc->GetWeek(CQrDoc::OfIndex(c.week));
     Script script;
     script.talkPicker = [](CTalkPickerDlg &picker) {
       SelectRowOfTalk(picker, 4);
@@ -293,8 +293,8 @@ private slots:
       return picker.result();
     };
     CongregationVisitsInput input;
-    input.plannedWeek = c.doc->todayWeek;
-    input.week = c.week;
+    input.plannedWeek = c.doc->TodayWeek();
+    input.week = CQrDoc::OfIndex(c.week);
     CCongregationVisitsDlg dlg(*c.doc, input, script.Runner());
     const int south = RowOf(
         dlg.Logic().Rows(), [&](int r) { return dlg.Logic().RowText(r); }, QStringLiteral("Güney"));
@@ -315,7 +315,7 @@ private slots:
     QCOMPARE(dlg.ChosenCongregation(), c.Position(c.south));
     QCOMPARE(dlg.ChosenSpeaker().value_or(-1), c.Index(c.can));
     QCOMPARE(dlg.PickedTalk().value_or(-1), 4);
-    QVERIFY(SameWeek(c.doc->GetWeek(c.week), before));
+    QVERIFY(SameWeek(c.doc->GetWeek(CQrDoc::OfIndex(c.week)), before));
   }
 };
 

@@ -42,10 +42,10 @@ struct Plan {
       doc->WriteOurCongregation(ova);
       s = doc->todayWeek - 1;
       SetLocalTalk(*doc, s + 2, veli, 3, dere);
-      WeekRecord week = doc->GetWeek(s + 2);
+      WeekRecord week = doc->GetWeek(CQrDoc::OfIndex(s + 2));
       week.requestedWeek = std::uint16_t(s - 3);
-      doc->StoreWeek(week, s + 2);
-      invited = doc->GetWeek(s + 2);
+      doc->StoreWeek(week, CQrDoc::OfIndex(s + 2));
+      invited = doc->GetWeek(CQrDoc::OfIndex(s + 2));
       QVERIFY(doc->SaveWeeks());
     }
   }
@@ -91,7 +91,7 @@ private slots:
   void substituteAndUndoOnThePage() {
     Plan p;
     bool opened = false;
-    CPlanningWeek planning(p.doc->todayWeek);
+    CPlanningWeek planning(p.doc->TodayWeek());
     CLocalTalksPage page(*p.doc, planning, PickSpeaker(*p.doc, p.ali, &opened));
     page.BuildOnce();
     page.SelectRow(1);
@@ -104,7 +104,7 @@ private slots:
     QCOMPARE(SpeakerText(page, 2), QStringLiteral("Ali Ak (yerine: Veli Uz)"));
     QVERIFY(page.substituteButton->isHidden());
     QVERIFY(!page.undoSubstituteButton->isHidden());
-    const WeekRecord week = p.doc->GetWeek(p.s + 2);
+    const WeekRecord week = p.doc->GetWeek(CQrDoc::OfIndex(p.s + 2));
     QCOMPARE(week.speakerKey, p.ali);
     QCOMPARE(week.speakerCongregationKey, p.ova);
     QCOMPARE(week.talkNumber, std::uint16_t(3));
@@ -112,7 +112,7 @@ private slots:
 
     page.undoSubstituteButton->click();
     QCOMPARE(SpeakerText(page, 2), QStringLiteral("Veli Uz"));
-    const WeekRecord back = p.doc->GetWeek(p.s + 2);
+    const WeekRecord back = p.doc->GetWeek(CQrDoc::OfIndex(p.s + 2));
     QVERIFY(std::memcmp(&back, &p.invited, sizeof back) == 0);
     QVERIFY(!page.substituteButton->isHidden());
   }
@@ -121,16 +121,16 @@ private slots:
   void anotherSpeakerEndsIt() {
     Plan p;
     bool opened = false;
-    CPlanningWeek planning(p.doc->todayWeek);
+    CPlanningWeek planning(p.doc->TodayWeek());
     CLocalTalksPage page(*p.doc, planning, PickSpeaker(*p.doc, p.can, &opened));
     page.BuildOnce();
     page.SelectRow(2);
-    QVERIFY(p.doc->Substitute(p.s + 2, p.Pos(p.ali), 0, 1));
+    QVERIFY(p.doc->Substitute(CQrDoc::OfIndex(p.s + 2), p.Pos(p.ali), 0, 1));
     page.Refresh();
     page.speakerButton->click();
     QVERIFY(opened);
     QCOMPARE(SpeakerText(page, 2), QStringLiteral("Can Bal"));
-    QVERIFY(!p.doc->SubstitutionOfWeek(p.s + 2));
+    QVERIFY(!p.doc->SubstitutionOfWeek(CQrDoc::OfIndex(p.s + 2)));
   }
 
   // Substitutions are written with the weeks on OK and Apply, and the
@@ -148,7 +148,7 @@ private slots:
     Plan p;
     bool opened = false;
     {
-      CPlanningWeek planning(p.doc->todayWeek);
+      CPlanningWeek planning(p.doc->TodayWeek());
       CConsoleDlg sheet(*p.doc);
       AddConsolePages(sheet, *p.doc, planning, PickSpeaker(*p.doc, p.ali, &opened));
       sheet.SetActivePage(ConsolePages::LocalTalks);
@@ -156,7 +156,7 @@ private slots:
       QVERIFY(page);
       page->SelectRow(2);
       page->substituteButton->click();
-      QVERIFY(p.doc->SubstitutionOfWeek(p.s + 2));
+      QVERIFY(p.doc->SubstitutionOfWeek(CQrDoc::OfIndex(p.s + 2)));
       QVERIFY(sheet.applyButton->isEnabled());
       // İptal after a change asks first; Evet drops the changes.
       if (button == u"cancelButton")
@@ -165,10 +165,10 @@ private slots:
       if (button == u"applyButton")
         sheet.cancelButton->click();
     }
-    QCOMPARE(p.doc->SubstitutionOfWeek(p.s + 2) != nullptr, kept);
-    QCOMPARE(p.doc->GetWeek(p.s + 2).speakerKey, kept ? p.ali : p.veli);
+    QCOMPARE(p.doc->SubstitutionOfWeek(CQrDoc::OfIndex(p.s + 2)) != nullptr, kept);
+    QCOMPARE(p.doc->GetWeek(CQrDoc::OfIndex(p.s + 2)).speakerKey, kept ? p.ali : p.veli);
     p.Open();
-    QCOMPARE(p.doc->SubstitutionOfWeek(p.s + 2) != nullptr, kept);
+    QCOMPARE(p.doc->SubstitutionOfWeek(CQrDoc::OfIndex(p.s + 2)) != nullptr, kept);
     QCOMPARE(QFileInfo::exists(p.t.Path(QStringLiteral("subst.dat"))), kept);
   }
 };

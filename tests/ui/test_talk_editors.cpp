@@ -121,7 +121,7 @@ private slots:
   void talkEditorCutsAndSteps() {
     TestDocument t;
     CQrDoc &doc = t.Open();
-    CTalkDlg editor(doc, doc.todayWeek, {0, 1, 2}, 2, NoNestedDialogs());
+    CTalkDlg editor(doc, doc.TodayWeek(), {0, 1, 2}, 2, NoNestedDialogs());
     editor.numberEdit->setText(QStringLiteral("1234567"));
     editor.titleEdit->setText(QString(100, u'ş'));
     editor.nextButton->click(); // saves slot 2 and wraps to the first row

@@ -113,7 +113,7 @@ private slots:
     QFETCH(QString, listed);
     Programme p;
     TalkPickerInput input;
-    input.plannedWeek = p.doc->todayWeek;
+    input.plannedWeek = p.doc->TodayWeek();
     input.talkSet = p.Wanted();
     input.wishFilter = filter == u"wish";
     if (filter == u"speaker")
@@ -139,7 +139,7 @@ private slots:
     for (const auto &[speaker, congregation] :
          {std::pair<int, int>{4321, 0}, std::pair<int, int>{0, 4321}}) {
       TalkPickerInput input;
-      input.plannedWeek = p.doc->todayWeek;
+      input.plannedWeek = p.doc->TodayWeek();
       input.speakerKey = std::uint16_t(speaker);
       input.congregationKey = std::uint16_t(congregation);
       QCOMPARE(CTalkPickerLogic(*p.doc, input).Rows(), 0);
@@ -159,7 +159,7 @@ private slots:
     QFETCH(bool, on);
     Programme p;
     TalkPickerInput input;
-    input.plannedWeek = p.doc->todayWeek;
+    input.plannedWeek = p.doc->TodayWeek();
     for (int talk : wanted)
       input.talkSet.Set(talk, true);
     input.wishFilter = true;
@@ -174,7 +174,7 @@ private slots:
   void multipleChoiceKeepsHiddenBits() {
     Programme p;
     TalkPickerInput input;
-    input.plannedWeek = p.doc->todayWeek;
+    input.plannedWeek = p.doc->TodayWeek();
     input.singleChoice = false;
     input.hideWishBox = true;
     input.talkSet = SetOf({3, 5, 210, 250});
@@ -214,7 +214,7 @@ private slots:
     QFETCH(int, result);
     Programme p;
     TalkPickerInput input;
-    input.plannedWeek = p.doc->todayWeek;
+    input.plannedWeek = p.doc->TodayWeek();
     input.selectedTalk = preselected;
     CTalkPickerDlg dlg(*p.doc, input, DialogRunner::Modal());
     QCOMPARE(dlg.Logic().SelectedTalk(), preselected == 4 ? 4 : 0); // 5 is blank, 250 unlisted
@@ -228,7 +228,7 @@ private slots:
   void hoverLabels() {
     Programme p;
     TalkPickerInput input;
-    input.plannedWeek = p.doc->todayWeek;
+    input.plannedWeek = p.doc->TodayWeek();
     input.selectedTalk = 7;
     input.talkSet = p.Wanted();
     CTalkPickerDlg dlg(*p.doc, input, DialogRunner::Modal());

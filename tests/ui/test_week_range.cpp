@@ -17,12 +17,12 @@ namespace {
 void TakeWeeks(CQrDoc &doc, const QString &pattern) {
   for (int i = 0; i < pattern.size(); ++i) {
     const int weekIndex = doc.todayWeek + 1 + i;
-    WeekRecord week = doc.GetWeek(weekIndex);
+    WeekRecord week = doc.GetWeek(CQrDoc::OfIndex(weekIndex));
     if (pattern[i] == u's')
       week.speakerKey = 7;
     if (pattern[i] == u'a')
       week.flags |= 1 << WeekFlag::Assembly;
-    doc.StoreWeek(week, weekIndex);
+    doc.StoreWeek(week, CQrDoc::OfIndex(weekIndex));
   }
 }
 
@@ -52,11 +52,12 @@ private slots:
     TestDocument t;
     CQrDoc &doc = t.Open();
     const CWeekRangeLogic logic(doc, mode);
+    // The first row's week as an index: the week numbered one more.
     const int first = mode == 11 ? 0 : doc.todayWeek + firstOffset;
-    QCOMPARE(logic.WeekIndexAt(0), first);
+    QCOMPARE(logic.WeekAt(0), CQrDoc::OfIndex(first));
     QCOMPARE(logic.WeekRows(), weekRows < 0 ? doc.todayWeek + 26 : weekRows);
-    // The current week (week index todayWeek - 1) is preselected.
-    QCOMPARE(logic.WeekIndexAt(logic.PreselectedWeekRow()), doc.todayWeek - 1);
+    // Today's week is preselected.
+    QCOMPARE(logic.WeekAt(logic.PreselectedWeekRow()), doc.TodayWeek());
     QCOMPARE(logic.CountRows(), countRows);
     QCOMPARE(CWeekRangeLogic::CountText(countRows - 1), QString::number(countRows));
     QCOMPARE(logic.PreselectedCountRow(), countRow);
@@ -101,7 +102,7 @@ private slots:
     CWeekRangeDlg dlg(doc, 0);
     QAbstractItemModelTester tester(dlg.weekList->model());
     QVERIFY(!dlg.exportButton->isHidden());
-    QCOMPARE(dlg.FirstWeek(), doc.todayWeek - 1);
+    QCOMPARE(dlg.FirstWeek(), doc.TodayWeek());
     QCOMPARE(dlg.WeekCount(), 2);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("2 Haziran 16, 2024 ile Başlayan Haftalar"));
 
@@ -111,7 +112,7 @@ private slots:
     QSignalSpy accepted(&dlg, &QDialog::accepted);
     dlg.okButton->click();
     QCOMPARE(accepted.count(), 1);
-    QCOMPARE(dlg.FirstWeek(), doc.todayWeek + 1);
+    QCOMPARE(dlg.FirstWeek(), doc.TodayWeek() + 2);
     QCOMPARE(dlg.WeekCount(), 10);
   }
 
@@ -127,7 +128,8 @@ private slots:
     QSignalSpy rejected(&dlg, &QDialog::rejected);
     dlg.exportButton->click();
     QCOMPARE(exported.count(), 1);
-    QCOMPARE(exported[0], (QList<QVariant>{doc.todayWeek - 1, 3}));
+    QCOMPARE(exported[0][0].value<CWeek>(), doc.TodayWeek());
+    QCOMPARE(exported[0][1].toInt(), 3);
     QCOMPARE(rejected.count(), 1);
   }
 };

@@ -54,7 +54,7 @@ private slots:
     SetLocalTalk(doc, doc.todayWeek + 70, 0, 4, 0);
     SetLocalTalk(doc, doc.todayWeek + 90, 0, 9, 0);
     SetLocalTalk(doc, doc.windowFirst, 0, 17, 0);
-    const CWishListLogic logic(doc, doc.todayWeek);
+    const CWishListLogic logic(doc, doc.TodayWeek());
     const QString planned =
         doc.FormatWeek(WeekNumber(doc.todayWeek + 71), DateFormat::ShortMonthDayYear, 0);
     QCOMPARE(Rows(logic), (QStringList{"  4\tH\t" + planned, "  9\tM\t    -", " 17\tL\t    -"}));
@@ -68,7 +68,7 @@ private slots:
     CQrDoc &doc = t.Open();
     FillWishList(doc);
     const WishList stored = doc.Wishes().wishList;
-    CWishListLogic logic(doc, doc.todayWeek);
+    CWishListLogic logic(doc, doc.TodayWeek());
     logic.SetPriority(CWishListTable::Medium); // talk 4: both bits cleared
     QVERIFY(Rows(logic)[0].contains(QStringLiteral("\tM\t")));
     logic.Select(2);
@@ -105,7 +105,7 @@ private slots:
       picker.okButton->click();
       return picker.result();
     };
-    CWishListDlg dlg(doc, doc.todayWeek, runner);
+    CWishListDlg dlg(doc, doc.TodayWeek(), runner);
     QAbstractItemModelTester tester(dlg.talkList->model());
     dlg.addButton->click();
     QCOMPARE(Rows(dlg.Logic()).size(), 3); // 9, 12, 17
@@ -118,7 +118,7 @@ private slots:
   void dialogControls() {
     TestDocument t;
     CQrDoc &doc = t.Open();
-    CWishListDlg empty(doc, doc.todayWeek, DialogRunner::Modal());
+    CWishListDlg empty(doc, doc.TodayWeek(), DialogRunner::Modal());
     QVERIFY(empty.deleteButton->isHidden());
     QCOMPARE(empty.titleLabel->text(), QString());
     // Printing goes to the default printer without a dialog; without one
@@ -138,11 +138,11 @@ private slots:
       picker.okButton->click();
       return picker.result();
     };
-    CWishListDlg adding(doc, doc.todayWeek, addTwelve);
+    CWishListDlg adding(doc, doc.TodayWeek(), addTwelve);
     adding.addButton->click();
     QVERIFY(!adding.deleteButton->isHidden());
     FillWishList(doc);
-    CWishListDlg dlg(doc, doc.todayWeek, DialogRunner::Modal());
+    CWishListDlg dlg(doc, doc.TodayWeek(), DialogRunner::Modal());
     QVERIFY(dlg.highButton->isChecked());
     QVERIFY(dlg.titleLabel->text().startsWith(doc.TalkDisplayName(4, 0)));
     dlg.lowButton->click();
