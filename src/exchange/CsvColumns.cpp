@@ -6,6 +6,8 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace {
 
@@ -20,22 +22,36 @@ bool SameText(const QString &a, const QString &b) {
   return SameNameIgnoringCase(Turkish(), a.trimmed(), b.trimmed());
 }
 
+QString HeaderOf(CongregationField field) { return QString::fromUtf8(FieldInfo(field).csvHeader); }
+
+// Column by field, found once from the header.
+const std::array<int, std::size(CongregationFieldTable)> &Columns() {
+  static const auto columns = [] {
+    std::array<int, std::size(CongregationFieldTable)> out{};
+    const QStringList header = CsvColumns::Header(CsvKind::Congregations);
+    for (const CongregationFieldInfo &info : CongregationFieldTable)
+      out[std::size_t(info.field)] = int(header.indexOf(HeaderOf(info.field)));
+    return out;
+  }();
+  return columns;
+}
+
 } // namespace
 
 namespace CsvColumns {
 
 QStringList Header(CsvKind kind) {
   if (kind == CsvKind::Congregations)
-    return {QStringLiteral("Cemaat"),
+    return {HeaderOf(CongregationField::Name),
             QStringLiteral("Çevre"),
-            QStringLiteral("Salon Adresi 1"),
-            QStringLiteral("Salon Adresi 2"),
-            QStringLiteral("Telefon 1"),
-            QStringLiteral("Telefon 2"),
+            HeaderOf(CongregationField::HallAddress1),
+            HeaderOf(CongregationField::HallAddress2),
+            HeaderOf(CongregationField::Phone1),
+            HeaderOf(CongregationField::Phone2),
             QStringLiteral("Tek Yıllar Günü"),
-            QStringLiteral("Tek Yıllar Saati"),
+            HeaderOf(CongregationField::MeetingTimeOdd),
             QStringLiteral("Çift Yıllar Günü"),
-            QStringLiteral("Çift Yıllar Saati"),
+            HeaderOf(CongregationField::MeetingTimeEven),
             QStringLiteral("İhtiyarlar Kurulu Koordinatörü"),
             QStringLiteral("Umumi Konuşma Koordinatörü"),
             QStringLiteral("Yazman")};
@@ -43,6 +59,15 @@ QStringList Header(CsvKind kind) {
           QStringLiteral("Telefon 1"), QStringLiteral("Telefon 2"), QStringLiteral("Telefon 3"),
           QStringLiteral("E-posta"),   QStringLiteral("Adres 1"),   QStringLiteral("Adres 2"),
           QStringLiteral("Görev"),     QStringLiteral("Konuşmalar")};
+}
+
+int ColumnOf(CongregationField field) { return Columns()[std::size_t(field)]; }
+
+const CongregationFieldInfo *FieldOfColumn(int column) {
+  for (const CongregationFieldInfo &info : CongregationFieldTable)
+    if (ColumnOf(info.field) == column)
+      return &info;
+  return nullptr;
 }
 
 std::optional<CsvKind> KindOfHeader(const QStringList &fields) {

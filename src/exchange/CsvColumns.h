@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/CongregationFields.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +46,11 @@ enum Brother {
 };
 
 QStringList Header(CsvKind kind);
+// The column of the congregations file that holds a congregation's text,
+// and the text a column holds (none for the circuit, the days and the
+// coordinators).
+int ColumnOf(CongregationField field);
+const CongregationFieldInfo *FieldOfColumn(int column);
 // The kind whose header this is (trailing empty cells aside); none when
 // the row is not one of our headers.
 std::optional<CsvKind> KindOfHeader(const QStringList &fields);

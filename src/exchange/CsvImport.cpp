@@ -77,16 +77,11 @@ bool CCsvImport::AddCircuits() {
 
 void CCsvImport::FillCongregation(const CsvCongregation &from, const CsvPlanRow &row,
                                   CongregationRecord &rec) const {
-  Put(rec.name, from.name);
+  for (const CongregationFieldInfo &info : CongregationFieldTable)
+    info.stored.Write(rec, from.*info.text);
   rec.circuitKey = from.circuit.isEmpty() ? 0 : row.circuitKey;
   if (!from.circuit.isEmpty() && rec.circuitKey == 0)
     rec.circuitKey = CCsvPlanner::CircuitKeyOfName(doc, from.circuit);
-  Put(rec.hallAddress1, from.hallAddress1);
-  Put(rec.hallAddress2, from.hallAddress2);
-  Put(rec.phone1, from.phone1);
-  Put(rec.phone2, from.phone2);
-  Put(rec.meetingTimeOdd, from.timeOdd);
-  Put(rec.meetingTimeEven, from.timeEven);
   PutDay(rec.meetingDayOdd, from.dayOdd);
   PutDay(rec.meetingDayEven, from.dayEven);
 }

@@ -1,7 +1,6 @@
 #include "exchange/CsvRows.h"
 
 #include "exchange/CsvColumns.h"
-#include "store/CongregationRecords.h"
 #include "store/ExtraFile.h"
 #include "store/MasterRecords.h"
 #include "store/RecordText.h"
@@ -86,6 +85,19 @@ bool SplitName(const QString &name, CsvPerson &out) {
   return false;
 }
 
+// The texts and the circuit are checked left to right, before the days.
+bool ReadCongregationTexts(RowReader &row, CsvCongregation &out) {
+  const CircuitRecord circuit{};
+  for (int column = 0; column < CsvColumns::CongregationColumns; ++column) {
+    if (column == CsvColumns::Circuit && !row.Field(column, out.circuit, circuit.name))
+      return false;
+    const CongregationFieldInfo *info = CsvColumns::FieldOfColumn(column);
+    if (info && !row.Text(column, out.*info->text, info->stored.width))
+      return false;
+  }
+  return true;
+}
+
 bool ReadDay(RowReader &row, int column, int &day) {
   const QString text = row.Cell(column);
   day = text.isEmpty() ? -1 : CsvColumns::DayOfName(text);
@@ -112,19 +124,10 @@ namespace CsvRows {
 bool ReadCongregation(const CsvRecord &record, CsvCongregation &out, CsvBadRow &bad) {
   using namespace CsvColumns;
   RowReader row(record, CsvKind::Congregations, bad);
-  const CongregationRecord rec{};
-  const CircuitRecord circuit{};
   out = CsvCongregation{};
   out.line = record.line;
-  if (!row.Complete() || !row.Field(CongregationName, out.name, rec.name) ||
-      !row.Field(Circuit, out.circuit, circuit.name) ||
-      !row.Field(HallAddress1, out.hallAddress1, rec.hallAddress1) ||
-      !row.Field(HallAddress2, out.hallAddress2, rec.hallAddress2) ||
-      !row.Field(CongregationPhone1, out.phone1, rec.phone1) ||
-      !row.Field(CongregationPhone2, out.phone2, rec.phone2) ||
-      !row.Field(TimeOdd, out.timeOdd, rec.meetingTimeOdd) ||
-      !row.Field(TimeEven, out.timeEven, rec.meetingTimeEven) ||
-      !ReadDay(row, DayOdd, out.dayOdd) || !ReadDay(row, DayEven, out.dayEven))
+  if (!row.Complete() || !ReadCongregationTexts(row, out) || !ReadDay(row, DayOdd, out.dayOdd) ||
+      !ReadDay(row, DayEven, out.dayEven))
     return false;
   if (out.name.isEmpty())
     return row.Fail(CsvProblem::NoName, CongregationName, out.name);

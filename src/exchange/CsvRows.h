@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/CsvFile.h"
+#include "store/CongregationFields.h"
 #include "store/TalkSet.h"
 
 #include <QString>
@@ -15,17 +16,10 @@ struct CsvPerson {
 
 // A row of the congregations file, read and checked; every text fits the
 // field it is stored into.
-struct CsvCongregation {
+struct CsvCongregation : CongregationTexts {
   enum Role { EldersCoordinator, TalkCoordinator, Secretary, Roles };
   int line = 0;
-  QString name;
   QString circuit;
-  QString hallAddress1;
-  QString hallAddress2;
-  QString phone1;
-  QString phone2;
-  QString timeOdd;
-  QString timeEven;
   int dayOdd = -1; // 0 = Monday .. 6 = Sunday; -1: the cell is empty and the day kept
   int dayEven = -1;
   CsvPerson coordinators[Roles];

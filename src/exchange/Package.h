@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/CongregationFields.h"
 #include "store/TalkSet.h"
 #include "store/WeekCalendar.h"
 
@@ -10,14 +11,7 @@
 
 // A package as read: every text already cleaned and cut to the width of
 // the field it is stored into, only the defined bits kept.
-struct PackageCongregation {
-  QString name;
-  QString hallAddress1;
-  QString hallAddress2;
-  QString phone1;
-  QString phone2;
-  QString meetingTimeOdd;
-  QString meetingTimeEven;
+struct PackageCongregation : CongregationTexts {
   QString circuitName;
 };
 
@@ -49,10 +43,9 @@ struct Package {
 
 // Widths (in characters) of the fields package texts are stored into.
 namespace PackageWidth {
-constexpr int CongregationName = 48;
-constexpr int HallAddress = 40;
-constexpr int CongregationPhone = 14;
-constexpr int MeetingTime = 9;
+constexpr int CongregationName = FieldInfo(CongregationField::Name).maxLength;
+constexpr int HallAddress = FieldInfo(CongregationField::HallAddress1).maxLength;
+constexpr int CongregationPhone = FieldInfo(CongregationField::Phone1).maxLength;
 constexpr int CircuitName = 29;
 constexpr int Name = 18;
 constexpr int Address1 = 40;

@@ -37,13 +37,10 @@ QByteArray CongregationRecordOf(const CQrDoc &doc, int pos) {
     rec = CongregationRecord{};
     std::memcpy(rec.name, doc.Congregations().EntryAt(pos)->name, sizeof rec.name);
   }
-  PackageText::Copy(out.name, rec.name);
-  PackageText::Copy(out.hallAddress1, rec.hallAddress1);
-  PackageText::Copy(out.hallAddress2, rec.hallAddress2);
-  PackageText::Copy(out.phone1, rec.phone1);
-  PackageText::Copy(out.phone2, rec.phone2);
-  PackageText::Copy(out.meetingTimeOdd, rec.meetingTimeOdd);
-  PackageText::Copy(out.meetingTimeEven, rec.meetingTimeEven);
+  for (const PackageCongregationText &text : PackageCongregationTexts) {
+    const RecordTextMember<CongregationRecord> &stored = FieldInfo(text.field).stored;
+    PackageText::Copy(text.member.In(out), text.member.width, stored.In(rec), stored.width);
+  }
   const QByteArray circuit =
       RecordText::Encode(doc.Circuits().CircuitNameByKey(rec.circuitKey)).left(49);
   std::memcpy(out.circuitName, circuit.constData(), std::size_t(circuit.size()));

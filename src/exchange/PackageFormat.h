@@ -1,10 +1,12 @@
 #pragma once
 
+#include "store/CongregationFields.h"
 #include "store/TalkSet.h"
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 static_assert(std::endian::native == std::endian::little, "package records are little-endian");
 
@@ -47,6 +49,39 @@ static_assert(offsetof(PackageCongregationRecord, phone2) == 168);
 static_assert(offsetof(PackageCongregationRecord, meetingTimeOdd) == 314);
 static_assert(offsetof(PackageCongregationRecord, meetingTimeEven) == 324);
 static_assert(offsetof(PackageCongregationRecord, circuitName) == 334);
+
+// Where record 0 keeps each of the congregation's texts, and the name a
+// message about a damaged package gives the field. The circuit's name is
+// no text of the congregation record and is read and written on its own.
+struct PackageCongregationText {
+  CongregationField field;
+  RecordTextMember<PackageCongregationRecord> member;
+  const char *name;
+};
+
+inline constexpr PackageCongregationText PackageCongregationTexts[] = {
+    {CongregationField::Name, TextMember<&PackageCongregationRecord::name>, "cemaat adı"},
+    {CongregationField::HallAddress1, TextMember<&PackageCongregationRecord::hallAddress1>,
+     "salon adresi 1"},
+    {CongregationField::HallAddress2, TextMember<&PackageCongregationRecord::hallAddress2>,
+     "salon adresi 2"},
+    {CongregationField::Phone1, TextMember<&PackageCongregationRecord::phone1>, "telefon 1"},
+    {CongregationField::Phone2, TextMember<&PackageCongregationRecord::phone2>, "telefon 2"},
+    {CongregationField::MeetingTimeOdd, TextMember<&PackageCongregationRecord::meetingTimeOdd>,
+     "tek dönem ibadet saati"},
+    {CongregationField::MeetingTimeEven, TextMember<&PackageCongregationRecord::meetingTimeEven>,
+     "çift dönem ibadet saati"},
+};
+
+// A package field holds every text a save keeps, and the whole stored
+// field, which the export copies.
+constexpr bool PackageCongregationTextsFit() {
+  for (const PackageCongregationText &text : PackageCongregationTexts)
+    if (text.member.width < FieldInfo(text.field).stored.width)
+      return false;
+  return std::size(PackageCongregationTexts) == std::size(CongregationFieldTable);
+}
+static_assert(PackageCongregationTextsFit());
 
 struct PackageBrotherRecord {
   char firstName[50];

@@ -16,13 +16,11 @@ template <std::size_t N> void Put(char (&field)[N], const QString &text) {
   RecordText::Write(field, text);
 }
 
+// The name is the plan's: a new congregation takes it, a known one keeps its own.
 void PutCongregationTexts(const PackageCongregation &from, CongregationRecord &to) {
-  Put(to.hallAddress1, from.hallAddress1);
-  Put(to.hallAddress2, from.hallAddress2);
-  Put(to.phone1, from.phone1);
-  Put(to.phone2, from.phone2);
-  Put(to.meetingTimeOdd, from.meetingTimeOdd);
-  Put(to.meetingTimeEven, from.meetingTimeEven);
+  for (const CongregationFieldInfo &info : CongregationFieldTable)
+    if (info.field != CongregationField::Name)
+      info.stored.Write(to, from.*info.text);
 }
 
 SpeakerExtraRecord ExtraOf(const PackageBrother &brother) {

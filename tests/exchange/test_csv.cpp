@@ -82,6 +82,7 @@ private slots:
   void importIntoEmptyDirectoryThenNothingChanges();
   void matchWithinCongregationKeepsWhatFileLacks();
   void failedWritePutsEveryFileBack();
+  void congregationTextsKeepTheirColumns();
 };
 
 void CsvTest::badRows_data() {
@@ -367,6 +368,52 @@ void CsvTest::failedWritePutsEveryFileBack() {
   QVERIFY(w.t.prompter.AllAnswered());
   QVERIFY(DirectoryContents(w.t.dir.path()) == before);
   QCOMPARE(w.doc->Speakers().Count(), count);
+}
+
+// Each text of a congregation is read from its own column, stored in its
+// own field, written back under its own header and, changed alone, named
+// alone among the changes.
+void CsvTest::congregationTextsKeepTheirColumns() {
+  const QStringList header = {"Cemaat",
+                              "Çevre",
+                              "Salon Adresi 1",
+                              "Salon Adresi 2",
+                              "Telefon 1",
+                              "Telefon 2",
+                              "Tek Yıllar Günü",
+                              "Tek Yıllar Saati",
+                              "Çift Yıllar Günü",
+                              "Çift Yıllar Saati",
+                              "İhtiyarlar Kurulu Koordinatörü",
+                              "Umumi Konuşma Koordinatörü",
+                              "Yazman"};
+  const QStringList row = {"Batı",  "",      "Adres bir", "Adres iki", "0232 1", "0232 2", "Salı",
+                           "18:30", "Pazar", "10:00",     "",          "",       ""};
+  const QByteArray file = CsvFile::Bom() + CsvFile::Line(header) + CsvFile::Line(row);
+  TestDocument t;
+  CQrDoc &doc = t.Open();
+  CsvPlan plan = CCsvPlanner::Plan(doc, CsvKind::Congregations, file);
+  QVERIFY2(plan.refusal.isEmpty() && plan.bad.empty(), qPrintable(BadRows(plan)));
+  QVERIFY(CCsvImport(doc, plan).Apply().applied);
+  CongregationRecord rec;
+  QVERIFY(doc.Congregations().ReadCongregation(0, rec) != 0);
+  const QStringList stored = {
+      RecordText::Read(rec.name),           RecordText::Read(rec.hallAddress1),
+      RecordText::Read(rec.hallAddress2),   RecordText::Read(rec.phone1),
+      RecordText::Read(rec.phone2),         RecordText::Read(rec.meetingTimeOdd),
+      RecordText::Read(rec.meetingTimeEven)};
+  QCOMPARE(stored,
+           QStringList({"Batı", "Adres bir", "Adres iki", "0232 1", "0232 2", "18:30", "10:00"}));
+  QCOMPARE(CCsvExport::Build(doc, CsvKind::Congregations), file);
+
+  for (const int column : {2, 3, 4, 5, 7, 9}) {
+    QStringList changed = row;
+    changed[column] = QStringLiteral("9");
+    plan = CCsvPlanner::Plan(doc, CsvKind::Congregations,
+                             CsvFile::Bom() + CsvFile::Line(header) + CsvFile::Line(changed));
+    QCOMPARE(plan.rows.size(), std::size_t(1));
+    QCOMPARE(plan.rows.front().changes, QStringList{header[column]});
+  }
 }
 
 QUORIL_TEST_GUILESS_MAIN(CsvTest)
