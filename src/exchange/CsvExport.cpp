@@ -17,7 +17,7 @@ QString PersonName(const CQrDoc &doc, int key) {
          TrimBoth(RecordText::Read(entry.lastName));
 }
 
-QString Talks(const TalkSet &talks) {
+QString TalkNumbers(const TalkSet &talks) {
   QStringList numbers;
   for (int talk : talks.Numbers())
     numbers << QString::number(talk);
@@ -43,6 +43,24 @@ QStringList CongregationRow(const CQrDoc &doc, const CongregationIndexEntry &ent
   cells[EldersCoordinator] = PersonName(doc, entry.eldersCoordinatorKey);
   cells[TalkCoordinator] = PersonName(doc, entry.talkCoordinatorKey);
   cells[Secretary] = PersonName(doc, entry.secretaryKey);
+  return cells;
+}
+
+// His names as the index keeps them, trimmed; a record that cannot be
+// read gives what the index knows of him.
+QStringList BrotherRow(const CQrDoc &doc, const SpeakerIndexEntry &entry, const SpeakerRecord &rec,
+                       const SpeakerExtraRecord &extra) {
+  using namespace CsvColumns;
+  QStringList cells(BrotherColumns);
+  BrotherTexts texts = TextsOf(rec, extra);
+  texts.firstName = TrimBoth(RecordText::Read(entry.firstName));
+  texts.lastName = TrimBoth(RecordText::Read(entry.lastName));
+  for (const BrotherFieldInfo &info : BrotherFieldTable)
+    cells[ColumnOf(info.field)] = texts.*info.text;
+  cells[BrotherCongregation] =
+      doc.Congregations().CongregationNameByKey(entry.congregationKey, false);
+  cells[Rank] = RankName(RankOfFlags(entry.flags));
+  cells[Talks] = TalkNumbers(entry.talks);
   return cells;
 }
 
@@ -73,19 +91,7 @@ QByteArray CCsvExport::Brothers(const CQrDoc &doc) {
     SpeakerExtraRecord extra{};
     if (!readable || rec.extraRecord == 0 || !doc.ReadExtraRecord(rec.extraRecord, rec.key, extra))
       extra = SpeakerExtraRecord{};
-    out += CsvFile::Line({
-        TrimBoth(RecordText::Read(entry.firstName)),
-        TrimBoth(RecordText::Read(entry.lastName)),
-        doc.Congregations().CongregationNameByKey(entry.congregationKey, false),
-        RecordText::Read(rec.phone1),
-        RecordText::Read(extra.phone2),
-        RecordText::Read(extra.phone3),
-        RecordText::Read(extra.email),
-        RecordText::Read(rec.address1),
-        RecordText::Read(rec.address2),
-        CsvColumns::RankName(RankOfFlags(entry.flags)),
-        Talks(entry.talks),
-    });
+    out += CsvFile::Line(BrotherRow(doc, entry, rec, extra));
   }
   return out;
 }

@@ -91,7 +91,7 @@ bool CellDiffers(const CongregationRecord &rec, const CsvCongregation &c, const 
 void CongregationChanges(const CongregationRecord &rec, const CsvCongregation &c, CsvPlanRow &row) {
   ChangeList changes(CsvKind::Congregations, row.changes);
   for (int column = 0; column < CsvColumns::CongregationColumns; ++column) {
-    if (const CongregationFieldInfo *info = CsvColumns::FieldOfColumn(column))
+    if (const CongregationFieldInfo *info = CsvColumns::CongregationFieldOfColumn(column))
       changes.Text(column, info->stored.Read(rec), c.*info->text);
     else
       changes.Mark(column, CellDiffers(rec, c, row, column));
@@ -105,14 +105,9 @@ void BrotherChanges(const CQrDoc &doc, const SpeakerRecord &rec, const CsvBrothe
   if (rec.extraRecord != 0 && !doc.ReadExtraRecord(rec.extraRecord, rec.key, extra))
     extra = SpeakerExtraRecord{};
   ChangeList changes(CsvKind::Brothers, row.changes);
-  changes.Text(FirstName, RecordText::Read(rec.firstName), b.firstName);
-  changes.Text(LastName, RecordText::Read(rec.lastName), b.lastName);
-  changes.Text(Phone1, RecordText::Read(rec.phone1), b.phone1);
-  changes.Text(Phone2, RecordText::Read(extra.phone2), b.phone2);
-  changes.Text(Phone3, RecordText::Read(extra.phone3), b.phone3);
-  changes.Text(Email, RecordText::Read(extra.email), b.email);
-  changes.Text(Address1, RecordText::Read(rec.address1), b.address1);
-  changes.Text(Address2, RecordText::Read(rec.address2), b.address2);
+  for (int column = 0; column < BrotherColumns; ++column)
+    if (const BrotherFieldInfo *info = BrotherFieldOfColumn(column))
+      changes.Text(column, info->Read(rec, extra), b.*info->text);
   changes.Mark(Rank, (rec.status & 3) != b.rank);
   changes.Mark(Talks, std::memcmp(&rec.talks, &b.talks, sizeof rec.talks) != 0);
 }

@@ -1,10 +1,8 @@
 #include "exchange/CsvRows.h"
 
 #include "exchange/CsvColumns.h"
-#include "store/ExtraFile.h"
 #include "store/MasterRecords.h"
 #include "store/RecordText.h"
-#include "store/SpeakerRecords.h"
 #include "store/Trim.h"
 
 #include <QRegularExpression>
@@ -72,12 +70,11 @@ private:
 // A full name split at a space so that both parts fit their fields; the
 // last space that gives such a split wins (most surnames are one word).
 bool SplitName(const QString &name, CsvPerson &out) {
-  const SpeakerRecord rec{};
   for (qsizetype at = name.lastIndexOf(u' '); at > 0; at = name.lastIndexOf(u' ', at - 1)) {
     const QString first = TrimBoth(name.left(at));
     const QString last = TrimBoth(name.mid(at + 1));
-    if (!first.isEmpty() && !last.isEmpty() && RecordText::Fits(first, sizeof rec.firstName) &&
-        RecordText::Fits(last, sizeof rec.lastName)) {
+    if (!first.isEmpty() && !last.isEmpty() && FieldInfo(BrotherField::FirstName).Fits(first) &&
+        FieldInfo(BrotherField::LastName).Fits(last)) {
       out = {first + u' ' + last, first, last};
       return true;
     }
@@ -91,8 +88,20 @@ bool ReadCongregationTexts(RowReader &row, CsvCongregation &out) {
   for (int column = 0; column < CsvColumns::CongregationColumns; ++column) {
     if (column == CsvColumns::Circuit && !row.Field(column, out.circuit, circuit.name))
       return false;
-    const CongregationFieldInfo *info = CsvColumns::FieldOfColumn(column);
+    const CongregationFieldInfo *info = CsvColumns::CongregationFieldOfColumn(column);
     if (info && !row.Text(column, out.*info->text, info->stored.width))
+      return false;
+  }
+  return true;
+}
+
+// The texts and the congregation are checked left to right.
+bool ReadBrotherTexts(RowReader &row, CsvBrother &out) {
+  for (int column = 0; column < CsvColumns::BrotherColumns; ++column) {
+    if (column == CsvColumns::BrotherCongregation && !row.Text(column, out.congregation))
+      return false;
+    const BrotherFieldInfo *info = CsvColumns::BrotherFieldOfColumn(column);
+    if (info && !row.Text(column, out.*info->text, info->Width(), info->room))
       return false;
   }
   return true;
@@ -145,17 +154,9 @@ bool ReadCongregation(const CsvRecord &record, CsvCongregation &out, CsvBadRow &
 bool ReadBrother(const CsvRecord &record, CsvBrother &out, CsvBadRow &bad) {
   using namespace CsvColumns;
   RowReader row(record, CsvKind::Brothers, bad);
-  const SpeakerRecord rec{};
-  const SpeakerExtraRecord extra{};
   out = CsvBrother{};
   out.line = record.line;
-  if (!row.Complete() || !row.Field(FirstName, out.firstName, rec.firstName) ||
-      !row.Field(LastName, out.lastName, rec.lastName) ||
-      !row.Text(BrotherCongregation, out.congregation) ||
-      !row.Field(Phone1, out.phone1, rec.phone1) || !row.Field(Phone2, out.phone2, extra.phone2) ||
-      !row.Field(Phone3, out.phone3, extra.phone3) || !row.Field(Email, out.email, extra.email) ||
-      !row.Field(Address1, out.address1, rec.address1, Room::FullWidth) ||
-      !row.Field(Address2, out.address2, rec.address2))
+  if (!row.Complete() || !ReadBrotherTexts(row, out))
     return false;
   if (out.firstName.isEmpty() || out.lastName.isEmpty())
     return row.Fail(CsvProblem::NoName, out.firstName.isEmpty() ? FirstName : LastName, QString());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/CsvFile.h"
+#include "store/BrotherFields.h"
 #include "store/CongregationFields.h"
 #include "store/TalkSet.h"
 
@@ -26,21 +27,11 @@ struct CsvCongregation : CongregationTexts {
 };
 
 // A row of the brothers file, read and checked.
-struct CsvBrother {
+struct CsvBrother : BrotherTexts {
   int line = 0;
-  QString firstName;
-  QString lastName;
   QString congregation; // empty: a brother of no congregation
-  QString phone1;
-  QString phone2;
-  QString phone3;
-  QString email;
-  QString address1;
-  QString address2;
-  int rank = 0; // 0 neither, 1 ministerial servant, 2 elder
+  int rank = 0;         // 0 neither, 1 ministerial servant, 2 elder
   TalkSet talks;
-
-  QString Name() const { return firstName + u' ' + lastName; }
 };
 
 // Why a row is not taken.

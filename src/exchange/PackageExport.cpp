@@ -29,6 +29,14 @@ std::uint8_t OfficeBits(const CongregationIndexEntry &c, std::uint16_t key) {
   return bits;
 }
 
+void CopyTexts(const SpeakerRecord &rec, const SpeakerExtraRecord &extra,
+               PackageBrotherRecord &out) {
+  for (const PackageBrotherText &text : PackageBrotherTexts) {
+    const BrotherFieldInfo &info = FieldInfo(text.field);
+    PackageText::Copy(text.member.In(out), text.member.width, info.In(rec, extra), info.Width());
+  }
+}
+
 QByteArray CongregationRecordOf(const CQrDoc &doc, int pos) {
   PackageCongregationRecord out{};
   CongregationRecord rec;
@@ -88,17 +96,10 @@ QByteArray CPackageExport::Build(const CQrDoc &doc, int key) {
         !CSpeakerTable::RecordOf(speakerFile, entry, rec))
       continue;
     PackageBrotherRecord out{};
-    PackageText::Copy(out.firstName, rec.firstName);
-    PackageText::Copy(out.lastName, rec.lastName);
-    PackageText::Copy(out.address1, rec.address1);
-    PackageText::Copy(out.address2, rec.address2);
-    PackageText::Copy(out.phone1, rec.phone1);
     SpeakerExtraRecord extra;
-    if (rec.extraRecord != 0 && doc.ReadExtraRecord(rec.extraRecord, rec.key, extra)) {
-      PackageText::Copy(out.phone2, extra.phone2);
-      PackageText::Copy(out.phone3, extra.phone3);
-      PackageText::Copy(out.email, extra.email);
-    }
+    if (rec.extraRecord == 0 || !doc.ReadExtraRecord(rec.extraRecord, rec.key, extra))
+      extra = SpeakerExtraRecord{};
+    CopyTexts(rec, extra, out);
     if (!ours || doc.IsLocalOutgoingSpeaker(i))
       out.talks = rec.talks;
     out.status = rec.status;

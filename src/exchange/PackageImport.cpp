@@ -23,11 +23,22 @@ void PutCongregationTexts(const PackageCongregation &from, CongregationRecord &t
       info.stored.Write(to, from.*info.text);
 }
 
+bool IsName(BrotherField field) {
+  return field == BrotherField::FirstName || field == BrotherField::LastName;
+}
+
+// The texts of his record but his names, which only a new brother takes.
+void PutRecordTexts(const PackageBrother &brother, SpeakerRecord &rec) {
+  for (const BrotherFieldInfo &info : BrotherFieldTable)
+    if (!info.InExtra() && !IsName(info.field))
+      info.inRecord.Write(rec, brother.*info.text, info.room);
+}
+
 SpeakerExtraRecord ExtraOf(const PackageBrother &brother) {
   SpeakerExtraRecord extra;
-  Put(extra.phone2, brother.phone2);
-  Put(extra.phone3, brother.phone3);
-  Put(extra.email, brother.email);
+  for (const BrotherFieldInfo &info : BrotherFieldTable)
+    if (info.InExtra())
+      info.inExtra.Write(extra, brother.*info.text, info.room);
   return extra;
 }
 
@@ -136,9 +147,7 @@ bool CPackageImport::ImportRow(const PackageRow &row) {
 }
 
 void CPackageImport::FillRecord(const PackageBrother &brother, SpeakerRecord &rec) const {
-  WriteAddress1(rec, brother.address1);
-  Put(rec.address2, brother.address2);
-  Put(rec.phone1, brother.phone1);
+  PutRecordTexts(brother, rec);
   rec.talks = brother.talks;
   rec.status = std::uint8_t((rec.status & ~StatusBits) | brother.status);
   rec.localRoles = brother.localRoles;

@@ -58,16 +58,15 @@ constexpr Field CongregationZeros[] = {
     {offsetof(PackageCongregationRecord, zero1), sizeof PackageCongregationRecord::zero1, nullptr},
     {offsetof(PackageCongregationRecord, zero2), sizeof PackageCongregationRecord::zero2, nullptr},
 };
-constexpr Field BrotherTexts[] = {
-    {offsetof(PackageBrotherRecord, firstName), sizeof PackageBrotherRecord::firstName, "adı"},
-    {offsetof(PackageBrotherRecord, lastName), sizeof PackageBrotherRecord::lastName, "soyadı"},
-    {offsetof(PackageBrotherRecord, address1), sizeof PackageBrotherRecord::address1, "adres 1"},
-    {offsetof(PackageBrotherRecord, address2), sizeof PackageBrotherRecord::address2, "adres 2"},
-    {offsetof(PackageBrotherRecord, phone1), sizeof PackageBrotherRecord::phone1, "telefon 1"},
-    {offsetof(PackageBrotherRecord, phone2), sizeof PackageBrotherRecord::phone2, "telefon 2"},
-    {offsetof(PackageBrotherRecord, phone3), sizeof PackageBrotherRecord::phone3, "telefon 3"},
-    {offsetof(PackageBrotherRecord, email), sizeof PackageBrotherRecord::email, "e-posta"},
-};
+std::span<const Field> BrotherTextFields() {
+  static const std::vector<Field> fields = [] {
+    std::vector<Field> out;
+    for (const PackageBrotherText &text : PackageBrotherTexts)
+      out.push_back(FieldOf(text.member, text.name));
+    return out;
+  }();
+  return fields;
+}
 constexpr Field BrotherZeros[] = {
     {offsetof(PackageBrotherRecord, zero1), sizeof PackageBrotherRecord::zero1, nullptr},
     {offsetof(PackageBrotherRecord, zero2), sizeof PackageBrotherRecord::zero2, nullptr},
@@ -224,7 +223,7 @@ QString CPackageReader::CheckFields(const char *record, std::size_t r) {
   const char *field = nullptr;
   const Fault fault =
       r == 0 ? CheckRecordFields(record, CongregationTextFields(), CongregationZeros, &field)
-             : CheckRecordFields(record, BrotherTexts, BrotherZeros, &field);
+             : CheckRecordFields(record, BrotherTextFields(), BrotherZeros, &field);
   return FaultText(fault, field);
 }
 
@@ -243,14 +242,10 @@ PackageCongregation CPackageReader::ReadCongregation(const char *bytes) {
 void CPackageReader::ReadBrother(const char *bytes, PackageBrother &out) {
   PackageBrotherRecord rec;
   std::memcpy(&rec, bytes, sizeof rec);
-  out.firstName = Text(rec.firstName, PackageWidth::Name);
-  out.lastName = Text(rec.lastName, PackageWidth::Name);
-  out.address1 = Text(rec.address1, PackageWidth::Address1);
-  out.address2 = Text(rec.address2, PackageWidth::Address2);
-  out.phone1 = Text(rec.phone1, PackageWidth::Phone);
-  out.phone2 = Text(rec.phone2, PackageWidth::Phone);
-  out.phone3 = Text(rec.phone3, PackageWidth::Phone);
-  out.email = Text(rec.email, PackageWidth::Email);
+  for (const PackageBrotherText &text : PackageBrotherTexts) {
+    const BrotherFieldInfo &info = FieldInfo(text.field);
+    out.*info.text = PackageText::Read(text.member.In(rec), text.member.width, info.maxLength);
+  }
   out.talks = rec.talks;
   out.status = DefinedStatus(rec.status);
   out.localRoles = rec.roles & DutyRoleBits;

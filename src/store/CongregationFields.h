@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <iterator>
 
 // The texts of a congregation that are typed in its editor and carried by
 // the spreadsheets and the packages; the table below lists them in this
@@ -42,6 +43,9 @@ struct CongregationFieldInfo {
   int maxLength;
   const char *csvHeader; // the column of the congregations file (UTF-8)
   const char *jsonKey;   // the companion's dump
+
+  // The most characters the stored field holds.
+  constexpr std::size_t Capacity() const { return stored.width - 1; }
 };
 
 inline constexpr CongregationFieldInfo CongregationFieldTable[] = {
@@ -65,23 +69,9 @@ constexpr const CongregationFieldInfo &FieldInfo(CongregationField field) {
   return CongregationFieldTable[std::size_t(field)];
 }
 
-namespace CongregationFieldChecks {
-
-// Every field once, in the enum's order, and never kept longer than its
-// stored width leaves room for.
-constexpr bool TableIsSound() {
-  std::size_t i = 0;
-  for (const CongregationFieldInfo &info : CongregationFieldTable) {
-    if (std::size_t(info.field) != i++ || info.maxLength < 1 ||
-        std::size_t(info.maxLength) >= info.stored.width)
-      return false;
-  }
-  return i == std::size_t(CongregationField::MeetingTimeEven) + 1;
-}
-
-static_assert(TableIsSound());
-
-} // namespace CongregationFieldChecks
+static_assert(IsSoundFieldTable(CongregationFieldTable) &&
+              std::size(CongregationFieldTable) ==
+                  std::size_t(CongregationField::MeetingTimeEven) + 1);
 
 // The congregation's texts as the record holds them.
 CongregationTexts TextsOf(const CongregationRecord &rec);

@@ -15,10 +15,13 @@ template <class Record> struct RecordTextMember {
   char *In(Record &rec) const { return field(rec); }
   const char *In(const Record &rec) const { return constField(rec); }
   QString Read(const Record &rec) const { return RecordText::Read(In(rec), width); }
-  bool Fits(const QString &text) const { return RecordText::Fits(text, width); }
+  bool Fits(const QString &text, RecordText::Room room = RecordText::Room::Terminator) const {
+    return RecordText::Fits(text, width, room);
+  }
   // False, leaving the field as it was, when the text does not fit.
-  bool Write(Record &rec, const QString &text) const {
-    return RecordText::Write(In(rec), width, text);
+  bool Write(Record &rec, const QString &text,
+             RecordText::Room room = RecordText::Room::Terminator) const {
+    return RecordText::Write(In(rec), width, text, room);
   }
 };
 
@@ -41,3 +44,13 @@ constexpr RecordTextMember<Record> Make() {
 
 // TextMember<&CongregationRecord::phone1>: the field phone1 of a congregation.
 template <auto Member> inline constexpr auto TextMember = RecordTextMemberDetail::Make<Member>();
+
+// A table of a record's texts lists every field once, in the order of its
+// enum, and keeps no text longer than the field can hold.
+template <class Info, std::size_t N> constexpr bool IsSoundFieldTable(const Info (&table)[N]) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (std::size_t(table[i].field) != i || table[i].maxLength < 1 ||
+        std::size_t(table[i].maxLength) > table[i].Capacity())
+      return false;
+  return true;
+}
