@@ -22,14 +22,14 @@ struct BrotherFields : BrotherTexts {
 // list and the deletion. The editor changes the document itself.
 class CBrotherEditLogic {
 public:
-  // Longest texts the fields take: what each record field holds.
-  // What the fields take while typing.
+  // What the fields take while typing: what each record field holds; the
+  // names only what a save keeps.
   struct Widths {
     static constexpr int Name = FieldInfo(BrotherField::FirstName).maxLength;
-    static constexpr int Address1 = sizeof SpeakerRecord::address1;
-    static constexpr int Address2 = sizeof SpeakerRecord::address2 - 1;
-    static constexpr int Phone = sizeof SpeakerRecord::phone1 - 1;
-    static constexpr int Email = sizeof SpeakerExtraRecord::email - 1;
+    static constexpr int Address1 = int(FieldInfo(BrotherField::Address1).Capacity());
+    static constexpr int Address2 = int(FieldInfo(BrotherField::Address2).Capacity());
+    static constexpr int Phone = int(FieldInfo(BrotherField::Phone1).Capacity());
+    static constexpr int Email = int(FieldInfo(BrotherField::Email).Capacity());
     static constexpr int Note = sizeof SpeakerExtraRecord::note - 1;
   };
   // First and last name together longer than this shorten the first name.

@@ -25,10 +25,10 @@ class CCongregationEditLogic {
 public:
   // What the fields take while typing.
   struct Widths {
-    static constexpr int Name = sizeof CongregationRecord::name - 1;
-    static constexpr int Address = sizeof CongregationRecord::hallAddress1 - 1;
-    static constexpr int Phone = sizeof CongregationRecord::phone1 - 1;
-    static constexpr int Time = sizeof CongregationRecord::meetingTimeOdd - 1;
+    static constexpr int Name = int(FieldInfo(CongregationField::Name).Capacity());
+    static constexpr int Address = int(FieldInfo(CongregationField::HallAddress1).Capacity());
+    static constexpr int Phone = int(FieldInfo(CongregationField::Phone1).Capacity());
+    static constexpr int Time = int(FieldInfo(CongregationField::MeetingTimeOdd).Capacity());
     static constexpr int MapFile = sizeof CongregationRecord::mapFile - 1;
   };
   enum class SaveResult { Refused, NotStored, Stored };
