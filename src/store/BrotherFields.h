@@ -11,7 +11,7 @@
 
 // The texts of a brother that are typed in his editor and carried by the
 // spreadsheets and the packages; the table below lists them in this order.
-// His note is the coordinator's own and travels nowhere.
+// His note is the coordinator's own: no spreadsheet or package carries it.
 enum class BrotherField {
   FirstName,
   LastName,

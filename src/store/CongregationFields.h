@@ -10,7 +10,8 @@
 
 // The texts of a congregation that are typed in its editor and carried by
 // the spreadsheets and the packages; the table below lists them in this
-// order. The map file is chosen, not typed, and travels nowhere.
+// order. The map file is chosen, not typed, and no spreadsheet or package
+// carries it.
 enum class CongregationField {
   Name,
   HallAddress1,
@@ -38,8 +39,8 @@ struct CongregationFieldInfo {
   QString CongregationTexts::*text;
   RecordTextMember<CongregationRecord> stored;
   // The most characters a save keeps of a typed text and a package carries.
-  // The editor's field takes the stored width, which for the name and the
-  // telephones is a character more: that character is dropped on saving.
+  // The editor's field takes all the stored field holds, which for the name
+  // and the telephones is a character more: it is dropped on saving.
   int maxLength;
   const char *csvHeader; // the column of the congregations file (UTF-8)
   const char *jsonKey;   // the companion's dump
