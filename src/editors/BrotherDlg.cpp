@@ -134,17 +134,20 @@ void CBrotherDlg::Build() {
   connect(firstNameEdit, &QLineEdit::editingFinished, this, &CBrotherDlg::ShortenLongName);
 }
 
+std::array<QLineEdit *, std::size(BrotherFieldTable)> CBrotherDlg::TextEdits() const {
+  return {firstNameEdit, lastNameEdit, address1Edit, address2Edit,
+          phone1Edit,    phone2Edit,   phone3Edit,   emailEdit};
+}
+
 void CBrotherDlg::Show() {
   const BrotherFields f = logic.Fields();
-  const std::pair<QLineEdit *, const QString *> texts[] = {
-      {firstNameEdit, &f.firstName}, {lastNameEdit, &f.lastName}, {address1Edit, &f.address1},
-      {address2Edit, &f.address2},   {phone1Edit, &f.phone1},     {phone2Edit, &f.phone2},
-      {phone3Edit, &f.phone3},       {emailEdit, &f.email},       {noteEdit, &f.note}};
   // A stored name longer than a typed one may be is shown whole.
   firstNameEdit->setMaxLength(std::max(int(f.firstName.size()), CBrotherEditLogic::Widths::Name));
   lastNameEdit->setMaxLength(std::max(int(f.lastName.size()), CBrotherEditLogic::Widths::Name));
-  for (const auto &[edit, text] : texts)
-    edit->setText(*text);
+  const auto edits = TextEdits();
+  for (const BrotherFieldInfo &info : BrotherFieldTable)
+    edits[std::size_t(info.field)]->setText(f.*info.text);
+  noteEdit->setText(f.note);
   elderBox->setChecked(f.elder);
   servantBox->setChecked(f.servant);
   namesEdited = false;
@@ -164,14 +167,9 @@ void CBrotherDlg::UpdateButtons() {
 
 BrotherFields CBrotherDlg::Fields() const {
   BrotherFields f;
-  f.firstName = firstNameEdit->text();
-  f.lastName = lastNameEdit->text();
-  f.address1 = address1Edit->text();
-  f.address2 = address2Edit->text();
-  f.phone1 = phone1Edit->text();
-  f.phone2 = phone2Edit->text();
-  f.phone3 = phone3Edit->text();
-  f.email = emailEdit->text();
+  const auto edits = TextEdits();
+  for (const BrotherFieldInfo &info : BrotherFieldTable)
+    f.*info.text = edits[std::size_t(info.field)]->text();
   f.note = noteEdit->text();
   f.elder = elderBox->isChecked();
   f.servant = servantBox->isChecked();

@@ -5,6 +5,9 @@
 
 #include <QDialog>
 
+#include <array>
+#include <iterator>
+
 class CQrDoc;
 class QCheckBox;
 class QLineEdit;
@@ -57,6 +60,8 @@ protected:
 private:
   void Build();
   void Show();
+  // The edits of his texts, in the order of the table of fields.
+  std::array<QLineEdit *, std::size(BrotherFieldTable)> TextEdits() const;
   void UpdateButtons();
   bool Store();
   void Delete();

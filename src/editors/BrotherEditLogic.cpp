@@ -6,6 +6,8 @@
 #include "store/StringTable.h"
 #include "store/Trim.h"
 
+#include <algorithm>
+
 namespace {
 
 namespace Status {
@@ -17,17 +19,19 @@ constexpr std::uint8_t Suspended = 1 << 5;
 
 QString FullName(const QString &first, const QString &last) { return first + u' ' + last; }
 
-// What a save keeps of a field: a typed text is cut to the record's limit;
+// What a save keeps of a field: a typed text is cut to the field's limit;
 // a text left as it was stored is kept whole.
-template <std::size_t N> QString Kept(const QString &text, const char (&stored)[N], int limit) {
-  return text == RecordText::Read(stored) ? text : text.left(limit);
+QString Kept(const BrotherFields &typed, const BrotherFieldInfo &info, const SpeakerRecord &rec,
+             const SpeakerExtraRecord &extra) {
+  const QString &text = typed.*info.text;
+  return text == info.Read(rec, extra) ? text : text.left(info.maxLength);
 }
 
 bool HasExtraText(const BrotherFields &f) {
-  for (const QString *text : {&f.phone2, &f.phone3, &f.email, &f.note})
-    if (!TrimBoth(*text).isEmpty())
+  for (const BrotherFieldInfo &info : BrotherFieldTable)
+    if (info.InExtra() && !TrimBoth(f.*info.text).isEmpty())
       return true;
-  return false;
+  return !TrimBoth(f.note).isEmpty();
 }
 
 } // namespace
@@ -62,14 +66,7 @@ int CBrotherEditLogic::SpeakerIndex() const {
 
 BrotherFields CBrotherEditLogic::Fields() const {
   BrotherFields f;
-  f.firstName = RecordText::Read(record.firstName);
-  f.lastName = RecordText::Read(record.lastName);
-  f.address1 = RecordText::Read(record.address1);
-  f.address2 = RecordText::Read(record.address2);
-  f.phone1 = RecordText::Read(record.phone1);
-  f.phone2 = RecordText::Read(extra.phone2);
-  f.phone3 = RecordText::Read(extra.phone3);
-  f.email = RecordText::Read(extra.email);
+  static_cast<BrotherTexts &>(f) = TextsOf(record, extra);
   f.note = RecordText::Read(extra.note);
   f.elder = (record.status & Status::RankBits) == Status::Elder;
   f.servant = (record.status & Status::RankBits) == Status::Servant;
@@ -96,24 +93,11 @@ QString CBrotherEditLogic::AvailabilityText() const {
 }
 
 bool CBrotherEditLogic::Validate(const BrotherFields &f) const {
-  const struct {
-    const QString &text;
-    std::size_t width;
-    RecordText::Room room;
-  } fits[] = {
-      {f.firstName, sizeof record.firstName, RecordText::Room::Terminator},
-      {f.lastName, sizeof record.lastName, RecordText::Room::Terminator},
-      {f.address1, sizeof record.address1, RecordText::Room::FullWidth},
-      {f.address2, sizeof record.address2, RecordText::Room::Terminator},
-      {f.phone1, sizeof record.phone1, RecordText::Room::Terminator},
-      {f.phone2, sizeof extra.phone2, RecordText::Room::Terminator},
-      {f.phone3, sizeof extra.phone3, RecordText::Room::Terminator},
-      {f.email, sizeof extra.email, RecordText::Room::Terminator},
-      {f.note, sizeof extra.note, RecordText::Room::Terminator},
-  };
-  for (const auto &field : fits)
-    if (!RecordText::Fits(field.text, field.width, field.room))
+  for (const BrotherFieldInfo &info : BrotherFieldTable)
+    if (!info.Fits(f.*info.text))
       return false;
+  if (!RecordText::Fits(f.note, sizeof extra.note))
+    return false;
   if (f.lastName.section(u' ', 0, 0).isEmpty())
     return false;
   if (newBrother)
@@ -124,11 +108,9 @@ bool CBrotherEditLogic::Validate(const BrotherFields &f) const {
 
 void CBrotherEditLogic::Collect(const BrotherFields &f, SpeakerRecord &rec,
                                 SpeakerExtraRecord &ext) const {
-  RecordText::Write(rec.firstName, Kept(f.firstName, record.firstName, Stored::Name));
-  RecordText::Write(rec.lastName, Kept(f.lastName, record.lastName, Stored::Name));
-  WriteAddress1(rec, f.address1);
-  RecordText::Write(rec.address2, f.address2);
-  RecordText::Write(rec.phone1, Kept(f.phone1, record.phone1, Stored::Phone));
+  for (const BrotherFieldInfo &info : BrotherFieldTable)
+    if (!info.InExtra())
+      info.Write(rec, ext, Kept(f, info, record, extra));
   std::uint8_t status = rec.status & ~(Status::RankBits | Status::Suspended);
   if (f.elder)
     status |= Status::Elder;
@@ -140,9 +122,9 @@ void CBrotherEditLogic::Collect(const BrotherFields &f, SpeakerRecord &rec,
   ext = SpeakerExtraRecord{};
   if (!HasExtraText(f))
     return;
-  RecordText::Write(ext.phone2, Kept(f.phone2, extra.phone2, Stored::Phone));
-  RecordText::Write(ext.phone3, Kept(f.phone3, extra.phone3, Stored::Phone));
-  RecordText::Write(ext.email, Kept(f.email, extra.email, Stored::Email));
+  for (const BrotherFieldInfo &info : BrotherFieldTable)
+    if (info.InExtra())
+      info.Write(rec, ext, Kept(f, info, record, extra));
   RecordText::Write(ext.note, f.note);
 }
 
@@ -175,11 +157,9 @@ CBrotherEditLogic::SaveResult CBrotherEditLogic::SaveNew(SpeakerRecord &rec,
     const std::uint16_t oldExtra = existing.extraRecord;
     existing.status =
         std::uint8_t((existing.status & ~Status::RankBits) | (rec.status & Status::RankBits));
-    std::copy_n(rec.firstName, sizeof rec.firstName, existing.firstName);
-    std::copy_n(rec.lastName, sizeof rec.lastName, existing.lastName);
-    std::copy_n(rec.address1, sizeof rec.address1, existing.address1);
-    std::copy_n(rec.address2, sizeof rec.address2, existing.address2);
-    std::copy_n(rec.phone1, sizeof rec.phone1, existing.phone1);
+    for (const BrotherFieldInfo &info : BrotherFieldTable)
+      if (!info.InExtra())
+        std::copy_n(info.inRecord.In(rec), info.inRecord.width, info.inRecord.In(existing));
     if (doc.UpdateSpeaker(found - 1, existing, ext)) {
       key = existing.key;
       if (oldExtra != 0 && existing.extraRecord == 0)

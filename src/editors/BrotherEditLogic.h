@@ -1,7 +1,6 @@
 #pragma once
 
-#include "store/ExtraFile.h"
-#include "store/SpeakerRecords.h"
+#include "store/BrotherFields.h"
 
 #include <QString>
 
@@ -11,15 +10,7 @@ class CQrDoc;
 class CBrotherListLogic;
 
 // What the editor's fields and check boxes hold.
-struct BrotherFields {
-  QString firstName;
-  QString lastName;
-  QString address1;
-  QString address2;
-  QString phone1;
-  QString phone2;
-  QString phone3;
-  QString email;
+struct BrotherFields : BrotherTexts {
   QString note;
   bool elder = false;
   bool servant = false;
@@ -31,22 +22,15 @@ struct BrotherFields {
 // list and the deletion. The editor changes the document itself.
 class CBrotherEditLogic {
 public:
-  // Longest texts the fields take: what each record field holds.
-  // What the fields take while typing.
+  // What the fields take while typing: what each record field holds; the
+  // names only what a save keeps.
   struct Widths {
-    static constexpr int Name = 18;
-    static constexpr int Address1 = sizeof SpeakerRecord::address1;
-    static constexpr int Address2 = sizeof SpeakerRecord::address2 - 1;
-    static constexpr int Phone = sizeof SpeakerRecord::phone1 - 1;
-    static constexpr int Email = sizeof SpeakerExtraRecord::email - 1;
+    static constexpr int Name = FieldInfo(BrotherField::FirstName).maxLength;
+    static constexpr int Address1 = int(FieldInfo(BrotherField::Address1).Capacity());
+    static constexpr int Address2 = int(FieldInfo(BrotherField::Address2).Capacity());
+    static constexpr int Phone = int(FieldInfo(BrotherField::Phone1).Capacity());
+    static constexpr int Email = int(FieldInfo(BrotherField::Email).Capacity());
     static constexpr int Note = sizeof SpeakerExtraRecord::note - 1;
-  };
-  // What a save keeps: the telephone and e-mail fields take more than the
-  // records keep, and the extra characters are dropped when it is saved.
-  struct Stored {
-    static constexpr int Name = 18;
-    static constexpr int Phone = 14;
-    static constexpr int Email = 45;
   };
   // First and last name together longer than this shorten the first name.
   static constexpr int LongName = 35;

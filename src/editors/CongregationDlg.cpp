@@ -149,15 +149,15 @@ void CCongregationDlg::Build() {
           [this](const QString &name) { applyButton->setVisible(L::ApplyShown(name)); });
 }
 
+std::array<QLineEdit *, std::size(CongregationFieldTable)> CCongregationDlg::TextEdits() const {
+  return {nameEdit, address1Edit, address2Edit, phone1Edit, phone2Edit, timeOddEdit, timeEvenEdit};
+}
+
 void CCongregationDlg::Show() {
   const CongregationFields f = logic.Fields();
-  nameEdit->setText(f.name);
-  address1Edit->setText(f.hallAddress1);
-  address2Edit->setText(f.hallAddress2);
-  phone1Edit->setText(f.phone1);
-  phone2Edit->setText(f.phone2);
-  timeOddEdit->setText(f.meetingTimeOdd);
-  timeEvenEdit->setText(f.meetingTimeEven);
+  const auto edits = TextEdits();
+  for (const CongregationFieldInfo &info : CongregationFieldTable)
+    edits[std::size_t(info.field)]->setText(f.*info.text);
   dayOdd = f.dayOdd;
   dayEven = f.dayEven;
   dayOddButton->setText(CCongregationEditLogic::DayText(dayOdd));
@@ -186,13 +186,9 @@ void CCongregationDlg::UpdateButtons() {
 
 CongregationFields CCongregationDlg::Fields() const {
   CongregationFields f;
-  f.name = nameEdit->text();
-  f.hallAddress1 = address1Edit->text();
-  f.hallAddress2 = address2Edit->text();
-  f.phone1 = phone1Edit->text();
-  f.phone2 = phone2Edit->text();
-  f.meetingTimeOdd = timeOddEdit->text();
-  f.meetingTimeEven = timeEvenEdit->text();
+  const auto edits = TextEdits();
+  for (const CongregationFieldInfo &info : CongregationFieldTable)
+    f.*info.text = edits[std::size_t(info.field)]->text();
   f.dayOdd = dayOdd;
   f.dayEven = dayEven;
   return f;

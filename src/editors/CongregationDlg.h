@@ -5,6 +5,9 @@
 
 #include <QDialog>
 
+#include <array>
+#include <iterator>
+
 class CQrDoc;
 class QLineEdit;
 class QPushButton;
@@ -60,6 +63,8 @@ private:
   void Build();
   QWidget *BuildFields();
   void Show();
+  // The edits of the congregation's texts, in the order of its table of fields.
+  std::array<QLineEdit *, std::size(CongregationFieldTable)> TextEdits() const;
   void UpdateButtons();
   bool Store();
   void Delete();

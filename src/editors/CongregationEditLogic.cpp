@@ -13,14 +13,12 @@ constexpr int FirstDayText = TextId::Monday; // Monday .. Sunday
 constexpr int RoleTexts[] = {0, TextId::ElderBodyCoordinator, TextId::PublicTalkCoordinator,
                              TextId::Secretary};
 
-template <std::size_t N> void CopyField(char (&to)[N], const char (&from)[N]) {
-  std::copy_n(from, N, to);
-}
-
-// What a save keeps of a field: a typed text is cut to the record's limit;
+// What a save keeps of a field: a typed text is cut to the field's limit;
 // a text left as it was stored is kept whole.
-template <std::size_t N> QString Kept(const QString &text, const char (&stored)[N], int limit) {
-  return text == RecordText::Read(stored) ? text : text.left(limit);
+QString Kept(const CongregationFields &typed, const CongregationFieldInfo &info,
+             const CongregationRecord &stored) {
+  const QString &text = typed.*info.text;
+  return text == info.stored.Read(stored) ? text : text.left(info.maxLength);
 }
 
 } // namespace
@@ -50,13 +48,7 @@ QString CCongregationEditLogic::DayText(int day) {
 
 CongregationFields CCongregationEditLogic::Fields() const {
   CongregationFields f;
-  f.name = RecordText::Read(record.name);
-  f.hallAddress1 = RecordText::Read(record.hallAddress1);
-  f.hallAddress2 = RecordText::Read(record.hallAddress2);
-  f.phone1 = RecordText::Read(record.phone1);
-  f.phone2 = RecordText::Read(record.phone2);
-  f.meetingTimeOdd = RecordText::Read(record.meetingTimeOdd);
-  f.meetingTimeEven = RecordText::Read(record.meetingTimeEven);
+  static_cast<CongregationTexts &>(f) = TextsOf(record);
   if (f.meetingTimeOdd.isEmpty())
     f.meetingTimeOdd = f.meetingTimeEven;
   if (f.meetingTimeEven.isEmpty())
@@ -165,35 +157,19 @@ bool CCongregationEditLogic::SetMapFile(const QString &fileName) {
 }
 
 bool CCongregationEditLogic::Validate(const CongregationFields &f) const {
-  const struct {
-    const QString &text;
-    std::size_t width;
-  } fits[] = {
-      {f.name, sizeof record.name},
-      {f.hallAddress1, sizeof record.hallAddress1},
-      {f.hallAddress2, sizeof record.hallAddress2},
-      {f.phone1, sizeof record.phone1},
-      {f.phone2, sizeof record.phone2},
-      {f.meetingTimeOdd, sizeof record.meetingTimeOdd},
-      {f.meetingTimeEven, sizeof record.meetingTimeEven},
-  };
-  for (const auto &field : fits)
-    if (!RecordText::Fits(field.text, field.width))
+  for (const CongregationFieldInfo &info : CongregationFieldTable)
+    if (!info.stored.Fits(f.*info.text))
       return false;
   if (NameMissing(f.name))
     return false;
-  return newCongregation || doc.Congregations().FindCongregationByName(
-                                Kept(f.name, record.name, Stored::Name), false, position) >= 0;
+  return newCongregation ||
+         doc.Congregations().FindCongregationByName(
+             Kept(f, FieldInfo(CongregationField::Name), record), false, position) >= 0;
 }
 
 void CCongregationEditLogic::Collect(const CongregationFields &f, CongregationRecord &rec) const {
-  RecordText::Write(rec.name, Kept(f.name, record.name, Stored::Name));
-  RecordText::Write(rec.hallAddress1, f.hallAddress1);
-  RecordText::Write(rec.hallAddress2, f.hallAddress2);
-  RecordText::Write(rec.phone1, Kept(f.phone1, record.phone1, Stored::Phone));
-  RecordText::Write(rec.phone2, Kept(f.phone2, record.phone2, Stored::Phone));
-  RecordText::Write(rec.meetingTimeOdd, f.meetingTimeOdd);
-  RecordText::Write(rec.meetingTimeEven, f.meetingTimeEven);
+  for (const CongregationFieldInfo &info : CongregationFieldTable)
+    info.stored.Write(rec, Kept(f, info, record));
   rec.meetingDayOdd = StoredDay(f.dayOdd);
   rec.meetingDayEven = StoredDay(f.dayEven);
 }
@@ -230,13 +206,8 @@ CCongregationEditLogic::SaveResult CCongregationEditLogic::SaveNew(CongregationR
     CongregationRecord existing;
     if (congregations.ReadCongregation(found - 1, existing) == 0)
       return SaveResult::Refused;
-    CopyField(existing.name, rec.name);
-    CopyField(existing.hallAddress1, rec.hallAddress1);
-    CopyField(existing.hallAddress2, rec.hallAddress2);
-    CopyField(existing.phone1, rec.phone1);
-    CopyField(existing.phone2, rec.phone2);
-    CopyField(existing.meetingTimeOdd, rec.meetingTimeOdd);
-    CopyField(existing.meetingTimeEven, rec.meetingTimeEven);
+    for (const CongregationFieldInfo &info : CongregationFieldTable)
+      std::copy_n(info.stored.In(rec), info.stored.width, info.stored.In(existing));
     existing.meetingDayOdd = rec.meetingDayOdd;
     existing.meetingDayEven = rec.meetingDayEven;
     if (congregations.UpdateCongregation(found - 1, existing))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/CongregationRecords.h"
+#include "store/CongregationFields.h"
 
 #include <QString>
 
@@ -12,14 +12,7 @@ class CCongregationListLogic;
 
 // What the congregation editor's fields hold; days count from Monday (0)
 // to Sunday (6).
-struct CongregationFields {
-  QString name;
-  QString hallAddress1;
-  QString hallAddress2;
-  QString phone1;
-  QString phone2;
-  QString meetingTimeOdd;
-  QString meetingTimeEven;
+struct CongregationFields : CongregationTexts {
   int dayOdd = 6;
   int dayEven = 6;
 };
@@ -32,17 +25,11 @@ class CCongregationEditLogic {
 public:
   // What the fields take while typing.
   struct Widths {
-    static constexpr int Name = sizeof CongregationRecord::name - 1;
-    static constexpr int Address = sizeof CongregationRecord::hallAddress1 - 1;
-    static constexpr int Phone = sizeof CongregationRecord::phone1 - 1;
-    static constexpr int Time = sizeof CongregationRecord::meetingTimeOdd - 1;
+    static constexpr int Name = int(FieldInfo(CongregationField::Name).Capacity());
+    static constexpr int Address = int(FieldInfo(CongregationField::HallAddress1).Capacity());
+    static constexpr int Phone = int(FieldInfo(CongregationField::Phone1).Capacity());
+    static constexpr int Time = int(FieldInfo(CongregationField::MeetingTimeOdd).Capacity());
     static constexpr int MapFile = sizeof CongregationRecord::mapFile - 1;
-  };
-  // What a save keeps of the name and the telephones: the fields take a
-  // character more, and it is dropped when the record is saved.
-  struct Stored {
-    static constexpr int Name = 48;
-    static constexpr int Phone = 14;
   };
   enum class SaveResult { Refused, NotStored, Stored };
   enum Role { EldersCoordinator = 1, TalkCoordinator = 2, Secretary = 3 };

@@ -6,6 +6,8 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace {
 
@@ -20,29 +22,70 @@ bool SameText(const QString &a, const QString &b) {
   return SameNameIgnoringCase(Turkish(), a.trimmed(), b.trimmed());
 }
 
+template <class Field> QString HeaderOf(Field field) {
+  return QString::fromUtf8(FieldInfo(field).csvHeader);
+}
+
+// Column by field, found once from the header.
+template <std::size_t N, class Info>
+std::array<int, N> ColumnsOf(CsvKind kind, const Info (&table)[N]) {
+  std::array<int, N> out{};
+  const QStringList header = CsvColumns::Header(kind);
+  for (const Info &info : table)
+    out[std::size_t(info.field)] = int(header.indexOf(HeaderOf(info.field)));
+  return out;
+}
+
+template <std::size_t N, class Info> const Info *FieldAtColumn(const Info (&table)[N], int column) {
+  for (const Info &info : table)
+    if (CsvColumns::ColumnOf(info.field) == column)
+      return &info;
+  return nullptr;
+}
+
 } // namespace
 
 namespace CsvColumns {
 
 QStringList Header(CsvKind kind) {
   if (kind == CsvKind::Congregations)
-    return {QStringLiteral("Cemaat"),
+    return {HeaderOf(CongregationField::Name),
             QStringLiteral("Çevre"),
-            QStringLiteral("Salon Adresi 1"),
-            QStringLiteral("Salon Adresi 2"),
-            QStringLiteral("Telefon 1"),
-            QStringLiteral("Telefon 2"),
+            HeaderOf(CongregationField::HallAddress1),
+            HeaderOf(CongregationField::HallAddress2),
+            HeaderOf(CongregationField::Phone1),
+            HeaderOf(CongregationField::Phone2),
             QStringLiteral("Tek Yıllar Günü"),
-            QStringLiteral("Tek Yıllar Saati"),
+            HeaderOf(CongregationField::MeetingTimeOdd),
             QStringLiteral("Çift Yıllar Günü"),
-            QStringLiteral("Çift Yıllar Saati"),
+            HeaderOf(CongregationField::MeetingTimeEven),
             QStringLiteral("İhtiyarlar Kurulu Koordinatörü"),
             QStringLiteral("Umumi Konuşma Koordinatörü"),
             QStringLiteral("Yazman")};
-  return {QStringLiteral("Ad"),        QStringLiteral("Soyad"),     QStringLiteral("Cemaat"),
-          QStringLiteral("Telefon 1"), QStringLiteral("Telefon 2"), QStringLiteral("Telefon 3"),
-          QStringLiteral("E-posta"),   QStringLiteral("Adres 1"),   QStringLiteral("Adres 2"),
-          QStringLiteral("Görev"),     QStringLiteral("Konuşmalar")};
+  return {HeaderOf(BrotherField::FirstName), HeaderOf(BrotherField::LastName),
+          QStringLiteral("Cemaat"),          HeaderOf(BrotherField::Phone1),
+          HeaderOf(BrotherField::Phone2),    HeaderOf(BrotherField::Phone3),
+          HeaderOf(BrotherField::Email),     HeaderOf(BrotherField::Address1),
+          HeaderOf(BrotherField::Address2),  QStringLiteral("Görev"),
+          QStringLiteral("Konuşmalar")};
+}
+
+int ColumnOf(CongregationField field) {
+  static const auto columns = ColumnsOf(CsvKind::Congregations, CongregationFieldTable);
+  return columns[std::size_t(field)];
+}
+
+int ColumnOf(BrotherField field) {
+  static const auto columns = ColumnsOf(CsvKind::Brothers, BrotherFieldTable);
+  return columns[std::size_t(field)];
+}
+
+const CongregationFieldInfo *CongregationFieldOfColumn(int column) {
+  return FieldAtColumn(CongregationFieldTable, column);
+}
+
+const BrotherFieldInfo *BrotherFieldOfColumn(int column) {
+  return FieldAtColumn(BrotherFieldTable, column);
 }
 
 std::optional<CsvKind> KindOfHeader(const QStringList &fields) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "store/BrotherFields.h"
+#include "store/CongregationFields.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +47,14 @@ enum Brother {
 };
 
 QStringList Header(CsvKind kind);
+// The column that holds a congregation's or a brother's text in its file,
+// and the text a column holds: none for the circuit, the days and the
+// coordinators of a congregation, and a brother's congregation, rank and
+// talks.
+int ColumnOf(CongregationField field);
+int ColumnOf(BrotherField field);
+const CongregationFieldInfo *CongregationFieldOfColumn(int column);
+const BrotherFieldInfo *BrotherFieldOfColumn(int column);
 // The kind whose header this is (trailing empty cells aside); none when
 // the row is not one of our headers.
 std::optional<CsvKind> KindOfHeader(const QStringList &fields);

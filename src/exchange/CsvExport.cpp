@@ -17,7 +17,7 @@ QString PersonName(const CQrDoc &doc, int key) {
          TrimBoth(RecordText::Read(entry.lastName));
 }
 
-QString Talks(const TalkSet &talks) {
+QString TalkNumbers(const TalkSet &talks) {
   QStringList numbers;
   for (int talk : talks.Numbers())
     numbers << QString::number(talk);
@@ -28,6 +28,42 @@ int RankOfFlags(std::uint8_t flags) {
   return (flags & SpeakerFlags::Elder) ? 2 : (flags & SpeakerFlags::Servant) ? 1 : 0;
 }
 
+// A record that fails its key check comes back zero: the index still
+// knows the name, the circuit, the meeting times and the coordinators.
+QStringList CongregationRow(const CQrDoc &doc, const CongregationIndexEntry &entry,
+                            const CongregationRecord &rec) {
+  using namespace CsvColumns;
+  QStringList cells(CongregationColumns);
+  const CongregationTexts texts = TextsOf(entry, rec);
+  for (const CongregationFieldInfo &info : CongregationFieldTable)
+    cells[ColumnOf(info.field)] = texts.*info.text;
+  cells[Circuit] = doc.Circuits().CircuitNameByKey(entry.circuitKey);
+  cells[DayOdd] = DayName(CCongregationTable::DaysAfterMonday(entry.meetingDayOdd));
+  cells[DayEven] = DayName(CCongregationTable::DaysAfterMonday(entry.meetingDayEven));
+  cells[EldersCoordinator] = PersonName(doc, entry.eldersCoordinatorKey);
+  cells[TalkCoordinator] = PersonName(doc, entry.talkCoordinatorKey);
+  cells[Secretary] = PersonName(doc, entry.secretaryKey);
+  return cells;
+}
+
+// His names as the index keeps them, trimmed; a record that cannot be
+// read gives what the index knows of him.
+QStringList BrotherRow(const CQrDoc &doc, const SpeakerIndexEntry &entry, const SpeakerRecord &rec,
+                       const SpeakerExtraRecord &extra) {
+  using namespace CsvColumns;
+  QStringList cells(BrotherColumns);
+  BrotherTexts texts = TextsOf(rec, extra);
+  texts.firstName = TrimBoth(RecordText::Read(entry.firstName));
+  texts.lastName = TrimBoth(RecordText::Read(entry.lastName));
+  for (const BrotherFieldInfo &info : BrotherFieldTable)
+    cells[ColumnOf(info.field)] = texts.*info.text;
+  cells[BrotherCongregation] =
+      doc.Congregations().CongregationNameByKey(entry.congregationKey, false);
+  cells[Rank] = RankName(RankOfFlags(entry.flags));
+  cells[Talks] = TalkNumbers(entry.talks);
+  return cells;
+}
+
 } // namespace
 
 QByteArray CCsvExport::Build(const CQrDoc &doc, CsvKind kind) {
@@ -36,31 +72,11 @@ QByteArray CCsvExport::Build(const CQrDoc &doc, CsvKind kind) {
 }
 
 QByteArray CCsvExport::Congregations(const CQrDoc &doc) {
-  using CsvColumns::DayName;
   const CCongregationTable &table = doc.Congregations();
   const std::vector<CongregationRecord> records = table.ReadAllCongregations();
   QByteArray out;
-  for (std::size_t pos = 0; pos < table.Count(); ++pos) {
-    const CongregationIndexEntry &entry = table.Entries()[pos];
-    // A record that fails its key check comes back zero: the index still
-    // knows the name, the circuit, the meeting times and the coordinators.
-    const CongregationRecord &rec = records[pos];
-    out += CsvFile::Line({
-        RecordText::Read(entry.name),
-        doc.Circuits().CircuitNameByKey(entry.circuitKey),
-        RecordText::Read(rec.hallAddress1),
-        RecordText::Read(rec.hallAddress2),
-        RecordText::Read(rec.phone1),
-        RecordText::Read(rec.phone2),
-        DayName(CCongregationTable::DaysAfterMonday(entry.meetingDayOdd)),
-        RecordText::Read(entry.meetingTimeOdd),
-        DayName(CCongregationTable::DaysAfterMonday(entry.meetingDayEven)),
-        RecordText::Read(entry.meetingTimeEven),
-        PersonName(doc, entry.eldersCoordinatorKey),
-        PersonName(doc, entry.talkCoordinatorKey),
-        PersonName(doc, entry.secretaryKey),
-    });
-  }
+  for (std::size_t pos = 0; pos < table.Count(); ++pos)
+    out += CsvFile::Line(CongregationRow(doc, table.Entries()[pos], records[pos]));
   return out;
 }
 
@@ -75,19 +91,7 @@ QByteArray CCsvExport::Brothers(const CQrDoc &doc) {
     SpeakerExtraRecord extra{};
     if (!readable || rec.extraRecord == 0 || !doc.ReadExtraRecord(rec.extraRecord, rec.key, extra))
       extra = SpeakerExtraRecord{};
-    out += CsvFile::Line({
-        TrimBoth(RecordText::Read(entry.firstName)),
-        TrimBoth(RecordText::Read(entry.lastName)),
-        doc.Congregations().CongregationNameByKey(entry.congregationKey, false),
-        RecordText::Read(rec.phone1),
-        RecordText::Read(extra.phone2),
-        RecordText::Read(extra.phone3),
-        RecordText::Read(extra.email),
-        RecordText::Read(rec.address1),
-        RecordText::Read(rec.address2),
-        CsvColumns::RankName(RankOfFlags(entry.flags)),
-        Talks(entry.talks),
-    });
+    out += CsvFile::Line(BrotherRow(doc, entry, rec, extra));
   }
   return out;
 }

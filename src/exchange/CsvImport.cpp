@@ -10,10 +10,8 @@ using Action = CsvPlanRow::Action;
 
 // The texts were checked against these fields when the file was read, so
 // every write fits.
-template <std::size_t N>
-void Put(char (&field)[N], const QString &text,
-         RecordText::Room room = RecordText::Room::Terminator) {
-  RecordText::Write(field, text, room);
+template <std::size_t N> void Put(char (&field)[N], const QString &text) {
+  RecordText::Write(field, text);
 }
 
 // 0 = Monday .. 6 = Sunday as stored: 1..6 Monday..Saturday, 0 Sunday. A
@@ -77,16 +75,11 @@ bool CCsvImport::AddCircuits() {
 
 void CCsvImport::FillCongregation(const CsvCongregation &from, const CsvPlanRow &row,
                                   CongregationRecord &rec) const {
-  Put(rec.name, from.name);
+  for (const CongregationFieldInfo &info : CongregationFieldTable)
+    info.stored.Write(rec, from.*info.text);
   rec.circuitKey = from.circuit.isEmpty() ? 0 : row.circuitKey;
   if (!from.circuit.isEmpty() && rec.circuitKey == 0)
     rec.circuitKey = CCsvPlanner::CircuitKeyOfName(doc, from.circuit);
-  Put(rec.hallAddress1, from.hallAddress1);
-  Put(rec.hallAddress2, from.hallAddress2);
-  Put(rec.phone1, from.phone1);
-  Put(rec.phone2, from.phone2);
-  Put(rec.meetingTimeOdd, from.timeOdd);
-  Put(rec.meetingTimeEven, from.timeEven);
   PutDay(rec.meetingDayOdd, from.dayOdd);
   PutDay(rec.meetingDayEven, from.dayEven);
 }
@@ -153,18 +146,12 @@ bool CCsvImport::PutBrother(const CsvPlanRow &row) {
       extra = SpeakerExtraRecord{};
   }
   const std::uint32_t oldExtra = rec.extraRecord;
-  Put(rec.firstName, from.firstName);
-  Put(rec.lastName, from.lastName);
-  Put(rec.address1, from.address1, RecordText::Room::FullWidth);
-  Put(rec.address2, from.address2);
-  Put(rec.phone1, from.phone1);
+  // His note is kept.
+  for (const BrotherFieldInfo &info : BrotherFieldTable)
+    info.Write(rec, extra, from.*info.text);
   rec.talks = from.talks;
   rec.status = std::uint8_t((rec.status & ~3) | from.rank);
   rec.congregationKey = row.congregationKey;
-  // His note is kept.
-  Put(extra.phone2, from.phone2);
-  Put(extra.phone3, from.phone3);
-  Put(extra.email, from.email);
   if (row.action == Action::Add)
     return doc.AddSpeaker(rec, extra) != 0;
   if (!doc.UpdateSpeaker(i, rec, extra))

@@ -65,27 +65,37 @@ private:
   QStringList &out;
 };
 
-void CongregationChanges(const CongregationRecord &rec, const CsvCongregation &c, CsvPlanRow &row) {
+// Whether a cell other than a congregation's text would change what is stored.
+bool CellDiffers(const CongregationRecord &rec, const CsvCongregation &c, const CsvPlanRow &row,
+                 int column) {
   using namespace CsvColumns;
-  ChangeList changes(CsvKind::Congregations, row.changes);
-  changes.Text(CongregationName, RecordText::Read(rec.name), c.name);
-  changes.Mark(Circuit,
-               rec.circuitKey != row.circuitKey || (row.circuitKey == 0 && !c.circuit.isEmpty()));
-  changes.Text(HallAddress1, RecordText::Read(rec.hallAddress1), c.hallAddress1);
-  changes.Text(HallAddress2, RecordText::Read(rec.hallAddress2), c.hallAddress2);
-  changes.Text(CongregationPhone1, RecordText::Read(rec.phone1), c.phone1);
-  changes.Text(CongregationPhone2, RecordText::Read(rec.phone2), c.phone2);
-  changes.Mark(DayOdd,
-               c.dayOdd >= 0 && CCongregationTable::DaysAfterMonday(rec.meetingDayOdd) != c.dayOdd);
-  changes.Text(TimeOdd, RecordText::Read(rec.meetingTimeOdd), c.timeOdd);
-  changes.Mark(DayEven, c.dayEven >= 0 &&
-                            CCongregationTable::DaysAfterMonday(rec.meetingDayEven) != c.dayEven);
-  changes.Text(TimeEven, RecordText::Read(rec.meetingTimeEven), c.timeEven);
   const std::uint16_t now[] = {rec.eldersCoordinatorKey, rec.talkCoordinatorKey, rec.secretaryKey};
-  const int columns[] = {EldersCoordinator, TalkCoordinator, Secretary};
-  for (int role = 0; role < CsvCongregation::Roles; ++role)
-    changes.Mark(columns[role], row.createCoordinator[std::size_t(role)] ||
-                                    now[role] != row.coordinators[std::size_t(role)]);
+  switch (column) {
+  case Circuit:
+    return rec.circuitKey != row.circuitKey || (row.circuitKey == 0 && !c.circuit.isEmpty());
+  case DayOdd:
+    return c.dayOdd >= 0 && CCongregationTable::DaysAfterMonday(rec.meetingDayOdd) != c.dayOdd;
+  case DayEven:
+    return c.dayEven >= 0 && CCongregationTable::DaysAfterMonday(rec.meetingDayEven) != c.dayEven;
+  case EldersCoordinator:
+  case TalkCoordinator:
+  case Secretary: {
+    const std::size_t role = std::size_t(column - EldersCoordinator);
+    return row.createCoordinator[role] || now[role] != row.coordinators[role];
+  }
+  default:
+    return false;
+  }
+}
+
+void CongregationChanges(const CongregationRecord &rec, const CsvCongregation &c, CsvPlanRow &row) {
+  ChangeList changes(CsvKind::Congregations, row.changes);
+  for (int column = 0; column < CsvColumns::CongregationColumns; ++column) {
+    if (const CongregationFieldInfo *info = CsvColumns::CongregationFieldOfColumn(column))
+      changes.Text(column, info->stored.Read(rec), c.*info->text);
+    else
+      changes.Mark(column, CellDiffers(rec, c, row, column));
+  }
 }
 
 void BrotherChanges(const CQrDoc &doc, const SpeakerRecord &rec, const CsvBrother &b,
@@ -95,14 +105,9 @@ void BrotherChanges(const CQrDoc &doc, const SpeakerRecord &rec, const CsvBrothe
   if (rec.extraRecord != 0 && !doc.ReadExtraRecord(rec.extraRecord, rec.key, extra))
     extra = SpeakerExtraRecord{};
   ChangeList changes(CsvKind::Brothers, row.changes);
-  changes.Text(FirstName, RecordText::Read(rec.firstName), b.firstName);
-  changes.Text(LastName, RecordText::Read(rec.lastName), b.lastName);
-  changes.Text(Phone1, RecordText::Read(rec.phone1), b.phone1);
-  changes.Text(Phone2, RecordText::Read(extra.phone2), b.phone2);
-  changes.Text(Phone3, RecordText::Read(extra.phone3), b.phone3);
-  changes.Text(Email, RecordText::Read(extra.email), b.email);
-  changes.Text(Address1, RecordText::Read(rec.address1), b.address1);
-  changes.Text(Address2, RecordText::Read(rec.address2), b.address2);
+  for (int column = 0; column < BrotherColumns; ++column)
+    if (const BrotherFieldInfo *info = BrotherFieldOfColumn(column))
+      changes.Text(column, info->Read(rec, extra), b.*info->text);
   changes.Mark(Rank, (rec.status & 3) != b.rank);
   changes.Mark(Talks, std::memcmp(&rec.talks, &b.talks, sizeof rec.talks) != 0);
 }

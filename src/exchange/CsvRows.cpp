@@ -1,11 +1,8 @@
 #include "exchange/CsvRows.h"
 
 #include "exchange/CsvColumns.h"
-#include "store/CongregationRecords.h"
-#include "store/ExtraFile.h"
 #include "store/MasterRecords.h"
 #include "store/RecordText.h"
-#include "store/SpeakerRecords.h"
 #include "store/Trim.h"
 
 #include <QRegularExpression>
@@ -73,17 +70,41 @@ private:
 // A full name split at a space so that both parts fit their fields; the
 // last space that gives such a split wins (most surnames are one word).
 bool SplitName(const QString &name, CsvPerson &out) {
-  const SpeakerRecord rec{};
   for (qsizetype at = name.lastIndexOf(u' '); at > 0; at = name.lastIndexOf(u' ', at - 1)) {
     const QString first = TrimBoth(name.left(at));
     const QString last = TrimBoth(name.mid(at + 1));
-    if (!first.isEmpty() && !last.isEmpty() && RecordText::Fits(first, sizeof rec.firstName) &&
-        RecordText::Fits(last, sizeof rec.lastName)) {
+    if (!first.isEmpty() && !last.isEmpty() && FieldInfo(BrotherField::FirstName).Fits(first) &&
+        FieldInfo(BrotherField::LastName).Fits(last)) {
       out = {first + u' ' + last, first, last};
       return true;
     }
   }
   return false;
+}
+
+// The texts and the circuit are checked left to right, before the days.
+bool ReadCongregationTexts(RowReader &row, CsvCongregation &out) {
+  const CircuitRecord circuit{};
+  for (int column = 0; column < CsvColumns::CongregationColumns; ++column) {
+    if (column == CsvColumns::Circuit && !row.Field(column, out.circuit, circuit.name))
+      return false;
+    const CongregationFieldInfo *info = CsvColumns::CongregationFieldOfColumn(column);
+    if (info && !row.Text(column, out.*info->text, info->stored.width))
+      return false;
+  }
+  return true;
+}
+
+// The texts and the congregation are checked left to right.
+bool ReadBrotherTexts(RowReader &row, CsvBrother &out) {
+  for (int column = 0; column < CsvColumns::BrotherColumns; ++column) {
+    if (column == CsvColumns::BrotherCongregation && !row.Text(column, out.congregation))
+      return false;
+    const BrotherFieldInfo *info = CsvColumns::BrotherFieldOfColumn(column);
+    if (info && !row.Text(column, out.*info->text, info->Width(), info->room))
+      return false;
+  }
+  return true;
 }
 
 bool ReadDay(RowReader &row, int column, int &day) {
@@ -112,19 +133,10 @@ namespace CsvRows {
 bool ReadCongregation(const CsvRecord &record, CsvCongregation &out, CsvBadRow &bad) {
   using namespace CsvColumns;
   RowReader row(record, CsvKind::Congregations, bad);
-  const CongregationRecord rec{};
-  const CircuitRecord circuit{};
   out = CsvCongregation{};
   out.line = record.line;
-  if (!row.Complete() || !row.Field(CongregationName, out.name, rec.name) ||
-      !row.Field(Circuit, out.circuit, circuit.name) ||
-      !row.Field(HallAddress1, out.hallAddress1, rec.hallAddress1) ||
-      !row.Field(HallAddress2, out.hallAddress2, rec.hallAddress2) ||
-      !row.Field(CongregationPhone1, out.phone1, rec.phone1) ||
-      !row.Field(CongregationPhone2, out.phone2, rec.phone2) ||
-      !row.Field(TimeOdd, out.timeOdd, rec.meetingTimeOdd) ||
-      !row.Field(TimeEven, out.timeEven, rec.meetingTimeEven) ||
-      !ReadDay(row, DayOdd, out.dayOdd) || !ReadDay(row, DayEven, out.dayEven))
+  if (!row.Complete() || !ReadCongregationTexts(row, out) || !ReadDay(row, DayOdd, out.dayOdd) ||
+      !ReadDay(row, DayEven, out.dayEven))
     return false;
   if (out.name.isEmpty())
     return row.Fail(CsvProblem::NoName, CongregationName, out.name);
@@ -142,17 +154,9 @@ bool ReadCongregation(const CsvRecord &record, CsvCongregation &out, CsvBadRow &
 bool ReadBrother(const CsvRecord &record, CsvBrother &out, CsvBadRow &bad) {
   using namespace CsvColumns;
   RowReader row(record, CsvKind::Brothers, bad);
-  const SpeakerRecord rec{};
-  const SpeakerExtraRecord extra{};
   out = CsvBrother{};
   out.line = record.line;
-  if (!row.Complete() || !row.Field(FirstName, out.firstName, rec.firstName) ||
-      !row.Field(LastName, out.lastName, rec.lastName) ||
-      !row.Text(BrotherCongregation, out.congregation) ||
-      !row.Field(Phone1, out.phone1, rec.phone1) || !row.Field(Phone2, out.phone2, extra.phone2) ||
-      !row.Field(Phone3, out.phone3, extra.phone3) || !row.Field(Email, out.email, extra.email) ||
-      !row.Field(Address1, out.address1, rec.address1, Room::FullWidth) ||
-      !row.Field(Address2, out.address2, rec.address2))
+  if (!row.Complete() || !ReadBrotherTexts(row, out))
     return false;
   if (out.firstName.isEmpty() || out.lastName.isEmpty())
     return row.Fail(CsvProblem::NoName, out.firstName.isEmpty() ? FirstName : LastName, QString());

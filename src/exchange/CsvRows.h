@@ -1,6 +1,8 @@
 #pragma once
 
 #include "exchange/CsvFile.h"
+#include "store/BrotherFields.h"
+#include "store/CongregationFields.h"
 #include "store/TalkSet.h"
 
 #include <QString>
@@ -15,38 +17,21 @@ struct CsvPerson {
 
 // A row of the congregations file, read and checked; every text fits the
 // field it is stored into.
-struct CsvCongregation {
+struct CsvCongregation : CongregationTexts {
   enum Role { EldersCoordinator, TalkCoordinator, Secretary, Roles };
   int line = 0;
-  QString name;
   QString circuit;
-  QString hallAddress1;
-  QString hallAddress2;
-  QString phone1;
-  QString phone2;
-  QString timeOdd;
-  QString timeEven;
   int dayOdd = -1; // 0 = Monday .. 6 = Sunday; -1: the cell is empty and the day kept
   int dayEven = -1;
   CsvPerson coordinators[Roles];
 };
 
 // A row of the brothers file, read and checked.
-struct CsvBrother {
+struct CsvBrother : BrotherTexts {
   int line = 0;
-  QString firstName;
-  QString lastName;
   QString congregation; // empty: a brother of no congregation
-  QString phone1;
-  QString phone2;
-  QString phone3;
-  QString email;
-  QString address1;
-  QString address2;
-  int rank = 0; // 0 neither, 1 ministerial servant, 2 elder
+  int rank = 0;         // 0 neither, 1 ministerial servant, 2 elder
   TalkSet talks;
-
-  QString Name() const { return firstName + u' ' + lastName; }
 };
 
 // Why a row is not taken.

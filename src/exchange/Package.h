@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/BrotherFields.h"
+#include "store/CongregationFields.h"
 #include "store/TalkSet.h"
 #include "store/WeekCalendar.h"
 
@@ -10,35 +12,18 @@
 
 // A package as read: every text already cleaned and cut to the width of
 // the field it is stored into, only the defined bits kept.
-struct PackageCongregation {
-  QString name;
-  QString hallAddress1;
-  QString hallAddress2;
-  QString phone1;
-  QString phone2;
-  QString meetingTimeOdd;
-  QString meetingTimeEven;
+struct PackageCongregation : CongregationTexts {
   QString circuitName;
 };
 
-struct PackageBrother {
+struct PackageBrother : BrotherTexts {
   int record = 0; // record number in the package file
-  QString firstName;
-  QString lastName;
-  QString address1;
-  QString address2;
-  QString phone1;
-  QString phone2;
-  QString phone3;
-  QString email;
   TalkSet talks;
   std::uint8_t status = 0;                  // elder / servant and suspended bits only
   std::uint8_t localRoles = 0;              // duty-role bits only
   std::uint8_t offices = 0;                 // PackageFormat's coordinator and secretary bits
   std::vector<WeekNumber> unavailableWeeks; // as stored, zeros left out
 
-  // First name, a space and surname: how brothers are matched by name.
-  QString Name() const { return firstName + u' ' + lastName; }
   bool HasExtra() const { return !phone2.isEmpty() || !phone3.isEmpty() || !email.isEmpty(); }
 };
 
@@ -49,14 +34,11 @@ struct Package {
 
 // Widths (in characters) of the fields package texts are stored into.
 namespace PackageWidth {
-constexpr int CongregationName = 48;
-constexpr int HallAddress = 40;
-constexpr int CongregationPhone = 14;
-constexpr int MeetingTime = 9;
+constexpr int CongregationName = FieldInfo(CongregationField::Name).maxLength;
+constexpr int HallAddress = FieldInfo(CongregationField::HallAddress1).maxLength;
+constexpr int CongregationPhone = FieldInfo(CongregationField::Phone1).maxLength;
 constexpr int CircuitName = 29;
-constexpr int Name = 18;
-constexpr int Address1 = 40;
-constexpr int Address2 = 39;
-constexpr int Phone = 14;
-constexpr int Email = 45;
+constexpr int Name = FieldInfo(BrotherField::FirstName).maxLength;
+constexpr int Phone = FieldInfo(BrotherField::Phone1).maxLength;
+constexpr int Email = FieldInfo(BrotherField::Email).maxLength;
 } // namespace PackageWidth

@@ -29,6 +29,14 @@ std::uint8_t OfficeBits(const CongregationIndexEntry &c, std::uint16_t key) {
   return bits;
 }
 
+void CopyTexts(const SpeakerRecord &rec, const SpeakerExtraRecord &extra,
+               PackageBrotherRecord &out) {
+  for (const PackageBrotherText &text : PackageBrotherTexts) {
+    const BrotherFieldInfo &info = FieldInfo(text.field);
+    PackageText::Copy(text.member.In(out), text.member.width, info.In(rec, extra), info.Width());
+  }
+}
+
 QByteArray CongregationRecordOf(const CQrDoc &doc, int pos) {
   PackageCongregationRecord out{};
   CongregationRecord rec;
@@ -37,13 +45,10 @@ QByteArray CongregationRecordOf(const CQrDoc &doc, int pos) {
     rec = CongregationRecord{};
     std::memcpy(rec.name, doc.Congregations().EntryAt(pos)->name, sizeof rec.name);
   }
-  PackageText::Copy(out.name, rec.name);
-  PackageText::Copy(out.hallAddress1, rec.hallAddress1);
-  PackageText::Copy(out.hallAddress2, rec.hallAddress2);
-  PackageText::Copy(out.phone1, rec.phone1);
-  PackageText::Copy(out.phone2, rec.phone2);
-  PackageText::Copy(out.meetingTimeOdd, rec.meetingTimeOdd);
-  PackageText::Copy(out.meetingTimeEven, rec.meetingTimeEven);
+  for (const PackageCongregationText &text : PackageCongregationTexts) {
+    const RecordTextMember<CongregationRecord> &stored = FieldInfo(text.field).stored;
+    PackageText::Copy(text.member.In(out), text.member.width, stored.In(rec), stored.width);
+  }
   const QByteArray circuit =
       RecordText::Encode(doc.Circuits().CircuitNameByKey(rec.circuitKey)).left(49);
   std::memcpy(out.circuitName, circuit.constData(), std::size_t(circuit.size()));
@@ -91,17 +96,10 @@ QByteArray CPackageExport::Build(const CQrDoc &doc, int key) {
         !CSpeakerTable::RecordOf(speakerFile, entry, rec))
       continue;
     PackageBrotherRecord out{};
-    PackageText::Copy(out.firstName, rec.firstName);
-    PackageText::Copy(out.lastName, rec.lastName);
-    PackageText::Copy(out.address1, rec.address1);
-    PackageText::Copy(out.address2, rec.address2);
-    PackageText::Copy(out.phone1, rec.phone1);
     SpeakerExtraRecord extra;
-    if (rec.extraRecord != 0 && doc.ReadExtraRecord(rec.extraRecord, rec.key, extra)) {
-      PackageText::Copy(out.phone2, extra.phone2);
-      PackageText::Copy(out.phone3, extra.phone3);
-      PackageText::Copy(out.email, extra.email);
-    }
+    if (rec.extraRecord == 0 || !doc.ReadExtraRecord(rec.extraRecord, rec.key, extra))
+      extra = SpeakerExtraRecord{};
+    CopyTexts(rec, extra, out);
     if (!ours || doc.IsLocalOutgoingSpeaker(i))
       out.talks = rec.talks;
     out.status = rec.status;

@@ -16,20 +16,29 @@ template <std::size_t N> void Put(char (&field)[N], const QString &text) {
   RecordText::Write(field, text);
 }
 
+// The name is the plan's: a new congregation takes it, a known one keeps its own.
 void PutCongregationTexts(const PackageCongregation &from, CongregationRecord &to) {
-  Put(to.hallAddress1, from.hallAddress1);
-  Put(to.hallAddress2, from.hallAddress2);
-  Put(to.phone1, from.phone1);
-  Put(to.phone2, from.phone2);
-  Put(to.meetingTimeOdd, from.meetingTimeOdd);
-  Put(to.meetingTimeEven, from.meetingTimeEven);
+  for (const CongregationFieldInfo &info : CongregationFieldTable)
+    if (info.field != CongregationField::Name)
+      info.stored.Write(to, from.*info.text);
+}
+
+bool IsName(BrotherField field) {
+  return field == BrotherField::FirstName || field == BrotherField::LastName;
+}
+
+// The texts of his record but his names, which only a new brother takes.
+void PutRecordTexts(const PackageBrother &brother, SpeakerRecord &rec) {
+  for (const BrotherFieldInfo &info : BrotherFieldTable)
+    if (!info.InExtra() && !IsName(info.field))
+      info.inRecord.Write(rec, brother.*info.text, info.room);
 }
 
 SpeakerExtraRecord ExtraOf(const PackageBrother &brother) {
   SpeakerExtraRecord extra;
-  Put(extra.phone2, brother.phone2);
-  Put(extra.phone3, brother.phone3);
-  Put(extra.email, brother.email);
+  for (const BrotherFieldInfo &info : BrotherFieldTable)
+    if (info.InExtra())
+      info.inExtra.Write(extra, brother.*info.text, info.room);
   return extra;
 }
 
@@ -138,9 +147,7 @@ bool CPackageImport::ImportRow(const PackageRow &row) {
 }
 
 void CPackageImport::FillRecord(const PackageBrother &brother, SpeakerRecord &rec) const {
-  WriteAddress1(rec, brother.address1);
-  Put(rec.address2, brother.address2);
-  Put(rec.phone1, brother.phone1);
+  PutRecordTexts(brother, rec);
   rec.talks = brother.talks;
   rec.status = std::uint8_t((rec.status & ~StatusBits) | brother.status);
   rec.localRoles = brother.localRoles;

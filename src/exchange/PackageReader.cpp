@@ -8,6 +8,8 @@
 #include <QStringDecoder>
 
 #include <cstring>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -35,38 +37,36 @@ struct Field {
   const char *name;
 };
 
-constexpr Field CongregationTexts[] = {
-    {offsetof(PackageCongregationRecord, name), sizeof PackageCongregationRecord::name,
-     "cemaat adı"},
-    {offsetof(PackageCongregationRecord, hallAddress1),
-     sizeof PackageCongregationRecord::hallAddress1, "salon adresi 1"},
-    {offsetof(PackageCongregationRecord, hallAddress2),
-     sizeof PackageCongregationRecord::hallAddress2, "salon adresi 2"},
-    {offsetof(PackageCongregationRecord, phone1), sizeof PackageCongregationRecord::phone1,
-     "telefon 1"},
-    {offsetof(PackageCongregationRecord, phone2), sizeof PackageCongregationRecord::phone2,
-     "telefon 2"},
-    {offsetof(PackageCongregationRecord, meetingTimeOdd),
-     sizeof PackageCongregationRecord::meetingTimeOdd, "tek dönem ibadet saati"},
-    {offsetof(PackageCongregationRecord, meetingTimeEven),
-     sizeof PackageCongregationRecord::meetingTimeEven, "çift dönem ibadet saati"},
-    {offsetof(PackageCongregationRecord, circuitName),
-     sizeof PackageCongregationRecord::circuitName, "çevre adı"},
-};
+// Where a text of a package record lies, measured on a record.
+template <class Record> Field FieldOf(const RecordTextMember<Record> &member, const char *name) {
+  static const Record rec{};
+  return {std::size_t(member.In(rec) - reinterpret_cast<const char *>(&rec)), member.width, name};
+}
+
+std::span<const Field> CongregationTextFields() {
+  static const std::vector<Field> fields = [] {
+    std::vector<Field> out;
+    for (const PackageCongregationText &text : PackageCongregationTexts)
+      out.push_back(FieldOf(text.member, text.name));
+    out.push_back(FieldOf(TextMember<&PackageCongregationRecord::circuitName>, "çevre adı"));
+    return out;
+  }();
+  return fields;
+}
+
 constexpr Field CongregationZeros[] = {
     {offsetof(PackageCongregationRecord, zero1), sizeof PackageCongregationRecord::zero1, nullptr},
     {offsetof(PackageCongregationRecord, zero2), sizeof PackageCongregationRecord::zero2, nullptr},
 };
-constexpr Field BrotherTexts[] = {
-    {offsetof(PackageBrotherRecord, firstName), sizeof PackageBrotherRecord::firstName, "adı"},
-    {offsetof(PackageBrotherRecord, lastName), sizeof PackageBrotherRecord::lastName, "soyadı"},
-    {offsetof(PackageBrotherRecord, address1), sizeof PackageBrotherRecord::address1, "adres 1"},
-    {offsetof(PackageBrotherRecord, address2), sizeof PackageBrotherRecord::address2, "adres 2"},
-    {offsetof(PackageBrotherRecord, phone1), sizeof PackageBrotherRecord::phone1, "telefon 1"},
-    {offsetof(PackageBrotherRecord, phone2), sizeof PackageBrotherRecord::phone2, "telefon 2"},
-    {offsetof(PackageBrotherRecord, phone3), sizeof PackageBrotherRecord::phone3, "telefon 3"},
-    {offsetof(PackageBrotherRecord, email), sizeof PackageBrotherRecord::email, "e-posta"},
-};
+std::span<const Field> BrotherTextFields() {
+  static const std::vector<Field> fields = [] {
+    std::vector<Field> out;
+    for (const PackageBrotherText &text : PackageBrotherTexts)
+      out.push_back(FieldOf(text.member, text.name));
+    return out;
+  }();
+  return fields;
+}
 constexpr Field BrotherZeros[] = {
     {offsetof(PackageBrotherRecord, zero1), sizeof PackageBrotherRecord::zero1, nullptr},
     {offsetof(PackageBrotherRecord, zero2), sizeof PackageBrotherRecord::zero2, nullptr},
@@ -95,9 +95,8 @@ bool LooksLikeUtf8(const char *text, std::size_t length) {
 
 enum class Fault { None, NoTerminator, BytesAfterText, ZeroArea, Utf8 };
 
-template <std::size_t T, std::size_t Z>
-Fault CheckRecordFields(const char *record, const Field (&texts)[T], const Field (&zeros)[Z],
-                        const char **field) {
+Fault CheckRecordFields(const char *record, std::span<const Field> texts,
+                        std::span<const Field> zeros, const char **field) {
   for (const Field &f : texts) {
     *field = f.name;
     const char *text = record + f.offset;
@@ -222,9 +221,9 @@ bool CPackageReader::Parse(QByteArrayView bytes, Package &out, QString *error) {
 
 QString CPackageReader::CheckFields(const char *record, std::size_t r) {
   const char *field = nullptr;
-  const Fault fault = r == 0
-                          ? CheckRecordFields(record, CongregationTexts, CongregationZeros, &field)
-                          : CheckRecordFields(record, BrotherTexts, BrotherZeros, &field);
+  const Fault fault =
+      r == 0 ? CheckRecordFields(record, CongregationTextFields(), CongregationZeros, &field)
+             : CheckRecordFields(record, BrotherTextFields(), BrotherZeros, &field);
   return FaultText(fault, field);
 }
 
@@ -232,13 +231,10 @@ PackageCongregation CPackageReader::ReadCongregation(const char *bytes) {
   PackageCongregationRecord rec;
   std::memcpy(&rec, bytes, sizeof rec);
   PackageCongregation c;
-  c.name = Text(rec.name, PackageWidth::CongregationName);
-  c.hallAddress1 = Text(rec.hallAddress1, PackageWidth::HallAddress);
-  c.hallAddress2 = Text(rec.hallAddress2, PackageWidth::HallAddress);
-  c.phone1 = Text(rec.phone1, PackageWidth::CongregationPhone);
-  c.phone2 = Text(rec.phone2, PackageWidth::CongregationPhone);
-  c.meetingTimeOdd = Text(rec.meetingTimeOdd, PackageWidth::MeetingTime);
-  c.meetingTimeEven = Text(rec.meetingTimeEven, PackageWidth::MeetingTime);
+  for (const PackageCongregationText &text : PackageCongregationTexts) {
+    const CongregationFieldInfo &info = FieldInfo(text.field);
+    c.*info.text = PackageText::Read(text.member.In(rec), text.member.width, info.maxLength);
+  }
   c.circuitName = Text(rec.circuitName, PackageWidth::CircuitName);
   return c;
 }
@@ -246,14 +242,10 @@ PackageCongregation CPackageReader::ReadCongregation(const char *bytes) {
 void CPackageReader::ReadBrother(const char *bytes, PackageBrother &out) {
   PackageBrotherRecord rec;
   std::memcpy(&rec, bytes, sizeof rec);
-  out.firstName = Text(rec.firstName, PackageWidth::Name);
-  out.lastName = Text(rec.lastName, PackageWidth::Name);
-  out.address1 = Text(rec.address1, PackageWidth::Address1);
-  out.address2 = Text(rec.address2, PackageWidth::Address2);
-  out.phone1 = Text(rec.phone1, PackageWidth::Phone);
-  out.phone2 = Text(rec.phone2, PackageWidth::Phone);
-  out.phone3 = Text(rec.phone3, PackageWidth::Phone);
-  out.email = Text(rec.email, PackageWidth::Email);
+  for (const PackageBrotherText &text : PackageBrotherTexts) {
+    const BrotherFieldInfo &info = FieldInfo(text.field);
+    out.*info.text = PackageText::Read(text.member.In(rec), text.member.width, info.maxLength);
+  }
   out.talks = rec.talks;
   out.status = DefinedStatus(rec.status);
   out.localRoles = rec.roles & DutyRoleBits;

@@ -1,3 +1,4 @@
+#include "store/CongregationFields.h"
 #include "store/QrDoc.h"
 #include "store/RecordText.h"
 #include "tool/DumpMasterData.h"
@@ -8,15 +9,11 @@ namespace {
 
 QJsonObject CongregationObject(const CongregationIndexEntry &entry, const CongregationRecord &rec) {
   QJsonObject o;
-  o[QStringLiteral("name")] = RecordText::Read(entry.name);
+  const CongregationTexts texts = TextsOf(entry, rec);
+  for (const CongregationFieldInfo &info : CongregationFieldTable)
+    o[QLatin1String(info.jsonKey)] = texts.*info.text;
   o[QStringLiteral("key")] = entry.key;
   o[QStringLiteral("recordNumber")] = entry.recordNumber;
-  o[QStringLiteral("hallAddress1")] = RecordText::Read(rec.hallAddress1);
-  o[QStringLiteral("hallAddress2")] = RecordText::Read(rec.hallAddress2);
-  o[QStringLiteral("phone1")] = RecordText::Read(rec.phone1);
-  o[QStringLiteral("phone2")] = RecordText::Read(rec.phone2);
-  o[QStringLiteral("meetingTimeOdd")] = RecordText::Read(entry.meetingTimeOdd);
-  o[QStringLiteral("meetingTimeEven")] = RecordText::Read(entry.meetingTimeEven);
   o[QStringLiteral("circuitKey")] = entry.circuitKey;
   o[QStringLiteral("eldersCoordinatorKey")] = entry.eldersCoordinatorKey;
   o[QStringLiteral("secretaryKey")] = entry.secretaryKey;

@@ -82,6 +82,8 @@ private slots:
   void importIntoEmptyDirectoryThenNothingChanges();
   void matchWithinCongregationKeepsWhatFileLacks();
   void failedWritePutsEveryFileBack();
+  void textsKeepTheirColumns_data();
+  void textsKeepTheirColumns();
 };
 
 void CsvTest::badRows_data() {
@@ -367,6 +369,93 @@ void CsvTest::failedWritePutsEveryFileBack() {
   QVERIFY(w.t.prompter.AllAnswered());
   QVERIFY(DirectoryContents(w.t.dir.path()) == before);
   QCOMPARE(w.doc->Speakers().Count(), count);
+}
+
+// Each text of a congregation and of a brother is read from its own
+// column, stored in its own field, written back under its own header and,
+// changed alone, named alone among the changes.
+void CsvTest::textsKeepTheirColumns_data() {
+  QTest::addColumn<bool>("brothers");
+  QTest::addColumn<QStringList>("header");
+  QTest::addColumn<QStringList>("row");
+  QTest::addColumn<QStringList>("stored");
+  QTest::addColumn<QList<int>>("changeable");
+  QTest::newRow("congregations") << false
+                                 << QStringList{"Cemaat",
+                                                "Çevre",
+                                                "Salon Adresi 1",
+                                                "Salon Adresi 2",
+                                                "Telefon 1",
+                                                "Telefon 2",
+                                                "Tek Yıllar Günü",
+                                                "Tek Yıllar Saati",
+                                                "Çift Yıllar Günü",
+                                                "Çift Yıllar Saati",
+                                                "İhtiyarlar Kurulu Koordinatörü",
+                                                "Umumi Konuşma Koordinatörü",
+                                                "Yazman"}
+                                 << QStringList{"Batı",   "",       "Adres bir", "Adres iki",
+                                                "0232 1", "0232 2", "Salı",      "18:30",
+                                                "Pazar",  "10:00",  "",          "",
+                                                ""}
+                                 << QStringList{"Batı",   "Adres bir", "Adres iki", "0232 1",
+                                                "0232 2", "18:30",     "10:00"}
+                                 << QList<int>{2, 3, 4, 5, 7, 9};
+  QTest::newRow("brothers") << true
+                            << QStringList{"Ad",        "Soyad",     "Cemaat",    "Telefon 1",
+                                           "Telefon 2", "Telefon 3", "E-posta",   "Adres 1",
+                                           "Adres 2",   "Görev",     "Konuşmalar"}
+                            << QStringList{"Veli",      "Can",    "",        "0555 1",
+                                           "0555 2",    "0555 3", "v@e.org", "Adres bir",
+                                           "Adres iki", "",       ""}
+                            << QStringList{"Veli",   "Can",    "Adres bir", "Adres iki",
+                                           "0555 1", "0555 2", "0555 3",    "v@e.org"}
+                            << QList<int>{3, 4, 5, 6, 7, 8};
+}
+
+void CsvTest::textsKeepTheirColumns() {
+  QFETCH(bool, brothers);
+  QFETCH(QStringList, header);
+  QFETCH(QStringList, row);
+  QFETCH(QStringList, stored);
+  QFETCH(QList<int>, changeable);
+  const CsvKind kind = brothers ? CsvKind::Brothers : CsvKind::Congregations;
+  const auto file = [&header](const QStringList &cells) {
+    return CsvFile::Bom() + CsvFile::Line(header) + CsvFile::Line(cells);
+  };
+  TestDocument t;
+  CQrDoc &doc = t.Open();
+  CsvPlan plan = CCsvPlanner::Plan(doc, kind, file(row));
+  QVERIFY2(plan.refusal.isEmpty() && plan.bad.empty(), qPrintable(BadRows(plan)));
+  QVERIFY(CCsvImport(doc, plan).Apply().applied);
+  QStringList texts;
+  if (brothers) {
+    SpeakerRecord rec;
+    QVERIFY(doc.Speakers().ReadSpeaker(0, rec) != 0);
+    SpeakerExtraRecord extra;
+    QVERIFY(doc.ReadExtraRecord(rec.extraRecord, rec.key, extra));
+    texts = QStringList{RecordText::Read(rec.firstName), RecordText::Read(rec.lastName),
+                        RecordText::Read(rec.address1),  RecordText::Read(rec.address2),
+                        RecordText::Read(rec.phone1),    RecordText::Read(extra.phone2),
+                        RecordText::Read(extra.phone3),  RecordText::Read(extra.email)};
+  } else {
+    CongregationRecord rec;
+    QVERIFY(doc.Congregations().ReadCongregation(0, rec) != 0);
+    texts = QStringList{RecordText::Read(rec.name),           RecordText::Read(rec.hallAddress1),
+                        RecordText::Read(rec.hallAddress2),   RecordText::Read(rec.phone1),
+                        RecordText::Read(rec.phone2),         RecordText::Read(rec.meetingTimeOdd),
+                        RecordText::Read(rec.meetingTimeEven)};
+  }
+  QCOMPARE(texts, stored);
+  QCOMPARE(CCsvExport::Build(doc, kind), file(row));
+
+  for (const int column : changeable) {
+    QStringList changed = row;
+    changed[column] = QStringLiteral("9");
+    plan = CCsvPlanner::Plan(doc, kind, file(changed));
+    QCOMPARE(plan.rows.size(), std::size_t(1));
+    QCOMPARE(plan.rows.front().changes, QStringList{header[column]});
+  }
 }
 
 QUORIL_TEST_GUILESS_MAIN(CsvTest)

@@ -160,6 +160,48 @@ private slots:
     QCOMPARE(keys, QList<int>({3, 2, 6, 4, 7, 5, 1}));
   }
 
+  // Every text of a congregation under its own key, read from its own
+  // place in cong.dat.
+  void dumpCongregationTexts() {
+    QTemporaryDir dir;
+    QByteArray rec(256, '\0');
+    const auto put = [&rec](int offset, const char *text) {
+      rec.replace(offset, qsizetype(std::strlen(text)), text);
+    };
+    put(0, "Kuzey");
+    put(50, "Adres 1");
+    put(91, "Adres 2");
+    put(132, "0212 1");
+    put(148, "0212 2");
+    put(164, "10:00");
+    rec[174] = 1; // key
+    put(188, "18:30");
+    put(198, "kuzey.jpg");
+    rec[226] = 3; // Wednesday
+    QVERIFY(WriteFile(QDir(dir.path()).filePath("cong.dat"), QByteArray(256, '\0') + rec));
+    const ToolRun run = RunTool({"dump", "--dir", dir.path(), "--today", "2024-06-12"});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonArray congregations =
+        QJsonDocument::fromJson(run.out).object().value("congregations").toArray();
+    QCOMPARE(congregations.size(), 1);
+    QCOMPARE(congregations[0].toObject(), QJsonObject({{"name", "Kuzey"},
+                                                       {"key", 1},
+                                                       {"recordNumber", 1},
+                                                       {"hallAddress1", "Adres 1"},
+                                                       {"hallAddress2", "Adres 2"},
+                                                       {"phone1", "0212 1"},
+                                                       {"phone2", "0212 2"},
+                                                       {"meetingTimeOdd", "10:00"},
+                                                       {"meetingTimeEven", "18:30"},
+                                                       {"circuitKey", 0},
+                                                       {"eldersCoordinatorKey", 0},
+                                                       {"secretaryKey", 0},
+                                                       {"talkCoordinatorKey", 0},
+                                                       {"mapFile", "kuzey.jpg"},
+                                                       {"meetingDayOdd", 3},
+                                                       {"meetingDayEven", 0}}));
+  }
+
   void dumpTalksTopicsCircuitsHosts() {
     QTemporaryDir dir;
     QByteArray host(32, '\0');
