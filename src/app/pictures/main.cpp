@@ -113,7 +113,7 @@ void ConsolePictures(Output &out, CQrDoc &doc, CMainFrame &frame, const QString 
                {Outgoing, "console-outgoing"},
                {Events, "console-events"}};
   for (const auto &page : pages) {
-    frame.Planning().MoveTo(doc.todayWeek);
+    frame.Planning().MoveTo(doc.TodayWeek());
     CConsoleDlg sheet(doc, runner, &frame);
     AddConsolePages(sheet, doc, frame.Planning(), runner);
     sheet.SetActivePage(Index(page.page, doc.settings));
@@ -197,7 +197,7 @@ int main(int argc, char *argv[]) {
 
   if (auto *view = frame.findChild<CQrView *>()) {
     view->ShowReport(ReportType::Programme,
-                     std::make_unique<CProgrammeReport>(*doc, doc->todayWeek, 8));
+                     std::make_unique<CProgrammeReport>(*doc, doc->TodayWeek() + 1, 8));
     frame.resize(900, 700);
     out.Save(frame, QStringLiteral("report-programme"));
   }
