@@ -64,7 +64,7 @@ int RunIcs(const QStringList &arguments) {
       doc.Speakers().SpeakerIndexOfKey(request.brother) == CSpeakerTable::NotFound)
     return Refuse(QStringLiteral("no brother has the key %1").arg(request.brother));
   const QDate from = request.from.isValid() ? request.from : data.today;
-  const CWeek first = WeekWindow::WeekOfDate(from);
+  const CWeek first = CWeek::OfDate(from);
   if (const QString outside = WeekWindow::Check(
           doc, request.from.isValid() ? QStringLiteral("--from") : QStringLiteral("--today"),
           from.toString(Qt::ISODate), first, request.weeks);

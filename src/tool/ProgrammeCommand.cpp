@@ -24,8 +24,7 @@ int RunExportProgramme(const QStringList &arguments) {
   if (const QString error = ReadCommandOptions(options, data); !error.isEmpty())
     return Refuse(error);
   const QString fromText = options.Value(QStringLiteral("from"));
-  const CWeek first =
-      WeekWindow::WeekOfDate(QDate::fromString(fromText, QStringLiteral("yyyy-MM-dd")));
+  const CWeek first = CWeek::OfDate(QDate::fromString(fromText, QStringLiteral("yyyy-MM-dd")));
   bool ok = false;
   const int weeks = options.Value(QStringLiteral("weeks")).toInt(&ok);
   const QString out = options.Value(QStringLiteral("out"));

@@ -58,7 +58,7 @@ QString ReadCommon(const ToolOptions &options, RenderRequest &request) {
 
 QString ReadWeeks(const ToolOptions &options, RenderRequest &request, int maxWeeks) {
   const QString from = options.Value(QStringLiteral("from"));
-  request.firstWeek = WeekWindow::WeekOfDate(QDate::fromString(from, QStringLiteral("yyyy-MM-dd")));
+  request.firstWeek = CWeek::OfDate(QDate::fromString(from, QStringLiteral("yyyy-MM-dd")));
   if (request.firstWeek.IsNone())
     return QStringLiteral("--from wants a date from 2000 to 2099 as YYYY-MM-DD, not \"%1\"")
         .arg(from);

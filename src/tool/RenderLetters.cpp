@@ -14,7 +14,7 @@ namespace {
 // when it is not a date of the calendar or of the programme window.
 CWeek WeekOption(const ToolOptions &options, const CQrDoc &doc, QString *error) {
   const QString text = options.Value(QStringLiteral("week"));
-  const CWeek week = WeekWindow::WeekOfDate(QDate::fromString(text, QStringLiteral("yyyy-MM-dd")));
+  const CWeek week = CWeek::OfDate(QDate::fromString(text, QStringLiteral("yyyy-MM-dd")));
   if (week.IsNone()) {
     *error =
         QStringLiteral("--week wants a date from 2000 to 2099 as YYYY-MM-DD, not \"%1\"").arg(text);

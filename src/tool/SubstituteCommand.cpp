@@ -40,7 +40,7 @@ int RunSubstitute(const QStringList &arguments) {
       !error.isEmpty())
     return Refuse(error);
   CQrDoc doc(ToolDocumentSetup(data.dir, data.today));
-  const CWeek week = WeekWindow::WeekOfDate(request.week);
+  const CWeek week = CWeek::OfDate(request.week);
   if (const QString outside = WeekWindow::Check(doc, QStringLiteral("--week"),
                                                 request.week.toString(Qt::ISODate), week);
       !outside.isEmpty())

@@ -4,8 +4,6 @@
 
 namespace WeekWindow {
 
-CWeek WeekOfDate(const QDate &date) { return CWeek::OfDate(date); }
-
 QString RangeText(const CQrDoc &doc) {
   const CWeekTable &weeks = doc.Weeks();
   return QStringLiteral("%1 to %2")

@@ -2,7 +2,6 @@
 
 #include "store/Week.h"
 
-#include <QDate>
 #include <QString>
 
 class CQrDoc;
@@ -11,9 +10,6 @@ class CQrDoc;
 // programme window: the 1000 weeks the document holds around today.
 namespace WeekWindow {
 
-// The week that holds the date; no week when the calendar cannot place it
-// (not a date from 2000 to 2099).
-CWeek WeekOfDate(const QDate &date);
 // The window as "YYYY-MM-DD to YYYY-MM-DD": its first Monday and its last
 // Sunday.
 QString RangeText(const CQrDoc &doc);
