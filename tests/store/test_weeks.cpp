@@ -56,6 +56,8 @@ private slots:
         << Weeks{780, 781, 1276, 1275, 1781} << 0 << Placed{{781, 2}, {1276, 3}};
     QTest::newRow("out of order loses what follows a later week")
         << Weeks{900, 850, 860, 901} << 0 << Placed{{900, 1}, {901, 4}};
+    QTest::newRow("past the window, then its last week")
+        << Weeks{1781, 1780} << 0 << Placed{{1780, 2}};
     QTest::newRow("later of two wins") << Weeks{800, 800} << 0 << Placed{{800, 2}};
     QTest::newRow("week zero") << Weeks{0, 790} << 0 << Placed{{790, 2}};
     QTest::newRow("truncated record") << Weeks{800, 801} << 40 << Placed{{800, 1}, {801, 2}};
